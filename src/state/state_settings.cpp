@@ -2,52 +2,10 @@
 
 #include <string>
 
-#include "common/file_io.h"
 #include "common/record_line.h"
-#include "paysheet/app.h"
-#include "state/dialog_state.h"
+#include "paysheet/model.h"
 
 namespace qv {
-
-namespace {
-
-constexpr std::string_view kWriteFailed = "Check your numbers\r\nNo blanks\r\nOnly numbers";
-
-// Reads the file named `name` into the record and the dialog, then the
-// method boxes and the employee screen from the record.
-bool loadStateFrom(App& app, const std::string& name) {
-    if (StateFileExists(app, name)) {
-        try {
-            auto content = readWholeFile(app.pathOf(name));
-            if (!content) throw RecordReadError(name, "cannot be read");
-            readStateFileText(*content, name, app.state, app.profile);
-        } catch (const RecordReadError&) {
-            app.fileDamaged(app.pathOf(name));
-            app.ui().message(corruptFileMessage(name));
-            return false;
-        }
-        // Touching the dialog while it is unloaded runs its opening first.
-        DialogState& dlg = app.dialogState();
-        dlg.ensureLoaded();
-        dlg.boxesFromRecord();
-    }
-    DialogState& dlg = app.dialogState();
-    dlg.ensureLoaded();
-    dlg.methodBoxesFromRecord();
-    dlg.employeeScreenFromRecord();
-    return true;
-}
-
-}  // namespace
-
-bool StateFileExists(const App& app, std::string_view name) { return fileExists(app.pathOf(name)); }
-
-std::string corruptFileMessage(std::string_view fileName) {
-    std::string m = "You have corupted a file.\r\nFind file,\r\n";
-    m += fileName;
-    m += "\r\nand delete it.";
-    return m;
-}
 
 std::string stateFileText(const StateTaxSettings& s, const EmployeeProfile& p) {
     RecordWriter w;
@@ -115,18 +73,6 @@ void readStateFileText(std::string_view content, const std::string& fileName, St
     s.UseOregon = in.integer();
     s.UseKentucky = in.integer();
     s.UseMissouri = in.integer();
-}
-
-bool LoadStateFile(App& app) { return loadStateFrom(app, app.UserFile + ".sta"); }
-
-bool LoadStateDefault(App& app) { return loadStateFrom(app, ".sta"); }
-
-bool SaveStateFile(App& app) {
-    if (!app.saveFile(app.userPath(".sta"), stateFileText(app.state, app.profile))) {
-        app.ui().message(kWriteFailed);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace qv
