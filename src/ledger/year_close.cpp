@@ -28,8 +28,9 @@ bool ledgerWindowOpen(App& app) {
 }
 
 // The ledger window's grid as the user sees it, or else the ledger file as it
-// lies on disk. False when the file is damaged (the user has been told).
-bool ledgerToClose(App& app, LedgerToClose& out) {
+// lies on disk. False when the file is damaged (the user has been told,
+// unless `quiet`).
+bool ledgerToClose(App& app, LedgerToClose& out, bool quiet = false) {
     const bool weekly = app.profile.Weekly;
     if (ledgerWindowOpen(app)) {
         FrmYear& grid = app.frmYear();
@@ -47,6 +48,7 @@ bool ledgerToClose(App& app, LedgerToClose& out) {
             readYearLedgerText(*content, name, weekly, out.ledger);
             recomputeRowOnlySums(out.ledger);
         } catch (const RecordReadError&) {
+            if (quiet) return false;
             app.fileDamaged(path);
             app.ui().message(corruptFileMessage(name));
             return false;
@@ -117,9 +119,13 @@ OpeningBalances openingBalancesOf(App& app, int year, bool report) {
     OpeningBalances b;
     std::string problem;
     if (!loadOpeningBalances(app.folder(), app.UserFile, year, b, &problem)) {
-        const std::filesystem::path path = openingBalancesPath(app.folder(), app.UserFile, year);
-        app.fileDamaged(path);
-        if (report) app.ui().message(corruptFileMessage(path.filename().string()));
+        // Told once, by the calculation, which then counts as incomplete; the
+        // windows and prints show the year without them meanwhile.
+        if (report) {
+            const std::filesystem::path path = openingBalancesPath(app.folder(), app.UserFile, year);
+            app.fileDamaged(path);
+            app.ui().message(corruptFileMessage(path.filename().string()));
+        }
     }
     return b;
 }
@@ -172,13 +178,16 @@ bool closeYearBeforePayDate(App& app, const std::string& payDate) {
     if (payYear == 0) return true;
     YearLedger& open = openLedgerRecord(app);
     const int heldYear = ledgerYear(open);
-    if (heldYear == 0 || heldYear >= payYear) return true;
+    if (heldYear >= payYear) return true;
+    // The record may not hold what is on disk (no ledger loaded yet, or
+    // postings never saved): the ledger that would be closed decides. One
+    // that cannot be read closes nothing here; its own load reports it.
     LedgerToClose source;
-    if (!ledgerToClose(app, source)) return false;
+    if (!ledgerToClose(app, source, true)) return true;
     if (source.year == 0 || source.year >= payYear) {
         // Only postings that were never saved held the earlier year: they go,
         // as they would at the next load of the file.
-        open = source.ledger;
+        if (heldYear != 0) open = source.ledger;
         return true;
     }
     if (!app.askToCloseYear) {
@@ -217,6 +226,16 @@ bool openClosedYear(App& app, int year) {
         return false;
     }
     openYearLedger(app, year);
+    return true;
+}
+
+bool openLedgerOfYear(App& app, int year) {
+    if (fileExists(closedYearPath(app.folder(), app.UserFile, app.profile.Weekly, year))) return openClosedYear(app, year);
+    if (openLedgerYear(app) != year) {
+        app.ui().message(noLedgerOfYearMessage(year));
+        return false;
+    }
+    openYearLedger(app);
     return true;
 }
 

@@ -23,7 +23,7 @@ int openLedgerYear(App& app);
 int shownLedgerYear(App& app);
 
 // The employee's opening balances of a year; zeros when there are none or
-// the file is damaged (then noted as damaged and, with `report`, told).
+// the file is damaged (then, with `report`, noted as damaged and told).
 OpeningBalances openingBalancesOf(App& app, int year, bool report);
 
 // The ledger's sums with the opening balances added; the rows are left as
@@ -58,6 +58,11 @@ bool closeYearFromLedger(App& app);
 // Opens the ledger window on a closed year, read only. False (after telling
 // the user) when there is no such year or its file is damaged.
 bool openClosedYear(App& app, int year);
+
+// Opens the ledger window on a year: a closed one read only, or the open
+// ledger when it is of that year. False (after telling the user) when the
+// employee has no ledger of that year.
+bool openLedgerOfYear(App& app, int year);
 
 // True, after telling the user, when the ledger window shows a closed year:
 // the command that asked must change nothing.

@@ -78,7 +78,10 @@ void PrintYr(App& app) {
         const OpeningBalances& o = opening;
         const std::array<Currency, 15> amounts = {o.Fed,  o.SS,   o.Medi, o.State, o.City, o.Muni, o.Bond, o.Dues,
                                                   o.Pen, o.Misc, o.Kplan, o.Tips, o.OT,  o.Net,   o.Gross};
+        // The caption is wider than the date column: it has a line of its
+        // own, the amounts stand under the headings on the next.
         pr.printAt(kColumns[0], openingRowCaption(l, slots));
+        pr.endLine();
         for (std::size_t c = 0; c < amounts.size(); ++c) pr.printAt(kColumns[c + 1], ledgerPrintAmount(amounts[c]));
         pr.endLine();
     }
