@@ -107,9 +107,11 @@ YearLedger& openLedgerRecord(App& app) {
 
 int openLedgerYear(App& app) {
     if (int year = ledgerYear(openLedgerRecord(app))) return year;
-    Form1& sheet = app.form1();
-    if (sheet.loaded)
-        if (int year = payDateYear(sheet.txtWeek)) return year;
+    // The pay sheet is only asked when it is there: touching it would start
+    // the program (and read the default files) from inside a window's sums.
+    for (Form* form : app.createdForms())
+        if (auto* sheet = dynamic_cast<Form1*>(form); sheet && sheet->loaded)
+            if (int year = payDateYear(sheet->txtWeek)) return year;
     return app.clock().today().year;
 }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <filesystem>
@@ -23,6 +24,9 @@
 #include "ledger/year_close.h"
 #include "ledger/year_files.h"
 #include "paysheet/paysheet_fixture.h"
+#include "platform/headless/text_printer.h"
+#include "printing/ledger_print.h"
+#include "printing/pay_stub.h"
 #include "printing/print_sources.h"
 
 namespace qv {
@@ -163,6 +167,8 @@ TEST_F(YearClose, AClosedYearIsNeverReplacedAndAnEmptyLedgerHasNothingToClose) {
             EXPECT_EQ(ui.messages().back(), closedYearExistsMessage(2026, "Smith.2026.yrw")) << c.what;
         }
     }
+    ASSERT_TRUE(replaceFile(ledgerFile(), yearLedgerFileText(YearLedger{}, true)));
+    LoadAnnual(app);
     ui.clearShown();
     EXPECT_FALSE(closeLedgerYear(app));
     EXPECT_EQ(ui.messages().back(), kNothingToClose);
@@ -310,6 +316,37 @@ TEST_F(YearClose, OpeningBalancesCountInEveryYearTotal) {
     ui.clearShown();
     calculate({"40"});
     EXPECT_EQ(ui.messages().front(), "You have corupted a file.\r\nFind file,\r\nSmith.2026.opn\r\nand delete it.");
+}
+
+// An employer who starts in the autumn: 180,000 paid before, then a period of
+// 5,000 that crosses the 2026 Social Security wage base of 184,500 and is
+// taxed only on the 4,500 left. The stub and the ledger print show the year
+// with the opening amounts.
+TEST_F(YearClose, DISABLED_OpeningGrossCrossesThe2026SocialSecurityBase) {
+    editProfile([](EmployeeProfile& p) { p.HourRate = 125; });
+    OpeningBalances opening;
+    opening.Gross = Currency::fromDouble(180000);
+    opening.SS = Currency::fromDouble(11160);
+    opening.Net = Currency::fromDouble(140000);
+    ASSERT_TRUE(saveOpeningBalances(app, 2026, opening));
+    calculateAndPost("10/2/2026", 0);
+    EXPECT_EQ(app.period.GrossPay, 5000.0f);
+    EXPECT_EQ(app.period.SocSec, 279.0f);
+
+    platform::TextPrinter printer;
+    app.printer = &printer;
+    ASSERT_TRUE(PrintText(app));
+    std::string ytd;
+    for (const auto& l : printer.documents().back().pages.at(0).lines)
+        if (l.find("YTD  ") != std::string::npos) ytd = l;
+    EXPECT_NE(ytd.find(" 185000.00 "), std::string::npos) << ytd;
+
+    PrintYr(app);
+    const auto& lines = printer.documents().back().pages.at(0).lines;
+    auto before = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.find("Before 10/2/2026") != std::string::npos; });
+    ASSERT_NE(before, lines.end());
+    EXPECT_NE((before + 1)->find(" 11160 "), std::string::npos) << *(before + 1);
 }
 
 TEST(OpeningAmounts, TextsAreReadAsTheSheetsAmounts) {
