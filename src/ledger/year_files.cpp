@@ -56,10 +56,9 @@ bool LoadAnnual(App& app) {
     return read;
 }
 
-bool SaveAnnual(App& app) {
+std::string annualFileText(App& app) {
     AddAnnual(app);
     const bool weekly = app.profile.Weekly;
-    const std::string name = annualFileName(app, weekly);
     std::string text;
     if (app.frmYear().loaded) {
         FrmYear& grid = app.frmYear();
@@ -70,6 +69,12 @@ bool SaveAnnual(App& app) {
     } else {
         text = yearLedgerFileText(app.ledger, weekly);
     }
+    return text;
+}
+
+bool SaveAnnual(App& app) {
+    const std::string text = annualFileText(app);
+    const std::string name = annualFileName(app, app.profile.Weekly);
     std::string error;
     if (!app.saveFile(app.pathOf(name), text, &error)) {
         app.ui().message(cannotWriteMessage(name, error));

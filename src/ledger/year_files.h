@@ -31,5 +31,7 @@ bool LoadAnnual(App& app);
 // atomically. Callers copy the grid into the record first (`Update`).
 // Returns false (after telling the user) when the file cannot be written.
 bool SaveAnnual(App& app);
+// What SaveAnnual writes, the sums recomputed first.
+std::string annualFileText(App& app);
 
 }  // namespace qv

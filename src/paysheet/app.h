@@ -48,6 +48,7 @@ class Form2;          // overtime allowance tracker
 class FrmDateMain;    // pay date picker
 class FrmDate;        // week-ending picker
 class FrmAboutSpcl;   // About box
+class FrmPayrollRun;  // payroll run of every employee
 
 class App {
 public:
@@ -94,7 +95,14 @@ public:
     bool saveFile(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
 
     // Platform services.
-    platform::Ui& ui() { return ui_; }
+    platform::Ui& ui() { return *ui_; }
+    // Puts another Ui in place (a command that answers for the user while it
+    // works on many employees); returns the one it replaces.
+    platform::Ui& swapUi(platform::Ui& ui) {
+        platform::Ui& old = *ui_;
+        ui_ = &ui;
+        return old;
+    }
     platform::Clock& clock() { return clock_; }
     // The printer the print commands draw on; set by the front end.
     platform::Printer* printer = nullptr;
@@ -124,6 +132,7 @@ public:
     FrmDateMain& frmDateMain();
     FrmDate& frmDate();
     FrmAboutSpcl& frmAboutSpcl();
+    FrmPayrollRun& frmPayrollRun();
 
     // Creates a form slot on first use.
     template <class F>
@@ -139,7 +148,7 @@ public:
     const std::vector<Form*>& createdForms() const { return created_; }
 
 private:
-    platform::Ui& ui_;
+    platform::Ui* ui_;
     platform::Clock& clock_;
     std::filesystem::path folder_;
     DamagedFiles damaged_;
@@ -162,6 +171,7 @@ private:
     std::shared_ptr<FrmDateMain> frmDateMain_;
     std::shared_ptr<FrmDate> frmDate_;
     std::shared_ptr<FrmAboutSpcl> frmAboutSpcl_;
+    std::shared_ptr<FrmPayrollRun> frmPayrollRun_;
     std::vector<Form*> created_;
 
 };
