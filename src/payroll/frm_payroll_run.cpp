@@ -316,7 +316,6 @@ bool FrmPayrollRun::importHours(const std::filesystem::path& file) {
         for (std::size_t b = 0; b < 8; ++b)
             if (l.amounts[b]) it->txtAmount[b] = *l.amounts[b];
         if (l.ot2x) it->opt2x = *l.ot2x;
-        it->ckInclude = 1;
     }
     changed();
     app().ui().message(hoursImportedMessage(lines->size()));
@@ -384,6 +383,7 @@ bool FrmPayrollRun::calculate() {
         if (r.ckInclude && r.calculated) reg.lines.push_back(r.line);
     totalRegister(reg);
     calculated_ = true;
+    calculatedDate_ = txtDate;
     const std::size_t stopped = stoppedCount();
     lbStatus = "Calculated: " + std::to_string(reg.lines.size()) + "   Stopped: " + std::to_string(stopped);
     return stopped == 0;
@@ -392,7 +392,7 @@ bool FrmPayrollRun::calculate() {
 void FrmPayrollRun::cmdCalculate_Click() { calculate(); }
 
 bool FrmPayrollRun::readyToUse() {
-    if (!calculated_) {
+    if (!calculatedUpToDate()) {
         app().ui().message(kRunNotCalculated);
         return false;
     }
@@ -425,7 +425,7 @@ bool FrmPayrollRun::post(bool askBeforeReplacing) {
     }
     if (askBeforeReplacing && !held.empty() && !a.ui().askYesNo(runReplaceRowsQuestion(held), kCaption)) return false;
     std::string error;
-    if (!commitFileBatch(a.folder(), files, &error)) {
+    if (!commitFileBatch(a.folder(), files, &error, onPostStep)) {
         a.ui().message(runNotPostedMessage(error));
         return false;
     }
@@ -507,7 +507,7 @@ bool FrmPayrollRun::printChecks(platform::Printer& printer) { return printEach(p
 bool FrmPayrollRun::printStubs(platform::Printer& printer) { return printEach(printer, false); }
 
 bool FrmPayrollRun::printRegisterOn(platform::Printer& printer) {
-    if (!calculated_) {
+    if (!calculatedUpToDate()) {
         app().ui().message(kRunNotCalculated);
         return false;
     }
@@ -534,7 +534,7 @@ void FrmPayrollRun::cmdPrintStubs_Click() {
     if (readyToUse() && choosePrinter(app())) printStubs(*app().printer);
 }
 void FrmPayrollRun::cmdPrintRegister_Click() {
-    if (!calculated_) {
+    if (!calculatedUpToDate()) {
         app().ui().message(kRunNotCalculated);
         return;
     }
@@ -542,7 +542,7 @@ void FrmPayrollRun::cmdPrintRegister_Click() {
 }
 
 bool FrmPayrollRun::exportCsv(const std::filesystem::path& file) {
-    if (!calculated_) {
+    if (!calculatedUpToDate()) {
         app().ui().message(kRunNotCalculated);
         return false;
     }
@@ -555,7 +555,7 @@ bool FrmPayrollRun::exportCsv(const std::filesystem::path& file) {
 }
 
 bool FrmPayrollRun::exportWorkbook(const std::filesystem::path& file) {
-    if (!calculated_) {
+    if (!calculatedUpToDate()) {
         app().ui().message(kRunNotCalculated);
         return false;
     }
@@ -574,7 +574,7 @@ bool FrmPayrollRun::exportWorkbook(const std::filesystem::path& file) {
 }
 
 void FrmPayrollRun::cmdExport_Click() {
-    if (!calculated_) {
+    if (!calculatedUpToDate()) {
         app().ui().message(kRunNotCalculated);
         return;
     }
@@ -595,7 +595,7 @@ std::span<const Control> FrmPayrollRun::controls() {
     using D = FrmPayrollRun;
     static constexpr Control kTable[] = {
         control<&D::Caption>("Caption").title(),
-        control<&D::txtDate>("txtDate"),
+        control<&D::txtDate>("txtDate").tip("Click for Date change").onClick<&D::txtDate_Click>(),
         control<&D::lbStatus>("lbStatus"),
         command<&D::cmdFillSaved_Click>("cmdFillSaved").caption("Fill From Saved"),
         command<&D::cmdImportHours_Click>("cmdImportHours").caption("Import Hours"),

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/file_batch.h"
 #include "paysheet/controls.h"
 #include "paysheet/form.h"
 #include "paysheet/model.h"
@@ -108,7 +110,7 @@ public:
     bool exportCsv(const std::filesystem::path& file);
     bool exportWorkbook(const std::filesystem::path& file);
     // True when a Calculate stands for what the grid shows.
-    bool calculatedUpToDate() const { return calculated_; }
+    bool calculatedUpToDate() const { return calculated_ && calculatedDate_ == txtDate; }
     // Rows included and calculated whole.
     std::size_t includedCount() const;
     std::size_t stoppedCount() const;
@@ -118,6 +120,8 @@ public:
     // Leaves in only the named employees (the command line's --employees);
     // returns the names that are not employees of the folder.
     std::vector<std::string> includeOnly(const std::vector<std::string>& names);
+    // Called as each step of Post's write ends (tests stop a run there).
+    std::function<void(BatchStep)> onPostStep;
     // Post with the answer to "replace rows that hold a period?" given.
     bool post(bool askBeforeReplacing);
 
@@ -134,6 +138,8 @@ private:
     bool printEach(platform::Printer& printer, bool checks);
     bool readyToUse();
     bool calculated_ = false;
+    // The date typed into the box reaches the form without an event of its own.
+    std::string calculatedDate_;
 };
 
 // Finishes or undoes a run that a crash interrupted while posting, and says

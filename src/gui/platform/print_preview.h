@@ -33,12 +33,14 @@ public:
         int column;  // 0: at the current position
         std::string text;
     };
-    struct EndLine {};
-    struct NewPage {};
+    // The end of a line, or with `page` the end of a page.
+    struct EndLine {
+        bool page = false;
+    };
     struct Landscape {
         bool landscape;
     };
-    using Step = std::variant<FontName, FontSize, Text, EndLine, NewPage, Landscape>;
+    using Step = std::variant<FontName, FontSize, Text, EndLine, Landscape>;
 
     void add(Step step) { steps_.push_back(std::move(step)); }
     // A picture of a window instead of text: the whole document.
