@@ -128,7 +128,7 @@ void openSampleRun(App& app) {
     const char* hours[][4] = {{"40", "", "", "2"}, {"40", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""}};
     for (std::size_t i = 0; i < run.rows.size() && i < 4; ++i)
         for (std::size_t b = 0; b < 4; ++b) run.setAmount(i, b, hours[i][b]);
-    run.setOt2x(2, true);
+    run.setOt2x(3, true);
     run.calculate();
 }
 

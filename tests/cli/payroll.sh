@@ -51,14 +51,16 @@ if [ "${QUORVANE_CLI_PRINTS_PDF:-1}" = 1 ]; then
   done
 fi
 
-# A stopped employee: exit 1, the row says why, nothing posted.
+# A stopped employee (a city file that cannot be read): exit 1, the row says
+# why, nothing posted.
 before="$(md5sum "$dir/run/"*.yrw)"
-printf 'employee,straight1\nAdams,1.2.3\nBaker,40\n' > "$dir/bad.csv"
+printf 'not a city table' > "$dir/run/Adams.cti"
 set +e
-out="$("$cli" --folder "$dir/run" payroll --date 6/22/2018 --hours "$dir/bad.csv" --post --json)"; status=$?
+out="$("$cli" --folder "$dir/run" payroll --date 6/22/2018 --hours "$dir/hours.csv" --post --json 2>/dev/null)"; status=$?
 set -e
 [ $status = 1 ] || fail "a stopped employee exits $status"
-grep -q '"stopped"' <<<"$out" || fail "no stopped employee in the JSON: $out"
+grep -q '"stopped": "You have corupted a file. Find file, Adams.cti and delete it."' <<<"$out" ||
+  fail "no stopped employee in the JSON: $out"
 [ "$(md5sum "$dir/run/"*.yrw)" = "$before" ] || fail "a stopped run posted"
 
 # Refused hours: the line named, exit 1.

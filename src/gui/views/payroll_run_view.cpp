@@ -103,17 +103,21 @@ PayrollRunView::PayrollRunView(Desktop& desktop, FrmPayrollRun& form)
     // whole text as a tip.
     for (int c = 0; c < kColumns; ++c) grid_->horizontalHeaderItem(c)->setToolTip(headings[c]);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    grid_->horizontalHeader()->setMinimumHeight(grid_->fontMetrics().height() * 3 + 8);
+    grid_->horizontalHeader()->setMinimumHeight(grid_->fontMetrics().height() * 4 + 8);
     grid_->verticalHeader()->setVisible(false);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
-    const int amountWidth = grid_->fontMetrics().horizontalAdvance(QStringLiteral("STRAIGHT TIME")) + 8;
-    grid_->setColumnWidth(kInclude, 34);
-    grid_->setColumnWidth(kName, 110);
-    grid_->setColumnWidth(kFrequency, 72);
+    // Narrow columns so the whole row fits the smallest screen; the long
+    // captions wrap.
+    const QFontMetrics m = grid_->fontMetrics();
+    const int amountWidth = m.horizontalAdvance(QStringLiteral("HOLIDAY")) + 12;
+    grid_->setColumnWidth(kInclude, 30);
+    grid_->setColumnWidth(kName, m.horizontalAdvance(QStringLiteral("Robin Hale___")));
+    grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Bi-Weekly")) + 10);
     for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setColumnWidth(c, amountWidth);
-    grid_->setColumnWidth(kOt2x, 40);
-    grid_->setColumnWidth(kLedgerRow, 56);
-    for (int c = kFirstResult; c < kMessage; ++c) grid_->setColumnWidth(c, 78);
+    grid_->setColumnWidth(kOt2x, 36);
+    grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 12);
+    for (int c = kFirstResult; c < kMessage; ++c)
+        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("99999.99")) + 12);
     grid_->horizontalHeader()->setStretchLastSection(true);
     auto* numeric = new NumericDelegate(grid_);
     for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setItemDelegateForColumn(c, numeric);
@@ -136,8 +140,8 @@ PayrollRunView::PayrollRunView(Desktop& desktop, FrmPayrollRun& form)
 
     onClose(&FrmPayrollRun::cmdClose_Click);
     bindControls(FrmPayrollRun::controls());
-    // Within the smallest screen the program runs on.
-    resize(1340, 680);
+    // Within the smallest screen the program runs on (1366 x 768).
+    setMinimumSize(1300, 560);
 }
 
 FrmPayrollRun& PayrollRunView::run() { return static_cast<FrmPayrollRun&>(form()); }
