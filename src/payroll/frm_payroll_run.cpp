@@ -119,13 +119,15 @@ struct SheetBefore {
     std::string user;
     std::filesystem::path folder;
     std::array<std::string, 8> boxes;
-    std::string week;
+    std::string week, caption, label;
     bool opt1x = true, opt2x = false;
 
     explicit SheetBefore(App& app) : user(app.UserFile), folder(app.folder()) {
         Form1& s = app.form1();
         boxes = s.txtAmount;
         week = s.txtWeek;
+        caption = s.Caption;
+        label = s.lbUser;
         opt1x = s.opt1x;
         opt2x = s.opt2x;
     }
@@ -136,6 +138,9 @@ struct SheetBefore {
         s.txtWeek = week;
         s.opt1x = opt1x;
         s.opt2x = opt2x;
+        // Without an employee open the sheet keeps its designed title.
+        s.Caption = caption;
+        s.lbUser = label;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "platform/printer.h"
 #include "platform/spreadsheet.h"
+#include "printing/ledger_print.h"
 #include "printing/print_heading.h"
 
 namespace qv {
@@ -145,17 +146,7 @@ void writeRegisterWorkbook(platform::Spreadsheet& sheet, const PayrollRegister& 
 void printRegister(platform::Printer& pr, const PayrollRegister& reg, const PrintHeading& h,
                    const std::string& runDate) {
     // Seventeen amount columns need the paper across.
-    pr.setLandscape(true);
-    pr.setFontName("Arial");
-    pr.setFontSize(10);
-    pr.print(h.HeadCompany);
-    pr.endLine();
-    pr.print(h.HeadAddress);
-    pr.endLine();
-    pr.print(h.HeadZip);
-    pr.printAt(134, h.HeadIdNumber);
-    pr.endLine();
-    pr.setFontSize(9);
+    printLandscapeHeading(pr, h);
     pr.print("Payroll Register");
     pr.printAt(40, "Pay date: " + reg.payDate);
     pr.printAt(145, runDate);
