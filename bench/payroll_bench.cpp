@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -70,6 +71,12 @@ const fs::path& folder() {
             }
         }
         fs::remove_all(dir / "kinds");
+        // Removed when the program ends; the path outlives the statics.
+        static const fs::path* remove = new fs::path(dir);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(*remove, ec);
+        });
         return dir;
     }();
     return made;
