@@ -171,4 +171,58 @@ std::string w4NegativeAmountMessage(std::string_view label) {
     return join(label, " cannot be below 0. Nothing was saved.");
 }
 
+// ---- Payroll run ---------------------------------------------------------------
+
+std::string runStoppedMessage(std::size_t stopped) {
+    return join("Nothing was posted: the calculation of ", std::to_string(stopped),
+                stopped == 1 ? " employee" : " employees",
+                " stopped (see the Message column).\r\nMend it or leave it out of the run, then Calculate again.");
+}
+std::string runLedgerChangedMessage(std::string_view employee) {
+    return join("Nothing was posted: the ledger of ", employee,
+                " changed after Calculate.\r\nPress Calculate again, then Post.");
+}
+std::string runReplaceRowsQuestion(const std::vector<std::string>& rows) {
+    std::string out = "These ledger rows already hold a pay period:\r\n";
+    const std::size_t shown = rows.size() > 12 ? 10 : rows.size();
+    for (std::size_t i = 0; i < shown; ++i) out += "    " + rows[i] + "\r\n";
+    if (shown < rows.size()) out += "    and " + std::to_string(rows.size() - shown) + " more\r\n";
+    return out + "Replace them with this run?";
+}
+std::string runPostedMessage(std::size_t employees) {
+    return join("The pay period of ", std::to_string(employees), employees == 1 ? " employee" : " employees",
+                " was posted to the ledger.");
+}
+std::string runNotPostedMessage(std::string_view error) {
+    return join("Nothing was posted; every ledger is as it was.\r\n", error);
+}
+std::string runRowProblem(bool weekly) {
+    return join("The ledger row must be a number from 1 to ", weekly ? "53." : "27 (bi-weekly).");
+}
+std::string hoursNotImportedMessage(std::string_view file, std::string_view problem) {
+    return join("The hours of \"", file, "\" were not imported; nothing was filled.\r\n", problem);
+}
+std::string hoursImportedMessage(std::size_t employees) {
+    return join("The hours of ", std::to_string(employees), employees == 1 ? " employee were" : " employees were",
+                " filled in.");
+}
+std::string savedPeriodsFilledMessage(std::size_t filled, const std::vector<std::string>& missing) {
+    std::string out = join("Filled from the saved pay period: ", std::to_string(filled),
+                           filled == 1 ? " employee." : " employees.");
+    if (!missing.empty()) {
+        out += "\r\nNo saved pay period of this date for: ";
+        for (std::size_t i = 0; i < missing.size() && i < 20; ++i) out += (i ? ", " : "") + missing[i];
+        if (missing.size() > 20) out += ", ...";
+    }
+    return out;
+}
+std::string registerExportedMessage(std::string_view csv, std::string_view workbook) {
+    return join("The register was written to \"", csv, "\" and \"", workbook, "\".");
+}
+std::string runPrintProblemsMessage(const std::vector<std::string>& problems) {
+    std::string out = "Not everything was printed:";
+    for (const auto& p : problems) out += "\r\n" + p;
+    return out;
+}
+
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -127,5 +128,31 @@ std::string stateMethodYearMessage(std::string_view method, int year);
 // The Form W-4 window's Save.
 std::string w4StatusMessage(std::string_view status);
 std::string w4NegativeAmountMessage(std::string_view label);
+
+// ---- Payroll run ---------------------------------------------------------------
+
+inline constexpr std::string_view kRunNotCalculated =
+    "Press Calculate first: the run has changed since it was last calculated.";
+inline constexpr std::string_view kRunNothingIncluded = "No employee is included in the run.";
+std::string runStoppedMessage(std::size_t stopped);
+std::string runLedgerChangedMessage(std::string_view employee);
+std::string runReplaceRowsQuestion(const std::vector<std::string>& rows);
+std::string runPostedMessage(std::size_t employees);
+std::string runNotPostedMessage(std::string_view error);
+std::string runRowProblem(bool weekly);
+inline constexpr std::string_view kRunNoEmptyRow =
+    "Every row of this employee's ledger holds a period: type the row to replace.";
+inline constexpr std::string_view kRunCalculationStopped = "The calculation did not finish.";
+inline constexpr std::string_view kRunInterruptedFinished =
+    "A payroll run was interrupted while it posted. Its posting has now been finished: "
+    "every employee's ledger holds the run's pay period.";
+inline constexpr std::string_view kRunInterruptedDiscarded =
+    "A payroll run was interrupted before its posting was complete. It has been undone: "
+    "every employee's ledger is as it was before the run.";
+std::string hoursNotImportedMessage(std::string_view file, std::string_view problem);
+std::string hoursImportedMessage(std::size_t employees);
+std::string savedPeriodsFilledMessage(std::size_t filled, const std::vector<std::string>& missing);
+std::string registerExportedMessage(std::string_view csv, std::string_view workbook);
+std::string runPrintProblemsMessage(const std::vector<std::string>& problems);
 
 }  // namespace qv

@@ -236,7 +236,10 @@ bool OpenFile(App& app) {
         return false;
     }
     const std::filesystem::path folder = chosen->has_parent_path() ? chosen->parent_path() : app.folder();
-    const std::string name = fileName.substr(0, fileName.size() - kUserExt.size());
+    return openEmployee(app, folder, fileName.substr(0, fileName.size() - kUserExt.size()));
+}
+
+bool openEmployee(App& app, const std::filesystem::path& folder, const std::string& name) {
     // The current employee stays open, untouched, unless the other one can be
     // read whole: otherwise the next calculation would write this employee's
     // values into the other one's files.

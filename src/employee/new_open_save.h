@@ -28,6 +28,11 @@ bool OpenUser(App& app);
 // cancelled. False when cancelled or a file could not be read.
 bool OpenFile(App& app);
 
+// `OpenFile` with the choice made: loads the employee `name` of `folder`,
+// which becomes the working folder. False, with the current employee kept,
+// when a file could not be read.
+bool openEmployee(App& app, const std::filesystem::path& folder, const std::string& name);
+
 // File "&Save": the save prompt, modally.
 void SaveUser(App& app);
 

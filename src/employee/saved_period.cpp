@@ -17,7 +17,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kValues = 26;
+constexpr int kValues = kSavedPeriodValues;
 constexpr std::string_view kSeparator = "  ";
 
 // The sheet's labels in file order after the eight amounts.
@@ -96,26 +96,34 @@ bool GetPayPeriod(App& app) {
     return restorePayPeriod(app, *chosen);
 }
 
+std::optional<std::array<float, kSavedPeriodValues>> readSavedPeriod(const std::filesystem::path& path) {
+    auto content = readWholeFile(path);
+    if (!content) return std::nullopt;
+    std::array<float, kSavedPeriodValues> values{};
+    try {
+        RecordReader r(*content, path.filename().string(), repeatLayout({1}, kSavedPeriodValues));
+        for (float& v : values) v = r.single();
+    } catch (const RecordReadError&) {
+        return std::nullopt;
+    }
+    return values;
+}
+
 bool restorePayPeriod(App& app, const std::filesystem::path& file) {
     // Choosing a file makes its folder the working folder.
     if (file.has_parent_path()) app.setFolder(file.parent_path());
     const std::filesystem::path path = file.has_parent_path() ? file : app.pathOf(file.string());
     if (!fileExists(path)) return false;
-    auto content = readWholeFile(path);
-    std::array<float, kValues> values{};
-    try {
-        if (!content) throw RecordReadError(file.filename().string(), "cannot be read");
-        RecordReader r(*content, file.filename().string(), repeatLayout({1}, kValues));
-        for (float& v : values) v = r.single();
-    } catch (const RecordReadError&) {
+    auto values = readSavedPeriod(path);
+    if (!values) {
         // A later save of the same period keeps this one aside.
         app.fileDamaged(path);
         return false;
     }
     Form1& sheet = app.form1();
-    for (int i = 0; i < 8; ++i) sheet.txtAmount[i] = plainNumber(values[i]);
+    for (int i = 0; i < 8; ++i) sheet.txtAmount[i] = plainNumber((*values)[i]);
     auto labels = sheetLabels(sheet);
-    for (std::size_t i = 0; i < labels.size(); ++i) *labels[i] = formatNumber(values[8 + i], kFmtLedger);
+    for (std::size_t i = 0; i < labels.size(); ++i) *labels[i] = formatNumber((*values)[8 + i], kFmtLedger);
     // The pay date is the part of the name before the employee's name.
     std::string name = file.filename().string();
     std::size_t end = name.find(kSeparator);

@@ -29,6 +29,7 @@
 #include "overtime/form2.h"
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
+#include "payroll/frm_payroll_run.h"
 #include "printing/dlg_print_set.h"
 #include "printing/frm_checks.h"
 #include "printing/print_heading.h"
@@ -49,6 +50,7 @@ struct Shot {
 };
 
 QWidget* topLevel(const QString& name);
+void openSampleRun(App& app);
 
 const std::vector<Shot> kShots = {
     {"pay-sheet", "Form1", [](App&) {}, [](App&) {}},
@@ -126,6 +128,7 @@ const std::vector<Shot> kShots = {
          a.frmDate().cmdOK_Click();
          a.form2().cmdClose_Click();
      }},
+    {"payroll-run", "FrmPayrollRun", [](App& a) { openSampleRun(a); }, [](App& a) { a.frmPayrollRun().cmdClose_Click(); }},
 };
 
 // A weekly employee at $18.50 an hour with 40 hours and 5 of overtime.
@@ -149,6 +152,26 @@ void calculateSample(App& app) {
     sheet.txtAmount[0] = "40";
     sheet.txtAmount[3] = "5";
     sheet.cmdCal_Click();
+}
+
+// The sample employee's files under three more names, each with its own
+// hours, calculated in the payroll run.
+void openSampleRun(App& app) {
+    const char* others[] = {"Lee Ortiz", "Sam Chen", "Robin Hale"};
+    for (const auto& e : std::filesystem::directory_iterator(app.folder())) {
+        if (e.path().stem() != "Pat Sample") continue;
+        for (const char* name : others)
+            std::filesystem::copy_file(e.path(), app.folder() / (name + e.path().extension().string()),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    app.form1().mnuPayrollRun_Click();
+    qv::FrmPayrollRun& run = app.frmPayrollRun();
+    run.txtDate_Change("6/29/2018");
+    const char* hours[][4] = {{"40", "", "", "2"}, {"40", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""}};
+    for (std::size_t i = 0; i < run.rows.size() && i < 4; ++i)
+        for (std::size_t b = 0; b < 4; ++b) run.setAmount(i, b, hours[i][b]);
+    run.setOt2x(3, true);
+    run.calculate();
 }
 
 QWidget* topLevel(const QString& name) {

@@ -5,7 +5,7 @@
 namespace qv {
 
 App::App(platform::Ui& ui, platform::Clock& clock, std::filesystem::path folder)
-    : ui_(ui), clock_(clock), folder_(std::move(folder)) {}
+    : ui_(&ui), clock_(clock), folder_(std::move(folder)) {}
 
 App::~App() = default;
 
@@ -17,7 +17,7 @@ bool App::saveFile(const std::filesystem::path& path, std::string_view content, 
     std::filesystem::path keptAs;
     if (!damaged_.moveAside(path, &keptAs, error)) return false;
     if (!keptAs.empty())
-        ui_.message(damagedFileKeptMessage(path.filename().string(), keptAs.filename().string()));
+        ui_->message(damagedFileKeptMessage(path.filename().string(), keptAs.filename().string()));
     return replaceFile(path, content, error);
 }
 

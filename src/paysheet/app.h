@@ -53,6 +53,7 @@ class FrmDate;        // week-ending picker
 class FrmAboutSpcl;   // About box
 class FrmOpening;     // opening balances
 class FrmW4;          // Form W-4
+class FrmPayrollRun;  // payroll run of every employee
 
 class App {
 public:
@@ -99,7 +100,14 @@ public:
     bool saveFile(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
 
     // Platform services.
-    platform::Ui& ui() { return ui_; }
+    platform::Ui& ui() { return *ui_; }
+    // Puts another Ui in place (a command that answers for the user while it
+    // works on many employees); returns the one it replaces.
+    platform::Ui& swapUi(platform::Ui& ui) {
+        platform::Ui& old = *ui_;
+        ui_ = &ui;
+        return old;
+    }
     platform::Clock& clock() { return clock_; }
     // The printer the print commands draw on; set by the front end.
     platform::Printer* printer = nullptr;
@@ -139,6 +147,7 @@ public:
     // A pay date of a later year than the open ledger's asks to close that
     // year first; the command line refuses instead (false).
     bool askToCloseYear = true;
+    FrmPayrollRun& frmPayrollRun();
 
     // Creates a form slot on first use.
     template <class F>
@@ -154,7 +163,7 @@ public:
     const std::vector<Form*>& createdForms() const { return created_; }
 
 private:
-    platform::Ui& ui_;
+    platform::Ui* ui_;
     platform::Clock& clock_;
     std::filesystem::path folder_;
     DamagedFiles damaged_;
@@ -178,6 +187,7 @@ private:
     std::shared_ptr<FrmDate> frmDate_;
     std::shared_ptr<FrmAboutSpcl> frmAboutSpcl_;
     std::shared_ptr<FrmOpening> frmOpening_;
+    std::shared_ptr<FrmPayrollRun> frmPayrollRun_;
     std::vector<Form*> created_;
 
 public:

@@ -1,5 +1,7 @@
 #include "paysheet/form1.h"
 
+#include "payroll/frm_payroll_run.h"
+
 #include "common/date.h"
 #include "common/key_filter.h"
 #include "employee/frm_save_user.h"
@@ -107,6 +109,7 @@ std::span<const Control> Form1::controls() {
         command<&Form1::mnuSave_Click>("mnuSave").caption("&Save").inMenu("File"),
         rule("File"),
         command<&Form1::mnuChecks_Click>("mnuChecks").caption("C&hecks").inMenu("File"),
+        command<&Form1::mnuPayrollRun_Click>("mnuPayrollRun").caption("Payroll Run").inMenu("File"),
         rule("File"),
         command<&Form1::mnuPrintSheet_Click>("mnuPrintSheet").caption("Print Sheet").inMenu("File"),
         command<&Form1::mnuPrintImage_Click>("mnuPrintImage").caption("&Print Image").inMenu("File"),
@@ -149,6 +152,8 @@ void Form1::clearResultLabels() {
 
 void Form1::Form_Load() {
     App& a = app();
+    // A payroll run a crash cut short is settled before anything is read.
+    finishInterruptedRun(a);
     // 1.
     startUpFederal(a);
     // 2.
@@ -206,6 +211,7 @@ bool Form1::cmdSavePrev_Click() { return SavePayPeriod(app()); }
 bool Form1::cmdPeriod_Click() { return GetPayPeriod(app()); }
 
 void Form1::mnuChecks_Click() { app().frmChecks().show(); }
+void Form1::mnuPayrollRun_Click() { app().frmPayrollRun().show(); }
 void Form1::cmdPrint_Click() { printPayStubCommand(app()); }
 void Form1::mnuPrintSheet_Click() { printPayStubCommand(app()); }
 

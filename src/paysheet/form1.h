@@ -110,6 +110,7 @@ public:
 
     // Commands that open the other windows.
     void mnuChecks_Click();      // "C&hecks": the check window, beside
+    void mnuPayrollRun_Click();  // "Payroll Run": every employee in one run, beside
     void cmdPrint_Click();       // the print button: the pay stub
     void mnuPrintSheet_Click();  // "Print Sheet": the pay stub
     void mnuPrintImage_Click();  // "&Print Image": a picture of this window

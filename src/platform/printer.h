@@ -25,6 +25,9 @@ public:
     virtual void endLine() = 0;
     // Sends the document to the printer; the next output starts a new one.
     virtual void endDocument() = 0;
+    // Ends the page: the next output starts at the top of a new page of the
+    // same document (many checks or stubs as one print job).
+    virtual void newPage() = 0;
 
     // The one page setting the layouts use: landscape (true) or portrait.
     virtual void setLandscape(bool landscape) = 0;

@@ -36,6 +36,20 @@ std::string ledgerPrintNumber(float v) {
     return (v < 0 ? "" : " ") + text + " ";
 }
 
+void printLandscapeHeading(platform::Printer& pr, const PrintHeading& h) {
+    pr.setLandscape(true);
+    pr.setFontName("Arial");
+    pr.setFontSize(10);
+    pr.print(h.HeadCompany);
+    pr.endLine();
+    pr.print(h.HeadAddress);
+    pr.endLine();
+    pr.print(h.HeadZip);
+    pr.printAt(134, h.HeadIdNumber);
+    pr.endLine();
+    pr.setFontSize(9);
+}
+
 void PrintYr(App& app) {
     if (app.printer == nullptr) {
         app.ui().message(kNoPrinterMessage);
@@ -49,17 +63,7 @@ void PrintYr(App& app) {
 
     // Columns up to 197 and a 291-character rule in an 8-point font need the
     // paper across.
-    pr.setLandscape(true);
-    pr.setFontName("Arial");
-    pr.setFontSize(10);
-    pr.print(h.HeadCompany);
-    pr.endLine();
-    pr.print(h.HeadAddress);
-    pr.endLine();
-    pr.print(h.HeadZip);
-    pr.printAt(134, h.HeadIdNumber);
-    pr.endLine();
-    pr.setFontSize(9);
+    printLandscapeHeading(pr, h);
     pr.print("Employee:");
     pr.printAt(17, app.UserFile);
     pr.printAt(145, shortDate(app.clock().today()));

@@ -11,6 +11,11 @@
 namespace qv {
 
 class App;
+struct PrintHeading;
+
+// The heading of a print across the page: the print heading's lines in
+// Arial 10, then 9 points for what follows.
+void printLandscapeHeading(platform::Printer& printer, const PrintHeading& heading);
 
 // Prints the ledger in memory on app.printer (the printer choice was made by
 // the ledger window's Print command).

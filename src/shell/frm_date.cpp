@@ -4,6 +4,8 @@
 #include "overtime/overtime_tracker.h"
 #include "paysheet/app.h"
 
+#include "payroll/frm_payroll_run.h"
+
 namespace qv {
 
 FrmDate& App::frmDate() { return formIn(frmDate_); }
@@ -19,7 +21,13 @@ void FrmDate::openForLeave(DialogVac::Kind kind) {
     openOnTarget();
 }
 
+void FrmDate::openForPayrollRun() {
+    owner_ = Owner::PayrollRun;
+    openOnTarget();
+}
+
 std::string* FrmDate::targetBox() {
+    if (owner_ == Owner::PayrollRun) return &app().frmPayrollRun().txtDate;
     const int row = app().datePickerRow;
     if (owner_ == Owner::Tracker) {
         if (row < 0 || row >= static_cast<int>(otRowsInUse(app().profile.Weekly))) return nullptr;

@@ -21,12 +21,14 @@ public:
     void openForTracker();
     // A click in a leave date box of row `App::datePickerRow`.
     void openForLeave(DialogVac::Kind kind);
+    // A click in the payroll run's pay date box.
+    void openForPayrollRun();
 
 protected:
     std::string* targetBox() override;
 
 private:
-    enum class Owner { Tracker, Leave };
+    enum class Owner { Tracker, Leave, PayrollRun };
     Owner owner_ = Owner::Tracker;
     DialogVac::Kind kind_ = DialogVac::Kind::Vacation;
 };

@@ -119,7 +119,7 @@ TEST_F(ControlTables, ThePaySheetMenusKeepTheirOrderAndRules) {
         shown += c.separator ? std::string("-") + "," : std::string(c.designedCaption) + ",";
     }
     EXPECT_EQ(shown,
-              "File:&New,&Open,&Save,-,C&hecks,-,Print Sheet,&Print Image,-,&Clear,E&xit,"
+              "File:&New,&Open,&Save,-,C&hecks,Payroll Run,-,Print Sheet,&Print Image,-,&Clear,E&xit,"
               "|Forms:&Vacation,OT %,&Year to Date,"
               "|Options:H&eader,-,&User Info,Form &W-4,-,S&tate Tax,C&ity Tax,Non City Tax,"
               "|Help:He&lp,-,&About,");

@@ -34,7 +34,10 @@ void RecordedDocument::replay(QtPrinter& printer) const {
             else
                 p.print(s.text);
         }
-        void operator()(const EndLine&) const { p.endLine(); }
+        void operator()(const EndLine& s) const {
+            if (s.page) p.newPage();
+            else p.endLine();
+        }
         void operator()(const Landscape& s) const { p.setLandscape(s.landscape); }
     };
     for (const Step& step : steps_) std::visit(Draw{printer}, step);

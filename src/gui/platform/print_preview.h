@@ -33,7 +33,10 @@ public:
         int column;  // 0: at the current position
         std::string text;
     };
-    struct EndLine {};
+    // The end of a line, or with `page` the end of a page.
+    struct EndLine {
+        bool page = false;
+    };
     struct Landscape {
         bool landscape;
     };

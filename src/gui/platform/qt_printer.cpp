@@ -198,6 +198,15 @@ void QtPrinter::endDocument() {
     y_ = 0;
 }
 
+void QtPrinter::newPage() {
+    if (!begin()) return;
+    printer_->setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_->newPage();
+    ++pages_;
+    x_ = 0;
+    y_ = 0;
+}
+
 void QtPrinter::setLandscape(bool landscape) {
     landscape_ = landscape;
     // While a document is open the new setting applies from its next page.

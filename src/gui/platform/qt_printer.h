@@ -44,6 +44,7 @@ public:
     void print(std::string_view text) override;
     void endLine() override;
     void endDocument() override;
+    void newPage() override;
     void setLandscape(bool landscape) override;
     void printWindowImage(std::string_view windowName) override;
 

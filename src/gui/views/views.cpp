@@ -12,6 +12,7 @@
 #include "gui/views/opening_view.h"
 #include "gui/views/overtime_view.h"
 #include "gui/views/pay_sheet_view.h"
+#include "gui/views/payroll_run_view.h"
 #include "gui/views/print_offset_view.h"
 #include "gui/views/save_user_view.h"
 #include "gui/views/state_view.h"
@@ -31,6 +32,7 @@
 #include "local/dialog_non_city.h"
 #include "overtime/form2.h"
 #include "paysheet/form1.h"
+#include "payroll/frm_payroll_run.h"
 #include "printing/dlg_print_set.h"
 #include "printing/frm_checks.h"
 #include "printing/print_heading.h"
@@ -62,6 +64,7 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<DialogVac, VacView>();
     desktop.addView<FrmOpening, OpeningView>();
     desktop.addView<FrmW4, W4View>();
+    desktop.addView<FrmPayrollRun, PayrollRunView>();
 }
 
 }  // namespace qv::gui

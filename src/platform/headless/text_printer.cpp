@@ -69,6 +69,12 @@ void TextPrinter::endDocument() {
     pages_.clear();
 }
 
+void TextPrinter::newPage() {
+    if (lineStarted_) endLine();
+    pages_.push_back(std::move(page_));
+    page_ = Page{};
+}
+
 void TextPrinter::printWindowImage(std::string_view windowName) {
     Page picture;
     picture.lines.push_back("[image of the window " + std::string(windowName) + "]");

@@ -32,6 +32,7 @@ public:
     void print(std::string_view text) override;
     void endLine() override;
     void endDocument() override;
+    void newPage() override;
     void setLandscape(bool landscape) override { landscape_ = landscape; }
     void printWindowImage(std::string_view windowName) override;
 

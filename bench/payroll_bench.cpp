@@ -1,0 +1,133 @@
+// A payroll run of 1,000 employees (weekly and bi-weekly, every state method
+// and the table method): Calculate, Post, and the register printed to PDF.
+// Targets on the 2-core build machine: each under one second.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "employee/new_open_save.h"
+#include "gui/platform/qt_printer.h"
+#include "paysheet/app.h"
+#include "paysheet/form1.h"
+#include "payroll/frm_payroll_run.h"
+#include "platform/headless/scripted_ui.h"
+#include "state/dialog_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Method = qv::DialogState::MethodBox;
+
+constexpr int kEmployees = 1000;
+constexpr qv::Date kToday{2018, 6, 15};
+
+// The folder is made once: one employee of each kind through the program's
+// own windows, then its files copied under the other names.
+const fs::path& folder() {
+    static const fs::path made = [] {
+        fs::path dir = fs::temp_directory_path() / ("quorvane_payroll_bench_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "kinds");
+        fs::copy_file(fs::path(QUORVANE_DATA) / "Federal18.dtt", dir / "kinds" / "Federal18.dtt");
+        qv::platform::ScriptedUi ui;
+        qv::platform::FixedClock clock(kToday);
+        qv::App app(ui, clock, dir / "kinds");
+        app.form1();
+        const std::optional<Method> methods[] = {std::nullopt,       Method::Louis,   Method::Iowa,   Method::Missouri,
+                                                 Method::Mass,       Method::Oregon,  Method::Kentucky, Method::Utah,
+                                                 Method::Alabama,    Method::Wiscon,  Method::WisconApril, Method::NC,
+                                                 Method::Ariz};
+        int kind = 0;
+        std::vector<std::string> kinds;
+        for (const auto& m : methods)
+            for (bool weekly : {true, false}) {
+                const std::string name = "Kind" + std::to_string(kind++);
+                ui.answerNo().answerInput(name);
+                qv::NewUser(app);
+                if (m) {
+                    qv::DialogState& d = app.dialogState();
+                    d.show();
+                    d.pressMethodBox(*m);
+                    d.OKButton_Click();
+                }
+                app.profile.HourRate = 10.0f + static_cast<float>(kind);
+                app.profile.Weekly = weekly;
+                app.profile.BiWeekly = !weekly;
+                app.profile.FedStatus = kind % 3 ? "Single" : "Married";
+                qv::saveEmployeeFiles(app);
+                kinds.push_back(name);
+            }
+        fs::copy_file(dir / "kinds" / "Federal18.dtt", dir / "Federal18.dtt");
+        for (int i = 0; i < kEmployees; ++i) {
+            const std::string& from = kinds[static_cast<std::size_t>(i) % kinds.size()];
+            char name[16];
+            std::snprintf(name, sizeof name, "E%04d", i);
+            for (const auto& e : fs::directory_iterator(dir / "kinds")) {
+                if (e.path().stem() != from) continue;
+                fs::copy_file(e.path(), dir / (name + e.path().extension().string()));
+            }
+        }
+        fs::remove_all(dir / "kinds");
+        // Removed when the program ends; the path outlives the statics.
+        static const fs::path* remove = new fs::path(dir);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(*remove, ec);
+        });
+        return dir;
+    }();
+    return made;
+}
+
+struct Run {
+    qv::platform::ScriptedUi ui;
+    qv::platform::FixedClock clock{kToday};
+    qv::App app{ui, clock, folder()};
+    qv::FrmPayrollRun& run;
+    Run() : run(app.frmPayrollRun()) {
+        app.form1();
+        run.show();
+        for (std::size_t i = 0; i < run.rows.size(); ++i) {
+            run.setAmount(i, 0, i % 2 ? "40" : "80");
+            run.setAmount(i, 3, std::to_string(i % 5));
+        }
+    }
+};
+
+void BM_RunCalculate(benchmark::State& state) {
+    Run r;
+    r.run.calculate();  // the first one writes what the employees' files lack
+    for (auto _ : state) benchmark::DoNotOptimize(r.run.calculate());
+    state.counters["employees"] = static_cast<double>(r.run.reg.lines.size());
+}
+BENCHMARK(BM_RunCalculate)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RunPost(benchmark::State& state) {
+    Run r;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A new date each time, so every ledger changes.
+        r.run.txtDate_Change("6/" + std::to_string(1 + n++ % 28) + "/2018");
+        r.run.calculate();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(r.run.post(false));
+    }
+}
+BENCHMARK(BM_RunPost)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RegisterToPdf(benchmark::State& state) {
+    Run r;
+    r.run.calculate();
+    const fs::path file = folder() / "register.pdf";
+    for (auto _ : state) {
+        auto printer = qv::gui::QtPrinter::toPdf(file);
+        benchmark::DoNotOptimize(r.run.printRegisterOn(*printer));
+    }
+}
+BENCHMARK(BM_RegisterToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

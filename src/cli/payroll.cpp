@@ -1,0 +1,182 @@
+// quorvane-cli payroll: every employee of the folder paid in one run, as the
+// "Payroll Run" window does: the hours from a time clock or the saved pay
+// periods, Calculate, the register, then optionally Post and the prints.
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "cli/command.h"
+#include "cli/print_target.h"
+#include "cli/report.h"
+#include "cli/sheet_output.h"
+#include "payroll/frm_payroll_run.h"
+#include "platform/xlsx_spreadsheet.h"
+
+namespace qv::cli {
+namespace {
+
+struct PayrollOptions {
+    std::string date;
+    std::string hours;
+    bool fromSaved = false;
+    std::string employees;
+    bool post = false;
+    std::string checks, stubs, registerFile;
+    bool json = false;
+};
+
+PayrollOptions& opts() {
+    static PayrollOptions o;
+    return o;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::vector<std::string> splitNames(const std::string& list) {
+    std::vector<std::string> out;
+    std::string part;
+    std::istringstream in(list);
+    while (std::getline(in, part, ','))
+        if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+std::string validate() {
+    const PayrollOptions& o = opts();
+    if (o.date.empty()) return "--date is required.";
+    if (!o.hours.empty() && o.fromSaved) return "give --hours or --from-saved, not both.";
+    for (const std::string* f : {&o.checks, &o.stubs})
+        if (!f->empty() && !endsWith(*f, ".pdf") && !endsWith(*f, ".txt"))
+            return "--checks and --stubs must name a \".pdf\" or a \".txt\" file.";
+    if (!o.registerFile.empty() && !endsWith(o.registerFile, ".pdf") && !endsWith(o.registerFile, ".txt") &&
+        !endsWith(o.registerFile, ".csv") && !endsWith(o.registerFile, ".xlsx"))
+        return "--register must name a \".pdf\", \".txt\", \".csv\" or \".xlsx\" file.";
+    return {};
+}
+
+std::string unavailable() {
+    const PayrollOptions& o = opts();
+    for (const std::string* f : {&o.checks, &o.stubs, &o.registerFile}) {
+        if (!endsWith(*f, ".pdf")) continue;
+        if (std::string why = printTargetUnavailable(PrintTarget{*f, {}}); !why.empty()) return why;
+    }
+    return {};
+}
+
+void printJson(const FrmPayrollRun& run) {
+    nlohmann::ordered_json out;
+    out["payDate"] = run.txtDate;
+    auto amounts = [](const RegisterLine& l) {
+        nlohmann::ordered_json a;
+        for (std::size_t c = 0; c < kRegisterAmounts; ++c) a[std::string(kRegisterHeadings[c])] = registerNumber(l.amounts[c]);
+        return a;
+    };
+    out["employees"] = nlohmann::ordered_json::array();
+    for (const PayrollRow& r : run.rows) {
+        if (!r.ckInclude) continue;
+        nlohmann::ordered_json e;
+        e["employee"] = r.name;
+        e["ledgerRow"] = r.txtRow;
+        if (r.calculated) e["amounts"] = amounts(r.line);
+        else e["stopped"] = r.lbMessage;
+        out["employees"].push_back(e);
+    }
+    out["totals"] = amounts(run.reg.totals);
+    std::cout << jsonText(std::move(out)) << "\n";
+}
+
+void printText(const FrmPayrollRun& run) {
+    std::cout << registerText(run.reg);
+    for (const PayrollRow& r : run.rows)
+        if (r.stopped()) std::cout << "STOPPED " << r.name << ": " << r.lbMessage << "\n";
+}
+
+// A print of the run to a file; an exit status.
+int printTo(Session& s, const std::string& file, const std::function<bool(platform::Printer&)>& print) {
+    auto printer = OpenedPrinter::open(s, PrintTarget{file, {}});
+    if (!printer) return kFailed;
+    const bool ok = print(*s.app->printer);
+    const int status = printer->finish();
+    s.app->printer = nullptr;
+    return ok ? status : kFailed;
+}
+
+int run(Session& s) {
+    const PayrollOptions& o = opts();
+    App& app = *s.app;
+    FrmPayrollRun& run = app.frmPayrollRun();
+    run.ensureLoaded();
+    run.txtDate_Change(o.date);
+    if (!o.employees.empty()) {
+        const auto unknown = run.includeOnly(splitNames(o.employees));
+        if (!unknown.empty()) {
+            reportError("payroll", "--employees: there is no employee \"" + unknown.front() + "\" in the folder.");
+            return kUsage;
+        }
+    }
+    if (!o.hours.empty() && !run.importHours(o.hours)) {
+        reportMessages(s.ui);
+        return kFailed;
+    }
+    if (o.fromSaved) run.cmdFillSaved_Click();
+    const bool whole = run.calculate();
+    if (o.json) printJson(run);
+    else printText(run);
+    if (!whole) {
+        reportMessages(s.ui);
+        return kFailed;
+    }
+    int status = kOk;
+    if (o.post) {
+        // The command line asked to post: rows that hold a period are
+        // replaced, and the question is shown among the messages.
+        s.ui.answerYes();
+        if (!run.post(true)) status = kFailed;
+    }
+    if (status == kOk && !o.checks.empty())
+        status = printTo(s, o.checks, [&](platform::Printer& p) { return run.printChecks(p); });
+    if (status == kOk && !o.stubs.empty())
+        status = printTo(s, o.stubs, [&](platform::Printer& p) { return run.printStubs(p); });
+    if (status == kOk && !o.registerFile.empty()) {
+        const std::string& f = o.registerFile;
+        if (endsWith(f, ".csv")) {
+            if (!run.exportCsv(f)) status = kFailed;
+        } else if (endsWith(f, ".xlsx")) {
+            platform::XlsxSpreadsheet sheet(s.ui);
+            app.spreadsheet = &sheet;
+            if (!run.exportWorkbook(f)) status = kFailed;
+            app.spreadsheet = nullptr;
+        } else {
+            status = printTo(s, f, [&](platform::Printer& p) { return run.printRegisterOn(p); });
+        }
+    }
+    reportMessages(s.ui);
+    return status;
+}
+
+Registrar registrar{Command{
+    "payroll",
+    "Pay every employee of the folder in one run: calculate, print the register, optionally post and print",
+    [](CLI::App& sub) {
+        PayrollOptions& o = opts();
+        sub.add_option("--date", o.date, "The run's pay date (as typed in the pay date box)");
+        sub.add_option("--hours", o.hours, "Fill the hours from this time-clock CSV file");
+        sub.add_flag("--from-saved", o.fromSaved, "Fill each employee's saved pay period of the date");
+        sub.add_option("--employees", o.employees, "Only these employees, separated by commas");
+        sub.add_flag("--post", o.post, "Post every period into its ledger row (all or nothing)");
+        sub.add_option("--checks", o.checks, "Print every check to this file (.pdf or .txt)");
+        sub.add_option("--stubs", o.stubs, "Print every pay stub to this file (.pdf or .txt)");
+        sub.add_option("--register", o.registerFile, "Write the register to this file (.pdf, .txt, .csv or .xlsx)");
+        sub.add_flag("--json", o.json, "Print the register as one JSON object");
+    },
+    validate,
+    run,
+    true,
+    unavailable,
+}};
+
+}  // namespace
+}  // namespace qv::cli

@@ -1,0 +1,241 @@
+#include "gui/views/payroll_run_view.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "gui/desktop.h"
+#include "gui/text.h"
+#include "gui/widgets.h"
+#include "paysheet/form1.h"
+#include "payroll/frm_payroll_run.h"
+
+namespace qv::gui {
+
+namespace {
+
+// Columns of the grid.
+constexpr int kInclude = 0;
+constexpr int kName = 1;
+constexpr int kFrequency = 2;
+constexpr int kFirstAmount = 3;
+constexpr int kOt2x = kFirstAmount + 8;
+constexpr int kLedgerRow = kOt2x + 1;
+constexpr int kFirstResult = kLedgerRow + 1;
+// Results shown: gross, the five taxes, all deductions, SDI, SUI, net.
+constexpr int kResults = 10;
+constexpr int kMessage = kFirstResult + kResults;
+constexpr int kColumns = kMessage + 1;
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The amount and row boxes take the pay sheet's keys only.
+class NumericDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->installEventFilter(const_cast<NumericDelegate*>(this));
+        return editor;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && text[0].isPrint() && FrmPayrollRun::txtAmount_KeyPress(text[0].toLatin1()) == 0)
+                return true;  // discarded, as on the pay sheet
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+};
+
+// Gross, the five taxes, every deduction as one sum, SDI, SUI and net.
+template <class Text>
+void showResults(int r, const RegisterLine* line, Text text) {
+    std::array<QString, kResults> shown{};
+    if (line) {
+        const auto& a = line->amounts;
+        Currency deductions;
+        for (std::size_t k = 6; k <= 11; ++k) deductions += a[k];
+        deductions += a[14];
+        const std::array<Currency, kResults> v = {a[0], a[1], a[2], a[3], a[4], a[5], deductions, a[12], a[13], a[15]};
+        for (std::size_t k = 0; k < kResults; ++k) shown[k] = qs(registerNumber(v[k]));
+    }
+    for (int k = 0; k < kResults; ++k) text(r, kFirstResult + k, shown[static_cast<std::size_t>(k)], false);
+}
+
+}  // namespace
+
+PayrollRunView::PayrollRunView(Desktop& desktop, FrmPayrollRun& form)
+    : QWidget(nullptr), View(desktop, form, this, Modality::Beside) {
+    setObjectName(QStringLiteral("FrmPayrollRun"));
+    Widgets w(FrmPayrollRun::controls());
+    auto* page = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Widgets::fixed(FrmPayrollRun::kDateLabel));
+    auto* date = w.make<QLineEdit>("txtDate");
+    date->setMaximumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026")) + 24);
+    date->setCursor(Qt::PointingHandCursor);
+    top->addWidget(date);
+    top->addSpacing(24);
+    top->addWidget(w.make<QLabel>("lbStatus"), 1);
+    page->addLayout(top);
+
+    grid_ = new QTableWidget(0, kColumns);
+    grid_->setObjectName(QStringLiteral("gridRun"));
+    QStringList headings = {qs(FrmPayrollRun::kIncludeHeading), qs(FrmPayrollRun::kEmployeeHeading),
+                            qs(FrmPayrollRun::kFrequencyHeading)};
+    for (auto caption : Form1::kAmountCaptions) headings << qs(caption);
+    headings << qs(Form1::kOpt2xCaption) << qs(FrmPayrollRun::kRowHeading);
+    headings << QStringLiteral("Gross") << QStringLiteral("Federal") << QStringLiteral("Soc Sec")
+             << QStringLiteral("Medicare") << QStringLiteral("State") << QStringLiteral("City")
+             << QStringLiteral("Deductions") << QStringLiteral("SDI") << QStringLiteral("SUI") << QStringLiteral("Net")
+             << qs(FrmPayrollRun::kMessageHeading);
+    grid_->setHorizontalHeaderLabels(headings);
+    // The pay sheet's long captions wrap in narrow columns; each keeps its
+    // whole text as a tip.
+    for (int c = 0; c < kColumns; ++c) grid_->horizontalHeaderItem(c)->setToolTip(headings[c]);
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grid_->horizontalHeader()->setMinimumHeight(grid_->fontMetrics().height() * 4 + 8);
+    grid_->verticalHeader()->setVisible(false);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
+    // Narrow columns so the whole row fits the smallest screen; the long
+    // captions wrap.
+    const QFontMetrics m = grid_->fontMetrics();
+    const int amountWidth = m.horizontalAdvance(QStringLiteral("HOLIDAY")) + 12;
+    grid_->setColumnWidth(kInclude, 30);
+    grid_->setColumnWidth(kName, m.horizontalAdvance(QStringLiteral("Robin Hale___")));
+    grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Bi-Weekly")) + 10);
+    for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setColumnWidth(c, amountWidth);
+    grid_->setColumnWidth(kOt2x, 36);
+    grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 12);
+    for (int c = kFirstResult; c < kMessage; ++c)
+        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("99999.99")) + 12);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    auto* numeric = new NumericDelegate(grid_);
+    for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setItemDelegateForColumn(c, numeric);
+    grid_->setItemDelegateForColumn(kLedgerRow, numeric);
+    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grid_->installEventFilter(this);
+    connect(grid_, &QTableWidget::cellChanged, this, [this](int row, int column) { cellEdited(row, column); });
+    page->addWidget(grid_, 1);
+
+    auto* commands = new QHBoxLayout;
+    for (const char* name : {"cmdFillSaved", "cmdImportHours", "cmdCalculate", "cmdPost", "cmdPrintChecks",
+                             "cmdPrintStubs", "cmdPrintRegister", "cmdExport", "cmdClose"}) {
+        commands->addWidget(w.make<QPushButton>(name));
+        if (std::string_view(name) == "cmdImportHours" || std::string_view(name) == "cmdPost" ||
+            std::string_view(name) == "cmdExport")
+            commands->addSpacing(16);
+    }
+    commands->addStretch(1);
+    page->addLayout(commands);
+
+    onClose(&FrmPayrollRun::cmdClose_Click);
+    bindControls(FrmPayrollRun::controls());
+    // Within the smallest screen the program runs on (1366 x 768).
+    setMinimumSize(1300, 560);
+}
+
+FrmPayrollRun& PayrollRunView::run() { return static_cast<FrmPayrollRun&>(form()); }
+
+void PayrollRunView::cellEdited(int row, int column) {
+    if (filling_ || row < 0) return;
+    QTableWidgetItem* item = grid_->item(row, column);
+    if (!item) return;
+    const auto r = static_cast<std::size_t>(row);
+    const std::string text = item->text().toStdString();
+    const bool checked = item->checkState() == Qt::Checked;
+    if (column == kInclude)
+        View::run([this, r, checked] { run().setInclude(r, checked); });
+    else if (column == kOt2x)
+        View::run([this, r, checked] { run().setOt2x(r, checked); });
+    else if (column == kLedgerRow)
+        View::run([this, r, text] { run().setLedgerRow(r, text); });
+    else if (column >= kFirstAmount && column < kOt2x)
+        View::run([this, r, column, text] {
+            run().setAmount(r, static_cast<std::size_t>(column - kFirstAmount), text);
+        });
+}
+
+// Enter moves to the next box, as on the pay sheet: along the row's amount
+// boxes, then to the first box of the next row.
+bool PayrollRunView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            int row = grid_->currentRow();
+            int column = grid_->currentColumn() + 1;
+            if (column < kFirstAmount || column > kLedgerRow) {
+                column = kFirstAmount;
+                if (grid_->currentColumn() >= kLedgerRow) ++row;
+            }
+            if (row >= grid_->rowCount()) row = 0;
+            grid_->setCurrentCell(row, column);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PayrollRunView::pull() {
+    View::pull();
+    const FrmPayrollRun& f = run();
+    filling_ = true;
+    const bool totals = f.calculatedUpToDate();
+    grid_->setRowCount(static_cast<int>(f.rows.size()) + (totals ? 1 : 0));
+    auto text = [this](int r, int c, const QString& t, bool editable, Qt::Alignment align = Qt::AlignRight) {
+        QTableWidgetItem* item = grid_->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            grid_->setItem(r, c, item);
+        }
+        if (item->text() != t) item->setText(t);
+        item->setTextAlignment(align | Qt::AlignVCenter);
+        item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        return item;
+    };
+    auto check = [this](int r, int c, bool on) {
+        QTableWidgetItem* item = grid_->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            grid_->setItem(r, c, item);
+        }
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    };
+    for (int r = 0; r < static_cast<int>(f.rows.size()); ++r) {
+        const PayrollRow& row = f.rows[static_cast<std::size_t>(r)];
+        check(r, kInclude, row.ckInclude != 0);
+        text(r, kName, shown(row.name), false, Qt::AlignLeft);
+        text(r, kFrequency, row.weekly ? QStringLiteral("Weekly") : QStringLiteral("Bi-Weekly"), false, Qt::AlignLeft);
+        for (int b = 0; b < 8; ++b) text(r, kFirstAmount + b, qs(row.txtAmount[static_cast<std::size_t>(b)]), true);
+        check(r, kOt2x, row.opt2x);
+        text(r, kLedgerRow, qs(row.txtRow), true);
+        showResults(r, row.calculated && row.ckInclude ? &row.line : nullptr, text);
+        QTableWidgetItem* message = text(r, kMessage, qs(row.lbMessage), false, Qt::AlignLeft);
+        message->setForeground(row.lbMessage.empty() ? QBrush() : QBrush(Qt::darkRed));
+        message->setToolTip(qs(row.lbMessage));
+    }
+    if (totals) {
+        const int r = static_cast<int>(f.rows.size());
+        for (int c = 0; c < kColumns; ++c) text(r, c, QString(), false);
+        QTableWidgetItem* caption = text(r, kName, QStringLiteral("TOTALS"), false, Qt::AlignLeft);
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        showResults(r, &f.reg.totals, text);
+        for (int c = kFirstResult; c < kMessage; ++c) grid_->item(r, c)->setFont(bold);
+    }
+    filling_ = false;
+}
+
+}  // namespace qv::gui

@@ -1,0 +1,36 @@
+// "Payroll Run" (form FrmPayrollRun): the pay date, a grid with one row per
+// employee (include box, name, frequency, the pay sheet's eight amount
+// boxes, the (2X) option, the ledger row and, after Calculate, the figures
+// or why the calculation stopped) and the run's commands below it.
+#pragma once
+
+#include <QWidget>
+
+#include "gui/view.h"
+
+class QTableWidget;
+
+namespace qv {
+class FrmPayrollRun;
+}
+
+namespace qv::gui {
+
+class PayrollRunView : public QWidget, public View {
+public:
+    PayrollRunView(Desktop& desktop, FrmPayrollRun& form);
+
+    void pull() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FrmPayrollRun& run();
+    void cellEdited(int row, int column);
+
+    QTableWidget* grid_ = nullptr;
+    bool filling_ = false;
+};
+
+}  // namespace qv::gui
