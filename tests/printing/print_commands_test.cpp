@@ -89,10 +89,18 @@ TEST_F(PrintCommands, YtdFiguresAreTheReloadedYearFile) {
 TEST_F(PrintCommands, CancelledPrinterChoicePrintsNothing) {
     ui.answerPrinter(false);
     printPayStubCommand(app);
-    ui.answerPrinter(true).answerPrinter(false);  // the second choice, inside the print
-    printPayStubCommand(app);
     EXPECT_TRUE(printer.documents().empty());
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// One stub, one printer dialog: the user is never asked twice.
+TEST_F(PrintCommands, StubAsksForThePrinterOnce) {
+    ui.answerPrinter(true).answerPrinter(false);
+    printPayStubCommand(app);
+    EXPECT_EQ(printer.documents().size(), 1u);
+    const auto asked = std::count_if(ui.shown().begin(), ui.shown().end(),
+                                     [](const auto& s) { return s.kind == platform::ScriptedUi::Kind::Printer; });
+    EXPECT_EQ(asked, 1);
 }
 
 // Absurd inputs that overflow a stub value: a clear message, no page.
