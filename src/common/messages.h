@@ -96,4 +96,9 @@ std::string notASavedPeriodMessage(std::string_view file);
 inline constexpr std::string_view kNoDesktopPrinting =
     "this build has no desktop, so it cannot print to a PDF or a printer; print to a \".txt\" file instead.";
 
+// ---- Amounts refused by the pay sheet ------------------------------------------
+
+inline constexpr std::string_view kAmountTooLarge =
+    "An amount is too large: an amount box takes at most 1,000,000,000.";
+
 }  // namespace qv
