@@ -3,6 +3,8 @@
 // window gets one line here.
 #pragma once
 
+#include <QTest>
+
 #include <functional>
 #include <span>
 #include <vector>
@@ -83,6 +85,19 @@ inline const std::vector<WindowCase>& everyWindow() {
          [](App& a) -> Form& { return a.frmDate(); }, &FrmDate::controls},
     };
     return all;
+}
+
+// One data row a window (column "which"), for a test slot run on each.
+inline void addWindowRows() {
+    QTest::addColumn<int>("which");
+    const auto& all = everyWindow();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) QTest::newRow(all[static_cast<std::size_t>(i)].name) << i;
+}
+
+// The window of the current data row.
+inline const WindowCase& windowOfRow() {
+    QFETCH(int, which);
+    return everyWindow()[static_cast<std::size_t>(which)];
 }
 
 // Opens the window of `c` in the session, as its command does.

@@ -70,15 +70,10 @@ private slots:
     void numbersStillComeInEveryWay();
 };
 
-void NumericBoxesTest::foreignTextNeverReachesANumericBox_data() {
-    QTest::addColumn<int>("which");
-    const auto& all = qv::testing::everyWindow();
-    for (int i = 0; i < static_cast<int>(all.size()); ++i) QTest::newRow(all[static_cast<std::size_t>(i)].name) << i;
-}
+void NumericBoxesTest::foreignTextNeverReachesANumericBox_data() { qv::testing::addWindowRows(); }
 
 void NumericBoxesTest::foreignTextNeverReachesANumericBox() {
-    QFETCH(int, which);
-    const WindowCase& c = qv::testing::everyWindow()[static_cast<std::size_t>(which)];
+    const WindowCase& c = qv::testing::windowOfRow();
     ViewSession s;
     qv::Form& form = qv::testing::openWindow(s, c);
     qv::gui::View* view = s.desktop().viewOf(form);

@@ -41,15 +41,10 @@ void ScreenFitTest::screenIsTheOneAskedFor() {
     QCOMPARE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), QString::fromLatin1(asked));
 }
 
-void ScreenFitTest::windowOpensWhollyOnTheScreen_data() {
-    QTest::addColumn<int>("which");
-    const auto& all = qv::testing::everyWindow();
-    for (int i = 0; i < static_cast<int>(all.size()); ++i) QTest::newRow(all[static_cast<std::size_t>(i)].name) << i;
-}
+void ScreenFitTest::windowOpensWhollyOnTheScreen_data() { qv::testing::addWindowRows(); }
 
 void ScreenFitTest::windowOpensWhollyOnTheScreen() {
-    QFETCH(int, which);
-    const WindowCase& c = qv::testing::everyWindow()[static_cast<std::size_t>(which)];
+    const WindowCase& c = qv::testing::windowOfRow();
     ViewSession s;
     qv::Form& form = qv::testing::openWindow(s, c);
     QWidget* inner = s.windowOf(form);
