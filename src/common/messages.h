@@ -155,4 +155,9 @@ std::string savedPeriodsFilledMessage(std::size_t filled, const std::vector<std:
 std::string registerExportedMessage(std::string_view csv, std::string_view workbook);
 std::string runPrintProblemsMessage(const std::vector<std::string>& problems);
 
+// ---- Amounts refused by the pay sheet ------------------------------------------
+
+inline constexpr std::string_view kAmountTooLarge =
+    "An amount is too large: an amount box takes at most 1,000,000,000.";
+
 }  // namespace qv

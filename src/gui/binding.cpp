@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QValidator>
 #include <QWidget>
 
+#include "common/key_filter.h"
 #include "gui/text.h"
 
 namespace qv::gui {
@@ -42,7 +44,33 @@ void setObjectEnabled(QObject* o, bool enabled) {
         a->setEnabled(enabled);
 }
 
+// Holds a numeric box to the characters its keys may type, whichever way
+// the text comes in. Characters the form itself put there (a restored
+// period) stay: only an edit that adds a foreign one is refused.
+class NumericText : public QValidator {
+public:
+    using QValidator::QValidator;
+    QString pulled;
+    State validate(QString& input, int&) const override {
+        return foreign(input) > foreign(pulled) ? Invalid : Acceptable;
+    }
+
+private:
+    static qsizetype foreign(const QString& text) {
+        qsizetype n = 0;
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || u == '\b' || !numericKeyAccepted(static_cast<char>(u))) ++n;
+        }
+        return n;
+    }
+};
+
 }  // namespace
+
+bool Binding::isNumericBox(const Control& control, Form& form, int index) {
+    return control.keyPress && control.keyPress(form, index, '5') == '5' && control.keyPress(form, index, 'a') == 0;
+}
 
 void Binding::attach(QWidget* window, Form& form, std::span<const Control> table, Road road) {
     window_ = window;
@@ -90,6 +118,7 @@ void Binding::connectEvents(Bound& b) {
 
     // Every edit reaches the form at once.
     if (auto* edit = as<QLineEdit>(o)) {
+        if (isNumericBox(c, *form_, b.index)) edit->setValidator(new NumericText(edit));
         connect(edit, &QLineEdit::textEdited, this, [this, edit] {
             Bound* x = boundFor(edit);
             if (!x) return;
@@ -284,6 +313,8 @@ void Binding::pullOne(Bound& b) {
         if (c.windowTitle) {
             window_->setWindowTitle(s);
         } else if (auto* edit = as<QLineEdit>(o)) {
+            if (auto* numeric = dynamic_cast<NumericText*>(const_cast<QValidator*>(edit->validator())))
+                numeric->pulled = s;
             if (edit->text() != s) edit->setText(s);
         } else if (auto* combo = as<QComboBox>(o)) {
             if (combo->isEditable()) {

@@ -11,7 +11,8 @@
 //
 // The keyboard of a box follows its form: every typed character goes
 // through the control's KeyPress procedure (which keeps what a numeric box
-// refuses out of it), the moves (Enter, arrows) through its KeyDown
+// refuses out of it; a paste, a drop or an input method meets the same
+// filter), the moves (Enter, arrows) through its KeyDown
 // procedure, and entering a box runs its GotFocus procedure and selects the
 // whole text where the table says so.
 //
@@ -50,6 +51,11 @@ public:
 
     void pull();
     void push();
+
+    // A numeric box: its KeyPress takes digits and refuses letters. Whatever
+    // else reaches such a box (a key with a modifier, a paste, a drop, an
+    // input method) is held to the characters its keys may type.
+    static bool isNumericBox(const Control& control, Form& form, int index);
 
     // "name" or "name_3" of every control element the window lacks.
     const QStringList& missing() const { return missing_; }

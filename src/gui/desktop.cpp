@@ -10,6 +10,7 @@
 
 #include "common/messages.h"
 #include "employee/frm_save_user.h"
+#include "gui/screen_fit.h"
 #include "gui/text.h"
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
@@ -102,18 +103,17 @@ void Desktop::show(View& view) {
     QWidget* sheet = mainWindow();
     if (view.modality() == View::Modality::Modal) {
         w->setWindowModality(Qt::ApplicationModal);
+    } else if (w == sheet && !w->property("qvPlaced").toBool()) {
+        // The first window at the top left, leaving room beside it.
+        if (const QScreen* screen = w->screen()) w->move(screen->availableGeometry().topLeft());
+        w->setProperty("qvPlaced", true);
     } else if (sheet && w != sheet && !w->property("qvPlaced").toBool()) {
-        // Beside the pay sheet, where the screen leaves room; else over it.
-        w->adjustSize();
-        const QRect frame = sheet->frameGeometry();
-        QPoint at(frame.right() + 8, frame.top());
-        if (QScreen* screen = sheet->screen()) {
-            const QRect room = screen->availableGeometry();
-            if (at.x() + w->width() > room.right()) at.setX(std::max(room.left(), room.right() - w->width()));
-        }
-        w->move(at);
+        // Beside the pay sheet; fitToScreen pushes it over the sheet where
+        // the screen leaves no room.
+        w->move(sheet->frameGeometry().right() + 8, sheet->frameGeometry().top());
         w->setProperty("qvPlaced", true);
     }
+    fitToScreen(w);
     w->show();
     w->raise();
     w->activateWindow();

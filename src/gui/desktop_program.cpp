@@ -1,5 +1,9 @@
 #include "gui/desktop_program.h"
 
+#include <QApplication>
+
+#include <chrono>
+
 #include "shell/shipped_files.h"
 #include "gui/views/views.h"
 
@@ -15,6 +19,15 @@ DesktopProgram::DesktopProgram(const std::filesystem::path& folder)
     app.helpViewer = &help;
     app.dataFolder = qv::shippedFolder();
     addAllViews(desktop);
+}
+
+void nameApplication() {
+    QApplication::setApplicationName(QStringLiteral("quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral("18.0.0"));
+}
+
+std::unique_ptr<FolderLock> holdWorkingFolder(const std::filesystem::path& folder) {
+    return std::make_unique<FolderLock>(folder, std::chrono::milliseconds(0));
 }
 
 }  // namespace qv::gui

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+
+#include "common/file_io.h"
 
 #include "gui/desktop.h"
 #include "gui/platform/chosen_printer.h"
@@ -26,5 +29,15 @@ struct DesktopProgram {
     App app;
     Desktop desktop;
 };
+
+// Names the application for the system: its name and version. No display
+// name: the window system would append it to every title, and a window's
+// title is its own caption.
+void nameApplication();
+
+// The desktop's hold on its working folder for the whole run, taken at once
+// or not at all: a second copy on the same folder says straight away that
+// the folder is in use rather than waiting with nothing on the screen.
+std::unique_ptr<FolderLock> holdWorkingFolder(const std::filesystem::path& folder);
 
 }  // namespace qv::gui

@@ -14,9 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("18.0.0"));
+    qv::gui::nameApplication();
 
     // The working folder (QUORVANE_FOLDER, else ~/Quorvane), made ready with
     // the shipped federal tables on first start.
@@ -29,8 +27,8 @@ int main(int argc, char** argv) {
     }
     // One writer at a time: a second program on the same folder would lose
     // the other's ledger rows and settings.
-    qv::FolderLock lock(folder);
-    if (lock.busy()) {
+    const auto lock = qv::gui::holdWorkingFolder(folder);
+    if (lock->busy()) {
         QMessageBox::critical(nullptr, QStringLiteral("Quorvane"),
                               qv::gui::shown(qv::kFolderBusyMessage));
         return 1;

@@ -184,7 +184,7 @@ QWidget* topLevel(const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+    qv::gui::nameApplication();
     if (argc != 3) {
         std::fprintf(stderr, "usage: quorvane-screenshots FOLDER OUT\n");
         return 2;

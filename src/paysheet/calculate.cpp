@@ -159,12 +159,22 @@ void showResults(App& app) {
 
 }  // namespace
 
+std::string_view amountBoxesRefusal(App& app) {
+    for (const std::string& text : app.form1().txtAmount) {
+        if (valueOf(text) == 0) continue;  // becomes "0" before it is read
+        auto v = convertNumber(text);
+        if (!v) return kNonNumeric;
+        // Beyond a billion no pay period makes sense, and the sums would leave
+        // the range of the currency type.
+        if (std::fabs(*v) > kLargestAmount) return kAmountTooLarge;
+    }
+    return amountBoxesAreNumbers(app) ? std::string_view{} : kNonNumeric;
+}
+
 bool amountBoxesAreNumbers(App& app) {
     for (const std::string& text : app.form1().txtAmount) {
         if (valueOf(text) == 0) continue;  // becomes "0" before it is read
         auto v = convertNumber(text);
-        // Beyond a billion no pay period makes sense, and the sums would leave
-        // the range of the currency type.
         if (!v || std::fabs(*v) > kLargestAmount) return false;
     }
     // The adjustment and the allowance are read from the state settings
@@ -191,10 +201,27 @@ bool computePayPeriod(App& app) {
     return true;
 }
 
+namespace {
+
+// A refused calculation leaves no figure on the sheet that belongs to other
+// input; the files keep the last good period.
+void refuse(App& app, std::string_view message) {
+    Form1& sheet = app.form1();
+    for (auto& line : sheet.lbTaxDed) line.clear();
+    sheet.lbSDI.clear();
+    sheet.lbSUI.clear();
+    sheet.lbCafe.clear();
+    sheet.clearResultLabels();
+    app.period.clearResults();
+    app.ui().message(message);
+}
+
+}  // namespace
+
 CalcOutcome Calcu_late(App& app) {
-    // Nothing may change when a box does not hold a number.
-    if (!amountBoxesAreNumbers(app)) {
-        app.ui().message(kNonNumeric);
+    // Nothing is worked out when a box does not hold a number in range.
+    if (const std::string_view refusal = amountBoxesRefusal(app); !refusal.empty()) {
+        refuse(app, refusal);
         return CalcOutcome::Refused;
     }
     if (!pickTaxYear(app) || !stateMethodFitsYear(app)) return CalcOutcome::Refused;
@@ -213,7 +240,7 @@ CalcOutcome Calcu_late(App& app) {
         // Nothing computed is saved: the files keep the last good period.
         app.federal.clearNumbers();
         closeSettings(app);
-        app.ui().message(kNonNumeric);
+        refuse(app, kNonNumeric);
         return CalcOutcome::Refused;
     }
     if (app.damagedFilesSeen() != damagedBefore) complete = false;

@@ -2,6 +2,8 @@
 // deduction and net pay out, shown on the sheet, and the employee saved.
 #pragma once
 
+#include <string_view>
+
 namespace qv {
 
 class App;
@@ -35,6 +37,9 @@ bool computePayPeriod(App& app);
 // hold (a box whose value is 0, such as "", "-" or ".", counts as 0), and
 // the state settings' adjustment and allowance boxes hold singles.
 bool amountBoxesAreNumbers(App& app);
+// Why the pay sheet's boxes cannot be worked out: the message to show, or
+// empty when they can.
+std::string_view amountBoxesRefusal(App& app);
 
 // The pay sheet's `lbTaxVer` for the year of the pay date: the edition of a
 // year with annual tables. A year of the allowance tables keeps the table

@@ -1,5 +1,7 @@
 #include "printing/ledger_print.h"
 
+#include "printing/print_heading.h"
+
 #include <array>
 
 #include "common/date.h"
@@ -55,6 +57,9 @@ void PrintYr(App& app) {
         app.ui().message(kNoPrinterMessage);
         return;
     }
+    // The heading as the stub reads it: straight after a start, before any
+    // stub or the heading dialog, memory holds none yet.
+    LoadHeading(app);
     platform::Printer& pr = *app.printer;
     const OpeningBalances opening = openingBalancesOf(app, shownLedgerYear(app), false);
     const YearLedger l = withOpening(app.ledger, opening);

@@ -103,7 +103,6 @@ void printPayStubLayout(platform::Printer& pr, const StubData& d) {
 bool PrintText(App& app) {
     reloadEmployeeForPrint(app);
     fillEmptyAmountBoxes(app);
-    if (!app.ui().choosePrinter()) return false;
     if (app.printer == nullptr) {
         app.ui().message(kNoPrinterMessage);
         return false;

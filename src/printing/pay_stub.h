@@ -8,13 +8,13 @@ namespace qv {
 
 class App;
 
-// The pay sheet's "Print Sheet" and print button: the printer choice, then
-// PrintText. A cancel ends it silently.
+// The pay sheet's "Print Sheet" and print button: the printer choice, once,
+// then PrintText. A cancel ends it silently.
 void printPayStubCommand(App& app);
 
 // Reloads the profile and the ledger, fills empty amount boxes with "0",
-// shows the printer choice, loads the heading and prints the stub on
-// app.printer. Returns true when a stub was printed.
+// loads the heading and prints the stub on app.printer, the printer the
+// command's choice picked. Returns true when a stub was printed.
 bool PrintText(App& app);
 
 // The layout alone, line by line.

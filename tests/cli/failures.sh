@@ -27,7 +27,10 @@ for bad in abc NaN 1e30 '$5' --5 0x10 1.2.3 1-2 99999999999 " -"; do
   out="$("$cli" --folder "$work" --user Smith --date 1/5/2018 calc --amounts "40,$bad" --save-period --post 1 --json 2>&1)"
   rc=$?
   [ "$rc" -eq 1 ] || fail "amount '$bad': exit $rc, expected 1"
-  echo "$out" | grep -q 'You have entered a NON numerial.' || fail "amount '$bad': no message"
+  # A number out of range says so, with its limit.
+  message='You have entered a NON numerial.'
+  [ "$bad" = 99999999999 ] && message='An amount is too large: an amount box takes at most 1,000,000,000.'
+  echo "$out" | grep -qF "$message" || fail "amount '$bad': no message"
   [ "$(cat "$work/Smith.yrw")" = "$ledger" ] || fail "amount '$bad': the ledger changed"
   [ "$(cat "$work/1_5_2018  Smith.prv")" = "$period" ] || fail "amount '$bad': the saved period changed"
 done

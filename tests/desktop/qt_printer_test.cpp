@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <string>
 
@@ -70,6 +73,54 @@ TEST_F(QtPrinterTest, PayStubFitsOnePageWithColumnsInOrder) {
     const auto line = text.substr(text.find("Regular1 Earning"), 200);
     EXPECT_LT(line.find("15.50"), line.find("40.00"));
     EXPECT_LT(line.find("40.00"), line.find("620.00"));
+}
+
+// The right edge of the page and of the rightmost rule of dashes on it, in
+// points.
+struct RightEdges {
+    double page = 0;
+    double text = 0;
+};
+
+RightEdges rightEdges(const std::filesystem::path& pdf) {
+    const std::string boxes = testing::commandOutput("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    RightEdges e;
+    const auto value = [&](std::size_t at, const char* name) {
+        const auto p = boxes.find(name, at);
+        return p == std::string::npos ? 0.0 : std::stod(boxes.substr(p + std::strlen(name)));
+    };
+    e.page = value(boxes.find("<page"), "width=\"");
+    for (auto at = boxes.find("<word"); at != std::string::npos; at = boxes.find("<word", at + 1)) {
+        const auto open = boxes.find('>', at) + 1;
+        const std::string word = boxes.substr(open, boxes.find('<', open) - open);
+        if (word.find_first_not_of('-') == std::string::npos) e.text = std::max(e.text, value(at, "xMax=\""));
+    }
+    return e;
+}
+
+// The dash rules of the stub and of the check's stub copies end inside the
+// page's printable area (a quarter inch from the edge), also when the check
+// is moved right by its offset.
+TEST_F(QtPrinterTest, RulesEndAtThePagesRightEdge) {
+    const StubData d = testing::weekOfDecember();
+    const std::function<void(gui::QtPrinter&)> documents[] = {
+        [&](gui::QtPrinter& p) { printPayStubLayout(p, d); },
+        [&](gui::QtPrinter& p) { printCheckLayout(p, testing::faceOf(), d, 0, 3); },
+        [&](gui::QtPrinter& p) { printCheckLayout(p, testing::faceOf(), d, 5, 3); },
+    };
+    int n = 0;
+    for (const auto& print : documents) {
+        SCOPED_TRACE(n);
+        const auto pdf = dir / ("rules" + std::to_string(n++) + ".pdf");
+        auto printer = gui::QtPrinter::toPdf(pdf);
+        print(*printer);
+        printer->endDocument();
+        ASSERT_EQ(printer->error(), "");
+        const RightEdges e = rightEdges(pdf);
+        ASSERT_GT(e.page, 0);
+        ASSERT_GT(e.text, e.page / 2) << "a rule spans the page";
+        EXPECT_LE(e.text, e.page - 18 + 0.5);
+    }
 }
 
 TEST_F(QtPrinterTest, LandscapeAndAnUnwritableFile) {

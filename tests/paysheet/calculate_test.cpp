@@ -76,8 +76,6 @@ TEST_F(Calculation, NotANumberChangesNothing) {
     editProfile([](EmployeeProfile& p) { p.HourRate = 10; });
     calculate({"40"});
     const auto filesBefore = filesIn(dir);
-    const float gross = app.period.GrossPay;
-    const std::string net = sheet().lbNet;
     for (const char* bad : {"1.2.3", "1-2", "4 0"}) {
         ui.clearShown();
         calculate({"40", bad});
@@ -85,8 +83,10 @@ TEST_F(Calculation, NotANumberChangesNothing) {
         EXPECT_EQ(ui.messages()[0], "You have entered a NON numerial.");
         EXPECT_EQ(sheet().txtAmount[0], "40");
         EXPECT_EQ(sheet().txtAmount[1], bad);
-        EXPECT_EQ(app.period.GrossPay, gross);
-        EXPECT_EQ(sheet().lbNet, net);
+        // The last good period's figures are gone from the sheet, never shown
+        // beside input they do not belong to; its files stay.
+        EXPECT_EQ(app.period.GrossPay, 0);
+        EXPECT_EQ(sheet().lbNet, "");
         EXPECT_EQ(filesIn(dir), filesBefore);
     }
 }

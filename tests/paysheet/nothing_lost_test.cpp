@@ -42,15 +42,26 @@ TEST_F(NothingLost, ARefusedCalculationWritesNothing) {
     struct Case {
         const char* amount;
         const char* gross;  // an hour rate that makes the gross leave the currency range
-    } cases[] = {{"1.2.3", nullptr}, {"1-2", nullptr}, {"2e9", nullptr}, {"999999999", "1e9"}};
+        std::string_view message;
+    } cases[] = {{"1.2.3", nullptr, kNonNumeric},
+                 {"1-2", nullptr, kNonNumeric},
+                 {"2e9", nullptr, kAmountTooLarge},
+                 {"99999999999999", nullptr, kAmountTooLarge},
+                 {"-1000000001", nullptr, kAmountTooLarge},
+                 {"999999999", "1e9", kNonNumeric}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         if (c.gross) editProfile([](EmployeeProfile& p) { p.HourRate = 1e9f; });
         const auto before = snapshot();
         ui.clearShown();
         EXPECT_EQ(add({c.amount}), CalcOutcome::Refused);
-        EXPECT_EQ(ui.messages(), std::vector<std::string>{std::string(kNonNumeric)});
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{std::string(c.message)});
         EXPECT_EQ(snapshot(), before);
+        // No figure of the last good period stays beside the refused input.
+        EXPECT_EQ(sheet().lbGross, "");
+        EXPECT_EQ(sheet().lbNet, "");
+        EXPECT_EQ(sheet().lbTaxDed[0], "");
+        EXPECT_EQ(sheet().lbSDI, "");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/file_io.h"
+#include "ledger/mdi_form1.h"
 #include "ledger/year_ledger.h"
 #include "paysheet/form1.h"
 #include "platform/headless/scripted_ui.h"
@@ -89,10 +90,18 @@ TEST_F(PrintCommands, YtdFiguresAreTheReloadedYearFile) {
 TEST_F(PrintCommands, CancelledPrinterChoicePrintsNothing) {
     ui.answerPrinter(false);
     printPayStubCommand(app);
-    ui.answerPrinter(true).answerPrinter(false);  // the second choice, inside the print
-    printPayStubCommand(app);
     EXPECT_TRUE(printer.documents().empty());
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// One stub, one printer dialog: the user is never asked twice.
+TEST_F(PrintCommands, StubAsksForThePrinterOnce) {
+    ui.answerPrinter(true).answerPrinter(false);
+    printPayStubCommand(app);
+    EXPECT_EQ(printer.documents().size(), 1u);
+    const auto asked = std::count_if(ui.shown().begin(), ui.shown().end(),
+                                     [](const auto& s) { return s.kind == platform::ScriptedUi::Kind::Printer; });
+    EXPECT_EQ(asked, 1);
 }
 
 // Absurd inputs that overflow a stub value: a clear message, no page.
@@ -120,6 +129,19 @@ TEST_F(PrintCommands, LedgerPrintLandscape) {
     EXPECT_EQ(ledgerPrintNumber(12.5f), " 12.5 ");
     EXPECT_EQ(ledgerPrintNumber(0.5f), " .5 ");
     EXPECT_EQ(ledgerPrintNumber(-3), "-3 ");
+}
+
+// Straight after a start nothing has read "Header.sav" yet: the ledger print
+// reads it itself, so the company heading is on the page.
+TEST_F(PrintCommands, LedgerPrintReadsTheSavedHeading) {
+    ASSERT_TRUE(replaceFile(dir / "Header.sav", "\"Acme Widgets, Inc.\",\"100 Commerce Way\",\"Salem, OR 97301\",\"93-1234567\"\r\n"));
+    app.heading = {};
+    app.mdiForm1().mnuPrint_Click();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const auto& lines = printer.documents()[0].pages.at(0).lines;
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(lines[0].find_first_not_of(' ')), "Acme Widgets, Inc.");
+    EXPECT_NE(lines[2].find("93-1234567"), std::string::npos) << lines[2];
 }
 
 }  // namespace

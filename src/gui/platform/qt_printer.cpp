@@ -1,5 +1,7 @@
 #include "gui/platform/qt_printer.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMarginsF>
@@ -157,10 +159,20 @@ void QtPrinter::newPageIfBelow(double lineHeight) {
     y_ = 0;
 }
 
+// A rule of dashes is laid out in characters for the widest printers: on
+// the page it ends at the right edge of the printable area instead of running
+// off the paper. The position moves on as if it were whole, so the columns
+// and line breaks after it stay as laid out.
 void QtPrinter::draw(const QString& text) {
     QFontMetricsF m(font_, printer_);
     newPageIfBelow(m.height());
-    painter_.drawText(QPointF(x_, y_ + m.ascent()), text);
+    QString shown = text;
+    if (text.size() > 1 && text.count(QLatin1Char('-')) == text.size()) {
+        const double dash = m.horizontalAdvance(QLatin1Char('-'));
+        const auto fit = dash > 0 ? static_cast<qsizetype>((printer_->width() - x_) / dash) : text.size();
+        shown.truncate(std::max<qsizetype>(0, std::min(fit, text.size())));
+    }
+    painter_.drawText(QPointF(x_, y_ + m.ascent()), shown);
     x_ += m.horizontalAdvance(text);
 }
 

@@ -1,17 +1,12 @@
 #include "gui/views/ledger_frame_view.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "gui/desktop.h"
+#include "gui/screen_fit.h"
 #include "gui/widgets.h"
 #include "ledger/mdi_form1.h"
 #include "paysheet/app.h"
@@ -48,11 +43,8 @@ LedgerFrameView::LedgerFrameView(Desktop& desktop, MDIForm1& form)
 
     auto* central = new QWidget;
     page_ = new QVBoxLayout(central);
-    scroll_ = new QScrollArea;
+    scroll_ = new FittingScroll(nullptr);
     scroll_->setObjectName(QStringLiteral("ledgerScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(false);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     page_->addWidget(scroll_, 1);
     setCentralWidget(central);
 
@@ -67,36 +59,12 @@ LedgerFrameView& LedgerFrameView::of(Desktop& desktop) {
 
 void LedgerFrameView::holdGrid(QWidget* grid) {
     markInsideFrame(*grid);
-    scroll_->setWidget(grid);
+    scroll_->hold(grid);
 }
 
 void LedgerFrameView::holdTotals(QWidget* totals) {
     markInsideFrame(*totals);
     page_->addWidget(totals, 0);
-}
-
-// adjustSize() keeps a window within two thirds of the screen, which would
-// cut the last columns off: the frame takes the size it asks for instead.
-void LedgerFrameView::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) resize(sizeHint());
-    QMainWindow::showEvent(event);
-}
-
-// Wide enough for every column, as tall as the screen allows: the grid
-// scrolls for the rows that do not fit.
-QSize LedgerFrameView::sizeHint() const {
-    QSize want = QMainWindow::sizeHint();
-    if (QWidget* grid = scroll_->widget()) {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const int chrome = want.height() - scroll_->sizeHint().height();
-        want = QSize(std::max(want.width(), grid->sizeHint().width() + bar + 24),
-                     chrome + grid->sizeHint().height());
-    }
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        want = want.boundedTo(QSize(room.width() * 19 / 20, room.height() * 17 / 20));
-    }
-    return want;
 }
 
 }  // namespace qv::gui

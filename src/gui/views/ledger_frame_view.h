@@ -7,7 +7,6 @@
 
 #include "gui/view.h"
 
-class QScrollArea;
 class QVBoxLayout;
 
 namespace qv {
@@ -15,6 +14,8 @@ class MDIForm1;
 }
 
 namespace qv::gui {
+
+class FittingScroll;
 
 class LedgerFrameView : public QMainWindow, public View {
 public:
@@ -28,13 +29,8 @@ public:
     void holdGrid(QWidget* grid);
     void holdTotals(QWidget* totals);
 
-    QSize sizeHint() const override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    QScrollArea* scroll_;
+    FittingScroll* scroll_;
     QVBoxLayout* page_;
 };
 

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "gui/desktop.h"
+#include "gui/screen_fit.h"
 #include "gui/text.h"
 #include "gui/widgets.h"
 #include "overtime/form2.h"
@@ -68,13 +68,10 @@ OvertimeView::OvertimeView(Desktop& desktop, Form2& form)
     side->addSpacing(16);
     side->addWidget(secondColumn_, 0, Qt::AlignTop);
     side->addStretch(1);
-    scroll_ = new QScrollArea;
+    // The rows scroll on a small screen; the results and the buttons below
+    // them stay in view.
+    scroll_ = new FittingScroll(columns);
     scroll_->setObjectName(QStringLiteral("overtimeRows"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidget(columns);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setMinimumHeight(columns->sizeHint().height());
     page->addWidget(scroll_, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -1,14 +1,10 @@
 #include "gui/views/settings_layout.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "gui/widgets.h"
@@ -101,24 +97,6 @@ QHBoxLayout* buttonRow(std::initializer_list<QWidget*> left, std::initializer_li
     row->addStretch(1);
     for (QWidget* b : right) add(b);
     return row;
-}
-
-FittingScroll::FittingScroll(QWidget* body) {
-    setWidget(body);
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-}
-
-QSize FittingScroll::sizeHint() const {
-    QSize want = widget()->sizeHint();
-    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
-    if (!screen) return want;
-    // Room for the window's frame, its buttons and the scroll bars.
-    const QSize room = screen->availableGeometry().size() * 0.85;
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (want.height() > room.height()) want.rwidth() += bar;
-    if (want.width() > room.width()) want.rheight() += bar;
-    return want.boundedTo(room);
 }
 
 }  // namespace qv::gui

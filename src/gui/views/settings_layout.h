@@ -1,13 +1,14 @@
 // Pieces shared by the settings windows: tables of numeric boxes with their
-// row numbers, a scrolled body that opens as large as the screen allows, and
-// the row of buttons at the foot of a dialog.
+// row numbers and the row of buttons at the foot of a dialog (the scrolled
+// body, FittingScroll, is in gui/screen_fit.h).
 #pragma once
 
-#include <QScrollArea>
 #include <QString>
 
 #include <initializer_list>
 #include <string_view>
+
+#include "gui/screen_fit.h"
 
 class QGridLayout;
 class QHBoxLayout;
@@ -50,14 +51,5 @@ QHBoxLayout* warningRow(QLabel* word, QLabel* text);
 // The buttons at the foot of a window: `left` from the left edge, `right`
 // from the right one; none of them is pressed by Enter.
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right);
-
-// A scrolled body that asks for the whole size of what it holds, up to the
-// room on the screen: the window opens showing everything where it fits and
-// scrolls where it does not (large text scaling).
-class FittingScroll : public QScrollArea {
-public:
-    explicit FittingScroll(QWidget* body);
-    QSize sizeHint() const override;
-};
 
 }  // namespace qv::gui
