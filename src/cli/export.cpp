@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/ledger_year.h"
 #include "cli/report.h"
 #include "common/file_io.h"
 #include "common/messages.h"
@@ -13,11 +14,16 @@
 namespace qv::cli {
 namespace {
 
+std::optional<int> year;
+
 int run(Session& s) {
     App& app = *s.app;
+    if (!openLedgerForCommand(s, year)) {
+        reportMessages(s.ui);
+        return kFailed;
+    }
     platform::XlsxSpreadsheet sheet(s.ui);
     app.spreadsheet = &sheet;
-    openYearLedger(app);
     const std::string error = exportLedger(app);
     closeLedgerWindows(app);
     app.spreadsheet = nullptr;
@@ -31,9 +37,10 @@ int run(Session& s) {
 
 Registrar registrar{Command{
     "export",
-    "Export the year ledger to a workbook (\"<employee> Year To Date.xlsx\"); prints its path",
-    nullptr,
-    nullptr,
+    "Export the year ledger to a workbook (\"<employee> Year To Date.xlsx\", a closed year's with the year "
+    "added); prints its path",
+    [](CLI::App& sub) { addLedgerYearOption(sub, year); },
+    [] { return ledgerYearProblem(year); },
     run,
 }};
 

@@ -8,17 +8,20 @@
 #include <sstream>
 
 #include "cli/ledger_post.h"
+#include "cli/ledger_year.h"
 #include "cli/report.h"
 #include "cli/sheet_output.h"
 #include "ledger/frm_year.h"
 #include "ledger/frm_year_tot.h"
 #include "ledger/mdi_form1.h"
+#include "ledger/year_close.h"
 #include "ledger/year_ledger.h"
 
 namespace qv::cli {
 namespace {
 
 struct LedgerOptions {
+    std::optional<int> year;
     std::optional<int> deleteRow;
     bool clear = false;
     bool json = false;
@@ -115,8 +118,16 @@ int run(Session& s) {
             return kUsage;
         }
     }
-    openYearLedger(app);
+    if (!openLedgerForCommand(s, o.year)) {
+        reportMessages(s.ui);
+        return kFailed;
+    }
     const bool edit = o.deleteRow || o.clear;
+    // A closed year is shown, never changed.
+    if (edit && refuseClosedYearChange(app)) {
+        reportMessages(s.ui);
+        return kFailed;
+    }
     if (o.deleteRow) app.frmYear().DeleteRow(*o.deleteRow - 1);
     if (o.clear) app.frmYear().ClearAll();
     if (o.json) printJson(app);
@@ -135,12 +146,14 @@ Registrar registrar{Command{
     "The year ledger's rows and totals; optionally delete a row or clear the year and save",
     [](CLI::App& sub) {
         LedgerOptions& o = opts();
+        addLedgerYearOption(sub, o.year);
         sub.add_option("--delete", o.deleteRow, "Delete the row of this period (1 to 53, 1 to 27 bi-weekly)");
         sub.add_flag("--clear", o.clear, "Clear every row of the year");
         sub.add_flag("--json", o.json, "Print the rows and totals as JSON");
     },
     [] {
         const LedgerOptions& o = opts();
+        if (std::string problem = ledgerYearProblem(o.year); !problem.empty()) return problem;
         if (o.deleteRow && (*o.deleteRow < 1 || *o.deleteRow > kLedgerSlots))
             return std::string("--delete must be a period from 1 to 53.");
         return std::string();

@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
         }
         session.app = std::make_unique<qv::App>(session.ui, session.clock, session.options.folder);
         session.app->dataFolder = session.options.shipped;
+        // A script cannot answer a question: a pay date of a later year than
+        // the ledger's is refused, and `close-year` closes the year.
+        session.app->askToCloseYear = false;
         if (cmd->opensEmployee) {
             int rc = prepareEmployee(session);
             if (rc != kOk) return rc;

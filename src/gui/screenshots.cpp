@@ -6,6 +6,8 @@
 // of its window, how the user opens it and how it is closed again.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +21,7 @@
 #include "employee/frm_w4.h"
 #include "gui/desktop_program.h"
 #include "leave/dialog_vac.h"
+#include "ledger/frm_opening.h"
 #include "ledger/frm_year.h"
 #include "ledger/mdi_form1.h"
 #include "local/dialog_city.h"
@@ -83,6 +86,33 @@ const std::vector<Shot> kShots = {
     {"leave-balances", "DialogVac", [](App& a) { a.form1().mnuVacation_Click(); }, [](App& a) { a.dialogVac().close(); }},
     {"ledger", "MDIForm1", [](App& a) { qv::openYearLedger(a); a.frmYear().PasteMe(0); },
      [](App& a) { qv::closeLedgerWindows(a); }},
+    // The question a pay date of a later year asks; the picture is taken
+    // while it waits for the answer, which is then No.
+    {"close-year-question", "questionBox",
+     [](App& a) {
+         qv::openYearLedger(a);
+         a.frmYear().PasteMe(0);
+         a.form1().txtWeek = "1/4/2019";
+         a.form1().cmdCal_Click();
+     },
+     [](App& a) {
+         if (auto* box = qobject_cast<QMessageBox*>(topLevel(QStringLiteral("questionBox"))))
+             box->button(QMessageBox::No)->click();
+         a.form1().txtWeek = "6/29/2018";
+         qv::closeLedgerWindows(a);
+     }},
+    {"opening-balances", "FrmOpening",
+     [](App& a) {
+         qv::openYearLedger(a);
+         a.mdiForm1().mnuOpening_Click();
+         qv::FrmOpening& w = a.frmOpening();
+         w.txtOpening = {"12,480.00", "1,046.00", "773.76", "180.96", "399.36", ".00", "625.00", ".00", ".00",
+                         "374.40", ".00", ".00", ".00", ".00", ".00", ".00", "416.25", "9,110.52"};
+     },
+     [](App& a) {
+         a.frmOpening().cmdCancel_Click();
+         qv::closeLedgerWindows(a);
+     }},
     {"check", "frmChecks", [](App& a) { a.form1().mnuChecks_Click(); }, [](App&) {}},
     {"print-offset", "dlgPrintSet", [](App& a) { a.frmChecks().mnuPrintCheck_Click(); },
      [](App& a) { a.dlgPrintSet().cmdCancel_Click(); a.frmChecks().hide(); }},

@@ -8,19 +8,8 @@ trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A ledger file with period 5 posted, for either frequency of the default
-# employee: 53 or 27 rows of four lines, then the three trailer lines.
-write_ledger() {
-    local file="$1" rows="$2" i
-    : > "$file"
-    for ((i = 1; i <= rows; i++)); do
-        if ((i == 5)); then
-            printf '"2/2/2018",120.5,62,14.5,40\r\n10,5,0,0,0\r\n0,3.25,45,1000,812.34\r\n1.5,2,0,0\r\n' >> "$file"
-        else
-            printf '"",0,0,0,0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n0,0,0,0\r\n' >> "$file"
-        fi
-    done
-    printf '120.5,62,14.5,40,10\r\n5,0,0,0,0\r\n3.25,45,1000,812.34,0\r\n' >> "$file"
-}
+# employee.
+source "$(dirname "$0")/lib/ledger_file.sh"
 write_ledger "$WORK/.yrw" 53
 write_ledger "$WORK/.yrb" 27
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "ledger/frm_year.h"
+#include "ledger/frm_opening.h"
 #include "ledger/ledger_export.h"
 #include "ledger/mdi_form1.h"
 #include "platform/headless/recording_spreadsheet.h"
@@ -160,6 +161,36 @@ TEST_F(LedgerExport, AFailedExportIsShownByTheWindow) {
     app.mdiForm1().mnuExcel_Click();
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_NE(ui.messages()[1].find("Year To Date.xlsx"), std::string::npos) << ui.messages()[1];
+}
+
+// Opening balances come first, as "Before" and the first pay date, and move
+// every row below them down by one; the totals count them.
+TEST_F(LedgerExport, OpeningBalancesStandAboveThePeriodsAndCountInTheTotals) {
+    OpeningBalances opening;
+    opening.Gross = Currency::fromDouble(1000);
+    opening.Fed = Currency::fromDouble(100);
+    ASSERT_TRUE(saveOpeningBalances(app, 2018, opening));
+    for (bool weekly : {true, false}) {
+        SCOPED_TRACE(weekly ? "weekly" : "bi-weekly");
+        setWeekly(weekly);
+        openYearLedger(app);
+        PaySheetSnapshot f;
+        f.txtWeek = "3/9/2018";
+        f.lbTaxDed = {"1.00", "", "", "", "", "", "", "", "", "", ""};
+        f.GrossPay = 15;
+        app.frmYear().PasteMe(0, f);
+        exportLedger(app);
+        const int shift = 1, last = weekly ? 54 : 28, totals = last + 1 + shift;
+        EXPECT_EQ(sheet.cell(2, 1), "Before 3/9/2018");
+        EXPECT_EQ(sheet.cell(2, 2), "100.00");
+        EXPECT_EQ(sheet.cell(2, 16), "1000.00");
+        EXPECT_EQ(sheet.cell(3, 1), "3/9/2018");
+        EXPECT_EQ(sheet.cell(last + shift, 2), ".00");
+        EXPECT_EQ(sheet.cell(totals, 1), "TOTALS=");
+        EXPECT_EQ(sheet.cell(totals, 2), "101.00");
+        EXPECT_EQ(sheet.cell(totals, 16), "1015.00");
+        closeLedgerWindows(app);
+    }
 }
 
 }  // namespace

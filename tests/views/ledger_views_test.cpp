@@ -1,6 +1,7 @@
 // The ledger, check, offset and overtime windows over their forms, and
 // printing from the desktop through the printer dialog and the preview, on
 // the offscreen platform.
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include "ledger/frm_year_tot.h"
 #include "ledger/mdi_form1.h"
 #include "ledger/year_ledger.h"
+#include "common/file_io.h"
 #include "overtime/form2.h"
 #include "printing/dlg_print_set.h"
 #include "printing/frm_checks.h"
@@ -152,6 +154,7 @@ private slots:
     void closeAsksAndSavesOnlyOnYes_data();
     void closeAsksAndSavesOnlyOnYes();
     void grossAndNetTakeOnlyNumbers();
+    void closedYearIsShownReadOnly();
     void trackerKeyboardMoves_data();
     void trackerKeyboardMoves();
     void cancelledPrintPrintsNothing_data();
@@ -310,6 +313,39 @@ void LedgerViewsTest::closeAsksAndSavesOnlyOnYes() {
     QCOMPARE(fs::exists(year), yes);
     QVERIFY(!frame->isVisible());
     QVERIFY(s.ui().messages().empty());
+}
+
+// A closed year chosen from the ledger's menu: its title says so, every
+// command that changes it is off, Print and Excel stay on, and Close asks
+// nothing.
+void LedgerViewsTest::closedYearIsShownReadOnly() {
+    ViewSession s;
+    qv::YearLedger closed;
+    closed.rows[0].YrDate = "12/28/2017";
+    closed.rows[0].YrGross = 500;
+    for (bool weekly : {true, false})
+        QVERIFY(qv::replaceFile(s.folder() / (weekly ? ".2017.yrw" : ".2017.yrb"),
+                                qv::yearLedgerFileText(closed, weekly)));
+    openLedger(s);
+    QWidget* frame = s.windowOf(s.app().mdiForm1());
+    auto action = [&](const char* name) { return frame->findChild<QAction*>(QLatin1String(name)); };
+    QVERIFY(action("mnuCloseYear") && action("mnuCloseYear")->isEnabled());
+    s.ui().answerInput("2017");
+    action("mnuClosedYears")->trigger();
+    frame = s.windowOf(s.app().mdiForm1());
+    QVERIFY(frame);
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Year To Date 2017 (closed year, read only)"));
+    QCOMPARE(cell(s, "txtDate", 0), QStringLiteral("12/28/2017"));
+    for (const char* off : {"mnuClear", "mnuClearAll", "mnuAdd", "mnuCloseYear"})
+        QVERIFY2(action(off) && !action(off)->isEnabled(), off);
+    for (const char* on : {"mnuPrint", "mnuExcel", "mnuClose", "mnuOpening", "mnuClosedYears"})
+        QVERIFY2(action(on) && action(on)->isEnabled(), on);
+    QVERIFY(!gridWindow(s)->findChild<QWidget*>(QStringLiteral("Label2_0"))->isEnabled());
+    QVERIFY(!gridWindow(s)->findChild<QWidget*>(QStringLiteral("txtGross_0"))->isEnabled());
+    click(s.find<QPushButton>(s.app().frmYear(), QStringLiteral("cmdBack")));
+    QVERIFY(s.ui().questions().empty());
+    QVERIFY(!s.app().mdiForm1().loaded);
+    QCOMPARE(s.app().ledgerShownYear, 0);
 }
 
 void LedgerViewsTest::grossAndNetTakeOnlyNumbers() {

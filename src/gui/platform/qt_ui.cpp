@@ -36,6 +36,7 @@ void QtUi::message(std::string_view text, std::string_view title) {
 bool QtUi::askYesNo(std::string_view text, std::string_view title) {
     QMessageBox box(QMessageBox::Question, titleOr(title), shownMessage(text), QMessageBox::Yes | QMessageBox::No,
                     dialogParent());
+    box.setObjectName(QStringLiteral("questionBox"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -42,6 +42,9 @@ LedgerFrameView::LedgerFrameView(Desktop& desktop, MDIForm1& form)
     bar->addMenu(clear);
     bar->addAction(entry("mnuAdd"));
     bar->addAction(entry("mnuExcel"));
+    bar->addAction(entry("mnuCloseYear"));
+    bar->addAction(entry("mnuOpening"));
+    bar->addAction(entry("mnuClosedYears"));
 
     auto* central = new QWidget;
     page_ = new QVBoxLayout(central);

@@ -9,6 +9,7 @@
 #include "gui/views/ledger_frame_view.h"
 #include "gui/views/ledger_grid_view.h"
 #include "gui/views/non_city_view.h"
+#include "gui/views/opening_view.h"
 #include "gui/views/overtime_view.h"
 #include "gui/views/pay_sheet_view.h"
 #include "gui/views/print_offset_view.h"
@@ -22,6 +23,7 @@
 #include "employee/frm_tax_info.h"
 #include "employee/frm_w4.h"
 #include "leave/dialog_vac.h"
+#include "ledger/frm_opening.h"
 #include "ledger/frm_year.h"
 #include "ledger/frm_year_tot.h"
 #include "ledger/mdi_form1.h"
@@ -58,6 +60,7 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<DialogNonCity, NonCityView>();
     desktop.addView<DialogHeader, HeaderView>();
     desktop.addView<DialogVac, VacView>();
+    desktop.addView<FrmOpening, OpeningView>();
     desktop.addView<FrmW4, W4View>();
 }
 

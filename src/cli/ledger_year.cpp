@@ -1,0 +1,26 @@
+#include "cli/ledger_year.h"
+
+#include "ledger/mdi_form1.h"
+#include "ledger/year_close.h"
+
+namespace qv::cli {
+
+void addLedgerYearOption(CLI::App& sub, std::optional<int>& year) {
+    sub.add_option("--year", year, "The ledger of this year: a closed year is shown read only");
+}
+
+std::string ledgerYearProblem(const std::optional<int>& year) {
+    if (year && (*year < 1900 || *year > 9999)) return "--year must be a year from 1900 to 9999.";
+    return {};
+}
+
+bool openLedgerForCommand(Session& session, const std::optional<int>& year) {
+    App& app = *session.app;
+    if (!year) {
+        openYearLedger(app);
+        return true;
+    }
+    return openLedgerOfYear(app, *year);
+}
+
+}  // namespace qv::cli
