@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "employee/frm_tax_info.h"
 #include "employee/profile_files.h"
+#include "state/state_files.h"
 #include "paysheet/app.h"
 
 namespace qv {
@@ -37,13 +38,13 @@ std::span<const Control> FrmW4::controls() {
         control<&F::optForm2020>("optForm2020").caption("2020 or later").onClick<&F::optForm_Click>(),
         control<&F::cboFilingStatus>("cboFilingStatus").enabledBy<&F::newFormEnabled>(),
         control<&F::ckStep2>("ckStep2")
-            .caption("Step 2(c): only two jobs in all, this box checked on both forms")
+            .caption("Step 2(c): two jobs in total, box checked")
             .enabledBy<&F::newFormEnabled>(),
         control<&F::txtStep3>("txtStep3").enabledBy<&F::newFormEnabled>().selectsAll(),
         control<&F::txtStep4a>("txtStep4a").enabledBy<&F::newFormEnabled>().selectsAll(),
         control<&F::txtStep4b>("txtStep4b").enabledBy<&F::newFormEnabled>().selectsAll(),
         control<&F::txtStep4c>("txtStep4c").selectsAll(),
-        control<&F::lbOlderForm>("lbOlderForm"),
+        control<&F::lbOlderForm>("lbOlderForm").visibleBy<&F::lbOlderFormVisible>(),
         command<&F::cmdSave_Click>("cmdSave").caption("Save"),
         command<&F::cmdCancel_Click>("cmdCancel").caption("Cancel"),
     };
@@ -84,6 +85,7 @@ const FrmTaxInfo* FrmW4::profileScreen() {
 
 void FrmW4::optForm_Click() {
     newFormEnabled = optForm2020;
+    lbOlderFormVisible = !optForm2020;
     const EmployeeProfile& p = app().profile;
     const FrmTaxInfo* screen = profileScreen();
     std::string status = screen ? screen->cboStatus : p.FedStatus;
@@ -142,7 +144,9 @@ bool FrmW4::cmdSave_Click() {
     // The profile screen shows the same Step 4(c).
     FrmTaxInfo& screen = a.frmTaxInfo();
     if (screen.loaded) screen.txtFedAddL = plainNumber(extra);
-    if (!SaveOT(a)) return false;
+    // Step 4(c) travels in the state file with the profile's other federal
+    // fields, which the calculation reads back.
+    if (!SaveOT(a) || !SaveStateFile(a)) return false;
     unload();
     return true;
 }

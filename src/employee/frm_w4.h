@@ -36,12 +36,13 @@ public:
     bool optForm2019 = true;          // "2019 or earlier"
     bool optForm2020 = false;         // "2020 or later"
     std::string cboFilingStatus;      // one of kW4StatusNames
-    int ckStep2 = 0;                  // "Step 2(c): two jobs in all (box checked)"
+    int ckStep2 = 0;                  // "Step 2(c): two jobs in total, box checked"
     std::string txtStep3;
     std::string txtStep4a;
     std::string txtStep4b;
     std::string txtStep4c;            // the profile's "Additional Federal Withholdings"
     std::string lbOlderForm;          // what the older form takes from the profile
+    bool lbOlderFormVisible = true;   // shown while the older form is chosen
     // The boxes of the form from 2020 on take input only when it is chosen.
     bool newFormEnabled = false;
 
@@ -52,7 +53,8 @@ public:
     void optForm_Click();
     // "Save": checks every amount (a text that is not a number, or one below
     // 0, shows its message and changes nothing), copies the boxes into the
-    // records, writes the profile files and the ".fw4" file and closes.
+    // records, writes the profile files, the ".fw4" file and the state file
+    // (which carries Step 4(c)) and closes.
     // False when refused or a file could not be written (the window stays).
     bool cmdSave_Click();
     // "Cancel": closes without copying anything.

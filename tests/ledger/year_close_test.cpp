@@ -45,6 +45,9 @@ std::string friday(int weeks) {
 class YearClose : public testing::PaySheetSession {
 protected:
     void SetUp() override {
+        // The tax year files as a first start leaves them: the 2026 pay dates need theirs.
+        for (const char* name : {"TaxYear2018.txt", "TaxYear2026.txt"})
+            std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, dir / name);
         app.UserFile = "Smith";
         // 40 hours at 100: 4,000 a week, 208,000 a year, well past every
         // Social Security wage base.

@@ -211,6 +211,28 @@ TEST_F(TaxYearSession, AFormW4SessionSurvivesExitAndOpen) {
     EXPECT_FALSE(dir.has("Jones.fw4"));
 }
 
+// A damaged Form W-4 file keeps its employee from opening, as every other
+// employee file does: the current employee stays, nothing is written.
+TEST_F(TaxYearSession, ADamagedFormW4FileIsNamedAndOpensNothing) {
+    ui.answerNo().answerInput("Jones");
+    sheet().mnuNew_Click();
+    const std::string current = app.UserFile;
+    for (const char* damaged : {"\"2020 or later\",\"Married\",#FALSE#,0,0,0\r\n",
+                                "\"2020 or later\",\"Head of household\",#FALSE#,-5,0,0\r\n",
+                                "\"2021\",\"Head of household\",#FALSE#,0,0,0\r\n",
+                                "\"2020 or later\",\"Head of household\",#FALSE#,0,0\r\n"}) {
+        ASSERT_TRUE(replaceFile(dir / "Smith.use", dir.read("Jones.use")));
+        ASSERT_TRUE(replaceFile(dir / "Smith.fw4", damaged));
+        const auto before = folderContents();
+        ui.clearShown();
+        ui.answerFile(dir / "Smith.use");
+        EXPECT_FALSE(OpenUser(app)) << damaged;
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{corruptFileMessage("Smith.fw4")});
+        EXPECT_EQ(app.UserFile, current);
+        EXPECT_EQ(folderContents(), before);
+    }
+}
+
 // A bad amount in the Form W-4 gets the number message; nothing is saved and
 // the window stays open with what was typed.
 TEST_F(TaxYearSession, AFormW4WithABadAmountSavesNothing) {
@@ -248,6 +270,13 @@ TEST_F(TaxYearSession, AFormW4WithABadAmountSavesNothing) {
         EXPECT_EQ(app.profile, profile);
         *c.box = kept;
     }
+    // Put right, it is saved; Step 4(c) counts in the next calculation.
+    w4.txtStep4c = "7.25";
+    ASSERT_TRUE(w4.cmdSave_Click());
+    ASSERT_EQ(add("12/11/2026"), CalcOutcome::Done);
+    // The form of 2020, single or married filing separately: 52,000 - 8,600 =
+    // 43,400: 4,060 / 52 = 78.08, plus 7.25.
+    EXPECT_EQ(sheet().lbTaxDed[0], "85.33");
 }
 
 }  // namespace

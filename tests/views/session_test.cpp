@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -20,7 +22,9 @@
 
 #include "gui/platform/qt_ui.h"
 #include "paysheet/form1.h"
+#include "common/file_io.h"
 #include "employee/frm_save_user.h"
+#include "employee/frm_w4.h"
 #include "shell/frm_about_spcl.h"
 #include "shell/frm_date_main.h"
 #include "view_session.h"
@@ -90,6 +94,7 @@ private slots:
     void escapeClosesADialogAsItsCancel();
     void cancelInTheDialogsChangesNothing();
     void calculationThroughTheWindowEqualsTheCore();
+    void formW4ThroughTheWindows();
 };
 
 void SessionTest::amountBoxesFollowTheKeyboard() {
@@ -247,6 +252,48 @@ void SessionTest::calculationThroughTheWindowEqualsTheCore() {
         }
     }
     QVERIFY(!s.sheet().lbNet.empty());
+}
+
+void SessionTest::formW4ThroughTheWindows() {
+    // New "Jones", Options, Form W-4: the form of 2020 filled in and saved,
+    // then a 2026 pay date worked out on it.
+    ViewSession s;
+    for (const char* name : {"TaxYear2018.txt", "TaxYear2026.txt"})
+        std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, s.folder() / name);
+    QWidget* sheet = s.sheetWindow();
+    s.ui().answerNo().answerInput("Jones");
+    sheet->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+    sheet->findChild<QAction*>(QStringLiteral("mnuW4"))->trigger();
+    QWidget* w4 = s.windowOf(s.app().frmW4());
+    QVERIFY(w4 && w4->isVisible());
+    QCOMPARE(w4->windowTitle(), QStringLiteral("Form W-4"));
+    QCOMPARE(w4->windowModality(), Qt::ApplicationModal);
+    auto* status = w4->findChild<QComboBox*>(QStringLiteral("cboFilingStatus"));
+    const bool statusEnabledBefore = status->isEnabled();
+    w4->findChild<QRadioButton*>(QStringLiteral("optForm2020"))->click();
+    QVERIFY(status->isEnabled());
+    status->setCurrentIndex(2);
+    auto* step3 = w4->findChild<QLineEdit*>(QStringLiteral("txtStep3"));
+    step3->selectAll();
+    QTest::keyClicks(step3, QStringLiteral("1,000"));
+    auto* step4c = w4->findChild<QLineEdit*>(QStringLiteral("txtStep4c"));
+    step4c->selectAll();
+    QTest::keyClicks(step4c, QStringLiteral("12.5"));
+    QTest::mouseClick(w4->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+    QVERIFY(!statusEnabledBefore);  // the older form's status is the profile's
+    QVERIFY(s.windowOf(s.app().frmW4()) == nullptr || !s.windowOf(s.app().frmW4())->isVisible());
+    QCOMPARE(QString::fromStdString(qv::readWholeFile(s.folder() / "Jones.fw4").value_or("")),
+             QStringLiteral("\"2020 or later\",\"Head of household\",#FALSE#,1000,0,0\r\n"));
+
+    s.desktop().run(nullptr, [&s] { s.sheet().txtWeek = "12/11/2026"; });
+    s.desktop().refresh();
+    QTest::keyClicks(amountBox(sheet, 0), QStringLiteral("80"));
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("cmdCal")), Qt::LeftButton);
+    // 80 x 7.50 = 600 a week: 31,200 - 8,600 = 22,600 on the head of household
+    // table, 7,050 x 10 % = 705 a year; the 1,000 of credits leave 0; plus 12.50.
+    QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("lbTaxDed_0"))->text(), QStringLiteral("12.50"));
+    QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("lbTaxVer"))->text(),
+             QStringLiteral("2026 Pub 15-T Annual Percentage Method"));
 }
 
 QTEST_MAIN(SessionTest)
