@@ -5,6 +5,7 @@
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "employee/new_open_save.h"
+#include "paysheet/calculate.h"
 #include "paysheet/form1.h"
 
 namespace qv::cli {
@@ -36,7 +37,10 @@ int prepareEmployee(Session& session) {
     } else {
         app.form1();
     }
-    if (session.options.date) app.form1().txtWeek = *session.options.date;
+    if (session.options.date) {
+        app.form1().txtWeek = *session.options.date;
+        showPayDateEdition(app);
+    }
     return kOk;
 }
 

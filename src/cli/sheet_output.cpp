@@ -86,6 +86,7 @@ std::string sheetJson(App& app, const platform::ScriptedUi& ui) {
     j["lbTaxVer"] = s.lbTaxVer;
     j["lbTableNotice"] = s.lbTableNotice;
     j["txtWeek"] = s.txtWeek;
+    j["taxYear"] = app.taxYear.year;
     j["txtAmount"] = s.txtAmount;
     j["lbTaxTag"] = std::vector<std::string>(s.lbTaxTag.begin(), s.lbTaxTag.begin() + 11);
     j["lbTaxDed"] = s.lbTaxDed;

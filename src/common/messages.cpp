@@ -147,4 +147,28 @@ std::string closedYearCaption(std::string_view caption, int year) {
     return join(caption, " ", std::to_string(year), " (closed year, read only)");
 }
 
+std::string payDateNotADateMessage(std::string_view text) {
+    return join("The pay date \"", text, "\" is not a date (month/day/year): it picks the year's tax tables.\r\n",
+                kNothingCalculated);
+}
+
+std::string taxYearRefusedMessage(std::string_view problem) {
+    return join(problem, "\r\nThe help's \"Tax years\" tells how to add a year.\r\n", kNothingCalculated);
+}
+
+std::string stateMethodYearMessage(std::string_view method, int year) {
+    return join("The ", method, " method holds the state's 2018 law and cannot work out a pay date in ",
+                std::to_string(year), ".\r\nUncheck ", method, " in the State Tax settings and enter ",
+                std::to_string(year), "'s figures in the bracket table, which takes any year.\r\n", kNothingCalculated);
+}
+
+std::string w4StatusMessage(std::string_view status) {
+    return join("\"", status, "\" is not a filing status of the Form W-4.\r\nChoose \"Single or Married filing separately\", "
+                "\"Married filing jointly\" or \"Head of household\". Nothing was saved.");
+}
+
+std::string w4NegativeAmountMessage(std::string_view label) {
+    return join(label, " cannot be below 0. Nothing was saved.");
+}
+
 }  // namespace qv

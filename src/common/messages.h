@@ -115,4 +115,17 @@ std::string closedYearCaption(std::string_view caption, int year);
 inline constexpr std::string_view kClosedYearsTitle = "Closed Years";
 inline constexpr std::string_view kNoClosedYears = "This employee has no closed year yet.";
 
+// ---- Tax years and the Form W-4 ----------------------------------------------
+
+// The pay date picks the tax year; these refuse a calculation before anything
+// is computed or saved.
+inline constexpr std::string_view kNothingCalculated = "Nothing was calculated or saved.";
+std::string payDateNotADateMessage(std::string_view text);
+// `problem` as readTaxYearFile gives it.
+std::string taxYearRefusedMessage(std::string_view problem);
+std::string stateMethodYearMessage(std::string_view method, int year);
+// The Form W-4 window's Save.
+std::string w4StatusMessage(std::string_view status);
+std::string w4NegativeAmountMessage(std::string_view label);
+
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "common/format.h"
 #include "common/key_filter.h"
+#include "employee/frm_w4.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "paysheet/box_copy.h"
@@ -80,6 +81,7 @@ std::span<const Control> FrmTaxInfo::controls() {
         control<&FrmTaxInfo::txtFedAddL>("txtFedAddL").onKeyPress<&FrmTaxInfo::amountBoxAccepts>().selectsAll(),
         command<&FrmTaxInfo::cmdOk_Click>("cmdOk").caption("Save"),
         command<&FrmTaxInfo::Command1_Click>("Command1").caption("Close"),
+        command<&FrmTaxInfo::cmdW4_Click>("cmdW4").caption("Form W-4"),
     };
     return kTable;
 }
@@ -267,6 +269,8 @@ void FrmTaxInfo::cmdOk_Click() {
 }
 
 void FrmTaxInfo::Command1_Click() { unload(); }
+
+void FrmTaxInfo::cmdW4_Click() { app().frmW4().open(); }
 
 void FrmTaxInfo::showDeductionCaptions() {
     Form1& sheet = app().form1();

@@ -86,6 +86,8 @@ public:
     void cmdOk_Click();
     // "Close": closes the screen without copying anything.
     void Command1_Click();
+    // "Form W-4": the employee's Form W-4 over this screen.
+    void cmdW4_Click();
     // The K plan boxes clear each other when set; the view sets the value and
     // then calls the click.
     void ckKpFix_Click();

@@ -10,6 +10,7 @@
 #include "common/record_line.h"
 #include "employee/frm_save_user.h"
 #include "employee/profile_files.h"
+#include "employee/w4_file.h"
 #include "federal/federal_files.h"
 #include "leave/leave_balances.h"
 #include "federal/federal_tables.h"
@@ -97,6 +98,7 @@ void applyNewUserPresets(App& app) {
 bool loadEmployeeFiles(App& app) {
     if (!LoadProfile(app)) return false;
     if (LoadFederalTables(app)) app.form1().lbTaxVer = app.federal.FedTableVer;
+    showPayDateEdition(app);
     if (!LoadAnnual(app)) return false;
     if (!LoadStateFile(app)) return false;
     DialogState& state = app.dialogState();
@@ -168,6 +170,9 @@ std::optional<std::string> firstUnreadableFile(const App& app, const std::filesy
         return f;
     if (auto f = unreadable(folder, name, ".nci",
                             [&](std::string_view c, const std::string& n) { parseNonCityTable(c, n); }))
+        return f;
+    if (auto f = unreadable(folder, name, kW4Ext,
+                            [&](std::string_view c, const std::string& n) { readW4FileText(c, n); }))
         return f;
     return unreadable(folder, name, ".hol", [&](std::string_view c, const std::string& n) { readLeaveFile(c, n); });
 }

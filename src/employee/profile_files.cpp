@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/record_line.h"
 #include "employee/frm_tax_info.h"
+#include "employee/w4_file.h"
 #include "overtime/form2.h"
 #include "paysheet/app.h"
 #include "state/state_files.h"
@@ -179,6 +180,8 @@ bool LoadProfile(App& app) {
             RecordReader in(contentOf(app, ext), name, overtimeRowsLayout(set.profile.Weekly));
             readOvertimeRows(in, set.overtime, set.profile.Weekly);
         }
+        if (fileExists(app.userPath(kW4Ext)))
+            set.w4 = readW4FileText(contentOf(app, kW4Ext), app.UserFile + std::string(kW4Ext));
     } catch (const RecordReadError& e) {
         app.fileDamaged(app.pathOf(e.fileName()));
         app.ui().message(corruptFileMessage(e.fileName()));
@@ -186,6 +189,7 @@ bool LoadProfile(App& app) {
     }
     app.profile = std::move(set.profile);
     app.overtime = std::move(set.overtime);
+    app.w4 = set.w4;
     carryStateFields(set.state, app.state);
 
     FrmTaxInfo& screen = app.frmTaxInfo();
@@ -222,7 +226,7 @@ bool SaveOT(App& app) {
     ProfileFileSet set{app.profile, app.overtime, app.state};
     return writeEmployeeFile(app, ".use", useFileText(set)) && writeEmployeeFile(app, ".and", andFileText(set)) &&
            writeEmployeeFile(app, ".cfe", cfeFileText(set)) &&
-           writeEmployeeFile(app, overtimeExt(weekly), overtimeRowsText(set.overtime, weekly));
+           writeEmployeeFile(app, overtimeExt(weekly), overtimeRowsText(set.overtime, weekly)) && SaveW4(app);
 }
 
 }  // namespace qv

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "leave/leave_balances.h"
+#include "federal/form_w4.h"
 #include "overtime/overtime_tracker.h"
 #include "paysheet/model.h"
 #include "state/state_settings.h"
@@ -33,8 +34,10 @@ class App;
 bool ProfileFileExists(const App& app, std::string_view ext);
 
 // Reads the profile files of `UserFile` that exist: ".use", ".and", ".cfe",
-// then ".ovw" when the (possibly just loaded) profile is weekly, else ".ovb".
-// A missing file is skipped and the fields it carries keep their values.
+// then ".ovw" when the (possibly just loaded) profile is weekly, else ".ovb",
+// and the Form W-4 ".fw4". A missing file is skipped and the fields it
+// carries keep their values, except the Form W-4: without its file the
+// employee has the form of 2019 or earlier.
 // All files are read before anything is assigned: when one exists but cannot
 // be read to its end, the corrupt-file message naming it is shown, every
 // record stays as it was before the call and false is returned.
@@ -43,7 +46,7 @@ bool ProfileFileExists(const App& app, std::string_view ext);
 bool LoadProfile(App& app);
 
 // Writes the profile files of `UserFile`: ".use", ".and", ".cfe", then
-// ".ovw" when weekly, else ".ovb". First mends the record the way a save
+// ".ovw" when weekly, else ".ovb", then the Form W-4 (see SaveW4). First mends the record the way a save
 // always has: a profile with neither frequency becomes weekly, one with
 // neither K plan kind takes the K plan as a percentage, an empty overtime
 // amount of a row in use becomes "0". Each file is replaced at once, so a
@@ -58,6 +61,8 @@ struct ProfileFileSet {
     OvertimeTracker overtime;
     // Only the eight state settings named above are carried.
     StateTaxSettings state;
+    // The ".fw4" file; the older form when there is none.
+    FormW4 w4{};
 };
 
 // The text of each file, and the readers of each file's text into a set.

@@ -9,16 +9,24 @@
 #include "paysheet/app.h"
 
 namespace qv {
-bool FederalFileExists(App& app) {
-    if (fileExists(app.pathOf(kFederalFileName))) return true;
+namespace {
+
+bool tableFileExists(App& app, std::string_view fileName) {
+    if (fileExists(app.pathOf(fileName))) return true;
     app.ui().message(kFederalMissingMessage);
     return false;
 }
 
-bool LoadFederalTables(App& app) {
-    if (!FederalFileExists(app)) return false;
-    const std::string name(kFederalFileName);
-    std::optional<std::string> content = readWholeFile(app.pathOf(kFederalFileName));
+}  // namespace
+
+bool FederalFileExists(App& app) { return tableFileExists(app, kFederalFileName); }
+
+bool LoadFederalTables(App& app) { return LoadFederalTables(app, kFederalFileName); }
+
+bool LoadFederalTables(App& app, std::string_view fileName) {
+    if (!tableFileExists(app, fileName)) return false;
+    const std::string name(fileName);
+    std::optional<std::string> content = readWholeFile(app.pathOf(fileName));
     if (!content) {
         app.ui().message(federalUnreadableMessage(name));
         return false;

@@ -1,6 +1,8 @@
 // The federal tables file of the working folder, read into the process-wide records.
 #pragma once
 
+#include <string_view>
+
 #include "federal/federal_tables.h"
 
 namespace qv {
@@ -22,5 +24,8 @@ bool FederalFileExists(App& app);
 // successful load (at start and at each calculation); this routine does not
 // touch the window so that it can run without one.
 bool LoadFederalTables(App& app);
+// The same with another table file of the working folder (a tax year's
+// allowance tables); the missing-file message is the same.
+bool LoadFederalTables(App& app, std::string_view fileName);
 
 }  // namespace qv

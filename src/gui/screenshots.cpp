@@ -18,6 +18,7 @@
 
 #include "employee/frm_save_user.h"
 #include "employee/frm_tax_info.h"
+#include "employee/frm_w4.h"
 #include "gui/desktop_program.h"
 #include "leave/dialog_vac.h"
 #include "ledger/frm_opening.h"
@@ -63,6 +64,17 @@ const std::vector<Shot> kShots = {
      }},
     {"profile", "frmTaxInfo", [](App& a) { a.form1().mnuUserInfo_Click(); },
      [](App& a) { a.frmTaxInfo().Command1_Click(); }},
+    {"form-w4", "frmW4",
+     [](App& a) {
+         a.form1().mnuW4_Click();
+         qv::FrmW4& w4 = a.frmW4();
+         w4.optForm2019 = false;
+         w4.optForm2020 = true;
+         w4.optForm_Click();
+         w4.cboFilingStatus = "Married filing jointly";
+         w4.txtStep3 = "2000";
+     },
+     [](App& a) { a.frmW4().cmdCancel_Click(); }},
     {"state-tax", "DialogState", [](App& a) { a.form1().mnuStateTax_Click(); },
      [](App& a) { a.dialogState().CancelButton_Click(); }},
     {"city-tax", "DialogCity", [](App& a) { a.form1().mnuCityTax_Click(); },

@@ -11,6 +11,8 @@
 
 #include "common/file_io.h"
 #include "federal/federal_tables.h"
+#include "federal/form_w4.h"
+#include "federal/tax_year.h"
 #include "leave/leave_balances.h"
 #include "ledger/year_ledger.h"
 #include "local/city_tables.h"
@@ -50,6 +52,7 @@ class FrmDateMain;    // pay date picker
 class FrmDate;        // week-ending picker
 class FrmAboutSpcl;   // About box
 class FrmOpening;     // opening balances
+class FrmW4;          // Form W-4
 
 class App {
 public:
@@ -177,6 +180,15 @@ private:
     std::shared_ptr<FrmOpening> frmOpening_;
     std::vector<Form*> created_;
 
+public:
+    // The tax year of the last calculation (the pay date's year), and the
+    // employee's Form W-4 (the ".fw4" file; the older form when there is none).
+    TaxYear taxYear = taxYear2018();
+    FormW4 w4;
+    FrmW4& frmW4();
+
+private:
+    std::shared_ptr<FrmW4> frmW4_;
 };
 
 }  // namespace qv

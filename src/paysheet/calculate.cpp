@@ -7,6 +7,8 @@
 #include "common/format.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/date.h"
+#include "federal/tax_year_file.h"
 #include "employee/frm_save_user.h"
 #include "federal/federal_files.h"
 #include "federal/federal_tables.h"
@@ -26,10 +28,36 @@ constexpr double kLargestAmount = 1e9;
 
 float boxSingle(const std::string& text) { return convertSingle(text).value_or(0.0f); }
 
+// The year's federal method: the allowance tables read from their file as
+// always (the sheet shows the table file's edition), or the annual tables
+// already in the year's record.
 bool loadFederal(App& app) {
-    const bool loaded = LoadFederalTables(app);
+    if (app.taxYear.federalMethod == FederalMethod::AnnualPercentage) {
+        app.form1().lbTaxVer = app.taxYear.edition;
+        return true;
+    }
+    const bool loaded = LoadFederalTables(app, app.taxYear.allowanceTablesFile);
     app.form1().lbTaxVer = app.federal.FedTableVer;
     return loaded;
+}
+
+// The pay date's tax year into app.taxYear; false, after its message, when
+// the date is no date or the year has no usable file.
+bool pickTaxYear(App& app) {
+    const std::string& date = app.form1().txtWeek;
+    const std::optional<Date> payDate = parseShortDate(date);
+    if (!payDate) {
+        app.ui().message(payDateNotADateMessage(date));
+        return false;
+    }
+    TaxYear year;
+    std::string problem;
+    if (!readTaxYearFile(app.folder(), payDate->year, year, &problem)) {
+        app.ui().message(taxYearRefusedMessage(problem));
+        return false;
+    }
+    app.taxYear = std::move(year);
+    return true;
 }
 
 // An exemption count outside 0 to 9 picks no allowance: the period is taxed
@@ -56,6 +84,24 @@ void prepareSettings(App& app) {
 void closeSettings(App& app) {
     app.dialogCity().unload();
     app.dialogState().unload();
+}
+
+// The built-in state methods compute their state's 2018 law; a later year
+// takes its figures through the bracket table. False, after the message,
+// when one of them is chosen for a later pay date: the hidden dialogs close
+// again, one the user has open stays as it is.
+bool stateMethodFitsYear(App& app) {
+    if (app.taxYear.year <= kFirstTaxYear) return true;
+    prepareSettings(app);
+    DialogState& d = app.dialogState();
+    for (const StateMethodRow& row : kStateMethods) {
+        if (row.tax == nullptr || d.*row.checkBox != 1) continue;
+        for (Form* dialog : std::initializer_list<Form*>{&app.dialogCity(), &d})
+            if (!dialog->visible) dialog->unload();
+        app.ui().message(stateMethodYearMessage(row.caption, app.taxYear.year));
+        return false;
+    }
+    return true;
 }
 
 // The amount boxes into the period; a box whose value is 0 shows "0".
@@ -136,8 +182,8 @@ bool computePayPeriod(App& app) {
     Form1& sheet = app.form1();
     for (auto& line : sheet.lbTaxDed) line.clear();
     readAmountBoxes(sheet, app.period);
-    const PayRecords records{app.profile, app.federal,       app.state,      app.city,
-                             app.nonCity, yearGrossBeforePeriod(app), app.DefaultRate};
+    const PayRecords records{app.profile, app.federal,       app.state,      app.city,     app.nonCity,
+                             yearGrossBeforePeriod(app), app.DefaultRate, app.taxYear, app.w4};
     if (!calculatePay(records, !sheet.opt1x, [&app](PayPeriod&) { return stateStep(app); }, app.period))
         return false;
     showResults(app);
@@ -151,6 +197,7 @@ CalcOutcome Calcu_late(App& app) {
         app.ui().message(kNonNumeric);
         return CalcOutcome::Refused;
     }
+    if (!pickTaxYear(app) || !stateMethodFitsYear(app)) return CalcOutcome::Refused;
     // A pay date in a later year than the ledger's starts a new year: that
     // year is closed first, or nothing is calculated.
     if (!closeYearBeforePayDate(app, app.form1().txtWeek)) return CalcOutcome::Refused;
@@ -179,6 +226,14 @@ CalcOutcome Calcu_late(App& app) {
     if (!app.frmSaveUser().cmdSaveUser_Click()) complete = false;
     closeSettings(app);
     return complete ? CalcOutcome::Done : CalcOutcome::Incomplete;
+}
+
+void showPayDateEdition(App& app) {
+    const std::optional<Date> payDate = parseShortDate(app.form1().txtWeek);
+    TaxYear year;
+    if (!payDate || !readTaxYearFile(app.folder(), payDate->year, year, nullptr)) return;
+    if (year.federalMethod == FederalMethod::AnnualPercentage) app.form1().lbTaxVer = year.edition;
+    else app.form1().lbTaxVer = app.federal.FedTableVer;
 }
 
 void Clear_All(App& app) {

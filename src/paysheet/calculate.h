@@ -9,7 +9,9 @@ class App;
 // How a calculation ended.
 enum class CalcOutcome {
     // Nothing was computed or saved: an amount that is not a number or is
-    // beyond what a pay period can hold. Its message was shown.
+    // beyond what a pay period can hold, a pay date that is no date, a year
+    // without usable tax tables, or a built-in state method (2018 law) for a
+    // later year. Its message was shown.
     Refused,
     // Computed and shown, but a failure was shown on the way (federal tables
     // missing or damaged, an exemption count out of range, a file that could
@@ -33,6 +35,12 @@ bool computePayPeriod(App& app);
 // hold (a box whose value is 0, such as "", "-" or ".", counts as 0), and
 // the state settings' adjustment and allowance boxes hold singles.
 bool amountBoxesAreNumbers(App& app);
+
+// The pay sheet's `lbTaxVer` for the year of the pay date: the edition of a
+// year with annual tables. A year of the allowance tables keeps the table
+// file's edition the sheet shows; a year without a usable file changes
+// nothing and says nothing (the calculation will).
+void showPayDateEdition(App& app);
 
 void Clear_All(App& app);
 // Empties every amount box whose value is 0.

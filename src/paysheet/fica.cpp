@@ -13,31 +13,49 @@ float noNegative(float v) { return v < 0 ? 0.0f : v; }
 
 }  // namespace
 
-SocSecResult socialSecurity(Currency totGross, float grossPay, float cafeAmt, float healthIns, bool selfEmp) {
-    const Currency base = Currency::fromDouble(kSocSecWageBase);
+FicaRates ficaRates(const TaxYear& year) {
+    return {year.ssRate, year.ssWageBase, year.medicareRate, year.addlMedicareRate, year.addlMedicareThreshold};
+}
+
+SocSecResult socialSecurity(Currency totGross, float grossPay, float cafeAmt, float healthIns, bool selfEmp,
+                            const FicaRates& rates) {
+    const double rate = rates.ssRate;
+    const double selfRate = 2 * rates.ssRate;
+    const Currency base = Currency::fromDouble(rates.ssWageBase);
     SocSecResult r;
     const Currency yearWages = (totGross + C(grossPay)) - C(cafeAmt);
     r.SsWages = sgl(yearWages.toLongDouble());
     r.SsRoom = sgl((base - yearWages).toLongDouble());
     if (r.SsRoom < 0) r.SocSec = 0;
     if (r.SsRoom >= 0) {
-        r.SocSec = sgl((ext(grossPay) - ext(cafeAmt) - ext(healthIns)) * kSocSecRate);
-        if (r.SocSec > 0 && selfEmp) r.SocSec = sgl((ext(grossPay) - ext(cafeAmt)) * kSocSecSelfRate);
+        r.SocSec = sgl((ext(grossPay) - ext(cafeAmt) - ext(healthIns)) * rate);
+        if (r.SocSec > 0 && selfEmp) r.SocSec = sgl((ext(grossPay) - ext(cafeAmt)) * selfRate);
     }
-    if (r.SsWages > kSocSecWageBase && totGross < base) {
+    if (r.SsWages > rates.ssWageBase && totGross < base) {
         // Only the part of the base the year had left is taxed.
         const double left = (base - totGross).toDouble();
-        r.SocSec = static_cast<float>(left * kSocSecRate);
-        if (r.SocSec > 0 && selfEmp) r.SocSec = static_cast<float>(left * kSocSecSelfRate);
+        r.SocSec = static_cast<float>(left * rate);
+        if (r.SocSec > 0 && selfEmp) r.SocSec = static_cast<float>(left * selfRate);
     }
     r.SocSec = noNegative(r.SocSec);
     return r;
 }
 
-float medicareTax(float grossPay, float healthIns, float cafeAmt, bool selfEmp) {
-    float m = sgl((ext(grossPay) - ext(healthIns) - ext(cafeAmt)) * kMedicareRate);
+float medicareTax(float grossPay, float healthIns, float cafeAmt, bool selfEmp, const FicaRates& rates) {
+    float m = sgl((ext(grossPay) - ext(healthIns) - ext(cafeAmt)) * rates.medicareRate);
     if (selfEmp) m = sgl(ext(m) * 2);
     return noNegative(m);
+}
+
+float additionalMedicare(Currency yearSoFar, float medicareWages, const FicaRates& rates) {
+    if (rates.addlMedicareRate <= 0 || medicareWages <= 0) return 0;
+    const Currency threshold = Currency::fromDouble(rates.addlMedicareThreshold);
+    const Currency wages = C(medicareWages);
+    const Currency yearWith = yearSoFar + wages;
+    if (yearWith <= threshold) return 0;
+    // Only the part above the threshold: all of the period once the year is past it.
+    const Currency above = yearSoFar >= threshold ? wages : yearWith - threshold;
+    return sgl(above.toLongDouble() * rates.addlMedicareRate);
 }
 
 float insuranceAmount(bool useBase, float wageBase, float percent, Currency totGross, float grossPay,
@@ -63,15 +81,19 @@ float insuranceAmount(bool useBase, float wageBase, float percent, Currency totG
 
 namespace qv {
 
-void GetSocSec(Currency yearGross, const EmployeeProfile& e, PayPeriod& p) {
-    const SocSecResult r = socialSecurity(yearGross, p.GrossPay, p.CafeAmt, e.HealthIns, e.SelfEmp == 1);
+void GetSocSec(Currency yearGross, const EmployeeProfile& e, PayPeriod& p, const FicaRates& rates) {
+    const SocSecResult r = socialSecurity(yearGross, p.GrossPay, p.CafeAmt, e.HealthIns, e.SelfEmp == 1, rates);
     p.SsWages = r.SsWages;
     p.SsRoom = r.SsRoom;
     p.SocSec = r.SocSec;
 }
 
-void GetMedicare(const EmployeeProfile& e, PayPeriod& p) {
-    p.Medicare = medicareTax(p.GrossPay, e.HealthIns, p.CafeAmt, e.SelfEmp == 1);
+void GetMedicare(Currency yearGross, const EmployeeProfile& e, PayPeriod& p, const FicaRates& rates) {
+    p.Medicare = medicareTax(p.GrossPay, e.HealthIns, p.CafeAmt, e.SelfEmp == 1, rates);
+    if (rates.addlMedicareRate > 0) {
+        const float wages = sgl(ext(p.GrossPay) - ext(e.HealthIns) - ext(p.CafeAmt));
+        p.Medicare = sgl(ext(p.Medicare) + ext(additionalMedicare(yearGross, wages, rates)));
+    }
 }
 
 void GetSDI_SUI(const StateTaxSettings& s, InsuranceBases use, Currency yearGross, PayPeriod& p) {

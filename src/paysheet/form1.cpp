@@ -11,6 +11,7 @@
 #include "paysheet/app.h"
 #include "paysheet/calculate.h"
 #include "employee/frm_tax_info.h"
+#include "employee/frm_w4.h"
 #include "leave/dialog_vac.h"
 #include "ledger/mdi_form1.h"
 #include "local/dialog_city.h"
@@ -118,6 +119,7 @@ std::span<const Control> Form1::controls() {
         command<&Form1::mnuHeader_Click>("mnuHeader").caption("H&eader").inMenu("Options"),
         rule("Options"),
         command<&Form1::mnuUserInfo_Click>("mnuUserInfo").caption("&User Info").inMenu("Options"),
+        command<&Form1::mnuW4_Click>("mnuW4").caption("Form &W-4").inMenu("Options"),
         rule("Options"),
         command<&Form1::mnuStateTax_Click>("mnuState").caption("S&tate Tax").inMenu("Options"),
         command<&Form1::mnuCityTax_Click>("mnuCityTax").caption("C&ity Tax").inMenu("Options"),
@@ -158,6 +160,7 @@ void Form1::Form_Load() {
     clearResultLabels();
     // 5.
     lbTaxVer = a.federal.FedTableVer;
+    showPayDateEdition(a);
     // 6.
     startUpSettings(a, *this);
     // 7.
@@ -220,6 +223,7 @@ void Form1::cmdYear_Click() { openYearLedger(app()); }
 void Form1::mnuYear_Click() { openYearLedger(app()); }
 void Form1::mnuHeader_Click() { app().dialogHeader().show(); }
 void Form1::mnuUserInfo_Click() { app().frmTaxInfo().open(); }
+void Form1::mnuW4_Click() { app().frmW4().open(); }
 void Form1::mnuStateTax_Click() { app().dialogState().ShowFromMenu(); }
 void Form1::mnuCityTax_Click() { app().dialogCity().show(); }
 void Form1::mnuNonCity_Click() { app().dialogNonCity().show(); }

@@ -121,6 +121,7 @@ public:
     void mnuYear_Click();
     void mnuHeader_Click();      // the print heading, beside
     void mnuUserInfo_Click();    // the profile screen
+    void mnuW4_Click();          // the Form W-4
     void mnuStateTax_Click();    // the state settings, beside
     void mnuCityTax_Click();     // the city tables, beside
     void mnuNonCity_Click();     // the non-resident table, beside

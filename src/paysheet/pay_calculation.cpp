@@ -28,7 +28,8 @@ bool grossPay(const PayRecords& r, bool overtimeVariesDouble, PayPeriod& p) {
 
     // Any status other than "Single" takes the married amounts, as it takes
     // the married tables. The federal allowance is doubled for bi-weekly pay.
-    p.FedAllow = FederalAllowance(r.federal, e);
+    // The annual method takes allowances off the annual wages instead.
+    p.FedAllow = r.taxYear.federalMethod == FederalMethod::AnnualPercentage ? 0.0f : FederalAllowance(r.federal, e);
     if (const auto n = allowanceEntry(e.StateExemptions)) {
         const bool single = e.StateStatus == "Single";
         const auto k = static_cast<std::size_t>(*n);
@@ -70,19 +71,44 @@ void preTaxDeductions(const EmployeeProfile& e, PayPeriod& p) {
     p.FedWages = sgl(ext(p.TaxableWages) - ext(p.PensionAmt) - ext(p.FedAllow) - ext(p.CafeAmt));
 }
 
+std::optional<Worksheet1A> annualWorksheet(const PayRecords& r, float wagesBeforeAllowances) {
+    const EmployeeProfile& e = r.profile;
+    Worksheet1AInput in;
+    const auto wages = Currency::checkedFromDouble(ext(wagesBeforeAllowances));
+    const auto extra = Currency::checkedFromDouble(ext(e.FedAddL));
+    if (!wages || !extra) return std::nullopt;
+    in.wages = *wages;
+    in.periods = e.BiWeekly ? 26 : 52;
+    in.w4 = r.w4;
+    in.legacySingle = e.FedStatus == "Single";
+    in.allowances = allowanceEntry(valueOf(e.FedExemptions)).value_or(0);
+    in.step4c = *extra;
+    return worksheet1A(r.taxYear, in);
+}
+
 void federalAndFica(const PayRecords& r, PayPeriod& p) {
     const EmployeeProfile& e = r.profile;
-    if (e.FedExempt == 0) GetFedTax(r.federal, e, p);
-    GetSocSec(r.yearGross, e, p);
-    GetMedicare(e, p);
+    if (e.FedExempt == 0) {
+        if (r.taxYear.federalMethod == FederalMethod::AnnualPercentage) {
+            // With neither pay frequency set no table applies, as with the allowance tables.
+            const auto w = (e.Weekly || e.BiWeekly) ? annualWorksheet(r, p.FedWages) : std::nullopt;
+            p.FedTax = w ? sgl(w->tax.toLongDouble()) : 0.0f;
+        } else {
+            GetFedTax(r.federal, e, p);
+        }
+    }
+    const FicaRates rates = ficaRates(r.taxYear);
+    GetSocSec(r.yearGross, e, p, rates);
+    GetMedicare(r.yearGross, e, p, rates);
     if (e.SSMediExempt == 1) {
         p.Medicare = 0;
         p.SocSec = 0;
     }
 }
 
-void roundWithholdings(EmployeeProfile& e, PayPeriod& p) {
-    p.FedTax = sgl(ext(e.FedAddL) + ext(p.FedTax));
+void roundWithholdings(const PayRecords& r, PayPeriod& p) {
+    EmployeeProfile& e = r.profile;
+    if (r.taxYear.federalMethod != FederalMethod::AnnualPercentage) p.FedTax = sgl(ext(e.FedAddL) + ext(p.FedTax));
     p.FedTax = roundCents(p.FedTax);
     p.SocSec = roundCents(p.SocSec);
     p.Medicare = roundCents(p.Medicare);
@@ -133,7 +159,7 @@ bool calculatePay(const PayRecords& r, bool overtimeVariesDouble, const StateSte
     const StateStepResult state = stateStep(p);
     GetLocalTax(r.profile, r.city, r.nonCity, p);
     GetSDI_SUI(r.state, state.insurance, r.yearGross, p);
-    roundWithholdings(r.profile, p);
+    roundWithholdings(r, p);
     adjustStateTax(r.state.StateAdj, state.roundState, p);
     totals(r.profile, p);
     return true;

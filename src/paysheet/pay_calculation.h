@@ -8,7 +8,10 @@
 #include <functional>
 
 #include "common/numbers.h"
+#include "federal/annual_withholding.h"
 #include "federal/federal_tables.h"
+#include "federal/form_w4.h"
+#include "federal/tax_year.h"
 #include "local/city_tables.h"
 #include "local/non_city_table.h"
 #include "paysheet/fica.h"
@@ -27,7 +30,18 @@ struct PayRecords {
     const NonCityTable& nonCity;
     Currency yearGross;       // the year's gross pay so far, without this period
     float defaultRate = 0;    // the hourly rate of an employee who has none
+    // The pay date's year: its federal method and payroll tax figures.
+    const TaxYear& taxYear = taxYear2018();
+    // The employee's Form W-4, read by the annual percentage method.
+    FormW4 w4{};
 };
+
+// The worksheet of the annual percentage method for the period's federal
+// wages before allowances, the profile's pay frequency and extra withholding,
+// and the Form W-4 (or, for the older form, the profile's status and
+// exemptions). Nothing when the year has no annual tables or an amount is
+// out of range.
+std::optional<Worksheet1A> annualWorksheet(const PayRecords& r, float wagesBeforeAllowances);
 
 // What the driver's state step decides from the state dialog.
 struct StateStepResult {
@@ -53,11 +67,12 @@ bool grossPay(const PayRecords& r, bool overtimeVariesDouble, PayPeriod& p);
 // The K plan, the pension and the cafeteria plan, and the wages each tax is
 // figured on.
 void preTaxDeductions(const EmployeeProfile& e, PayPeriod& p);
-// Federal income tax, Social Security and Medicare.
+// Federal income tax, Social Security and Medicare, by the year's method and figures.
 void federalAndFica(const PayRecords& r, PayPeriod& p);
 // Every amount that is withheld to whole cents, the additional federal
-// withholding added first; an exempt employee has no federal tax.
-void roundWithholdings(EmployeeProfile& e, PayPeriod& p);
+// withholding added first (the annual method has it in its worksheet
+// already); an exempt employee has no federal tax.
+void roundWithholdings(const PayRecords& r, PayPeriod& p);
 // The state adjustment added to the state tax, whole dollars when `roundState`,
 // never below 0.
 void adjustStateTax(float adjustment, bool roundState, PayPeriod& p);

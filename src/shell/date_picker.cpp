@@ -30,7 +30,10 @@ void DatePicker::openOnTarget() {
 }
 
 void DatePicker::writeDate() {
-    if (std::string* box = targetBox()) *box = shortDate(DTPicker1);
+    if (std::string* box = targetBox()) {
+        *box = shortDate(DTPicker1);
+        dateWritten();
+    }
 }
 
 void DatePicker::DTPicker1_Change(const Date& d) {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "common/date.h"
+#include "federal/tax_year.h"
 #include "paysheet/controls.h"
 #include "paysheet/form.h"
 
@@ -24,11 +25,12 @@ namespace qv {
 
 class DatePicker : public Form {
 public:
-    // The dates the picker offers.
-    static constexpr Date kMinDate{2017, 12, 1};
-    static constexpr Date kMaxDate{2019, 1, 31};
+    // The dates the picker offers: the pay dates of the shipped tax years,
+    // from the December before the first to the January after the last.
+    static constexpr Date kMinDate{kFirstTaxYear - 1, 12, 1};
+    static constexpr Date kMaxDate{kLastShippedTaxYear + 1, 1, 31};
     // Where the picker starts when today lies outside its range.
-    static constexpr Date kOutOfRangeStart{2018, 1, 1};
+    static constexpr Date kOutOfRangeStart{kFirstTaxYear, 1, 1};
 
     static bool inRange(const Date& d);
 
@@ -65,10 +67,12 @@ protected:
     // The box the picker fills; null when the window that owns it has no
     // such box (the picker then does not open).
     virtual std::string* targetBox() = 0;
+    // Run after every write into the box.
+    virtual void dateWritten() {}
     // Starts the picker on the box's date and shows it. A box that holds no
     // date, or a date outside the range, is set to today's date; the picker
-    // then starts on today when today lies in the range, else on January 1,
-    // 2018.
+    // then starts on today when today lies in the range, else on January 1
+    // of the first tax year.
     void openOnTarget();
 
 private:

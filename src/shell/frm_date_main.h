@@ -19,6 +19,8 @@ public:
 
 protected:
     std::string* targetBox() override;
+    // The sheet shows the edition of the chosen date's tax year.
+    void dateWritten() override;
 };
 
 }  // namespace qv

@@ -7,9 +7,11 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "common/file_io.h"
 #include "federal/federal_tables.h"
+#include "federal/tax_year_file.h"
 
 namespace qv {
 
@@ -57,15 +59,19 @@ bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesy
         if (!std::filesystem::is_directory(folder, ec))
             return fail("\"" + folder.string() + "\" is not a folder.");
     }
-    const std::filesystem::path tables = folder / std::string(kFederalFileName);
-    // Any entry of that name, even a broken link or a file we may not read, is
-    // the user's: leave it for the program to report.
-    if (std::filesystem::symlink_status(tables, ec).type() != std::filesystem::file_type::not_found) return true;
-    const std::filesystem::path source = shipped / std::string(kFederalFileName);
-    std::optional<std::string> content = readWholeFile(source);
-    if (!content) return fail("Cannot read the shipped federal tables \"" + source.string() + "\".");
-    std::string why;
-    if (!replaceFile(tables, *content, &why)) return fail(why);
+    std::vector<std::string> names{std::string(kFederalFileName)};
+    for (int year : taxYearsInFolder(shipped)) names.push_back(taxYearFileName(year));
+    for (const std::string& name : names) {
+        const std::filesystem::path target = folder / name;
+        // Any entry of that name, even a broken link or a file we may not read,
+        // is the user's: leave it for the program to report.
+        if (std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found) continue;
+        const std::filesystem::path source = shipped / name;
+        std::optional<std::string> content = readWholeFile(source);
+        if (!content) return fail("Cannot read the shipped file \"" + source.string() + "\".");
+        std::string why;
+        if (!replaceFile(target, *content, &why)) return fail(why);
+    }
     return true;
 }
 

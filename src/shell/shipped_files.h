@@ -19,9 +19,9 @@ std::filesystem::path shippedFolder();
 std::filesystem::path defaultWorkingFolder();
 
 // Makes `folder` ready for a first start: creates it (owner only, 0700) when
-// it is missing and copies the shipped federal tables from `shipped` into it
-// when it has none. A file of that name the user already has, even an
-// unreadable one, is never replaced. Returns false, with the reason in
+// it is missing and copies the shipped federal tables and tax year files
+// from `shipped` into it, each one it does not have. A file of that name the
+// user already has, even an unreadable one, is never replaced. Returns false, with the reason in
 // `error`, when the folder cannot be created or the tables cannot be copied.
 bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped,
                           std::string* error = nullptr);

@@ -11,6 +11,8 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 cp "$data/Federal18.dtt" "$work/"
+# The tax year files as a first start leaves them: the pay date picks the year.
+cp "$data"/TaxYear*.txt "$work/"
 
 "$cli" --folder "$work" new Smith >/dev/null 2>&1 || fail "new Smith: exit $?"
 for ext in use and cfe ovw hol sta cti nci; do
@@ -33,11 +35,12 @@ echo "$out" | grep -q '"lbGross": "322.50"' || fail "get-period: gross not resto
 # The last line's ninth field is the Oregon flag.
 sed -i '$ s/^\(\([^,]*,\)\{8\}\)0/\11/' "$work/Ore.sta"
 newYorkTables="$(head -n 10 "$work/Ore.sta")"
-first="$("$cli" --folder "$work" --user Ore calc --amounts 40 --json | grep -o '"StateTax": [^,]*')"
+# (A 2018 pay date: the built-in state methods hold 2018 law.)
+first="$("$cli" --folder "$work" --user Ore --date 6/1/2018 calc --amounts 40 --json | grep -o '"StateTax": [^,]*')"
 # The calculation saved the tables it ran on: Oregon's, not the file's.
 [ "$(head -n 10 "$work/Ore.sta")" != "$newYorkTables" ] || fail "the first calc ran on the file's tables"
 [ "$(tail -n 1 "$work/Ore.sta" | cut -d, -f9)" = 1 ] || fail "Ore.sta: Oregon not chosen"
-second="$("$cli" --folder "$work" --user Ore calc --amounts 40 --json | grep -o '"StateTax": [^,]*')"
+second="$("$cli" --folder "$work" --user Ore --date 6/1/2018 calc --amounts 40 --json | grep -o '"StateTax": [^,]*')"
 [ -n "$first" ] && [ "$first" = "$second" ] || fail "Oregon preset not applied on the first calc: $first then $second"
 
 "$cli" --folder "$work" --user Nobody calc >/dev/null 2>&1; rc=$?

@@ -14,6 +14,8 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 cp "$data/Federal18.dtt" "$work/"
+# The tax year files as a first start leaves them: the pay date picks the year.
+cp "$data"/TaxYear*.txt "$work/"
 "$cli" --folder "$work" new Smith >/dev/null 2>&1 || fail "new Smith: exit $?"
 "$cli" --folder "$work" --user Smith --date 1/5/2018 calc --amounts 40 --save-period --post 1 >/dev/null 2>&1 \
   || fail "first period: exit $?"

@@ -8,6 +8,8 @@ cli="$1"; data="$3"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 cp "$data/Federal18.dtt" "$dir/"
+# The tax year files as a first start leaves them: the pay date picks the year.
+cp "$data"/TaxYear*.txt "$dir/"
 # The default employee's ".and" file, with a name and an address for the check.
 printf '0,0,0\r\n0,0,0\r\n0,0,0\r\n#FALSE#,#FALSE#,#FALSE#\r\n"12 Elm Street","Salem, OR 97301","123-45-6789"\r\n"John Smith","",""\r\n0,0,0,0\r\n0,0,0\r\n1,0\r\n' > "$dir/.and"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -60,7 +62,7 @@ set +e
 # A message of several lines reaches the terminal as plain lines, as it does
 # from every other command.
 mv "$dir/Federal18.dtt" "$dir/Federal18.keep"
-"$cli" --folder "$dir" stub --amounts 40 --out "$dir/s.txt" 2>"$dir/stderr"; [ $? = 1 ] || fail "a stub without the federal tables is no failure"
+"$cli" --folder "$dir" --date 6/1/2018 stub --amounts 40 --out "$dir/s.txt" 2>"$dir/stderr"; [ $? = 1 ] || fail "a stub without the federal tables is no failure"
 grep -qx "Save and Open, Only in Folder" "$dir/stderr" || fail "message lines not plain: $(od -c "$dir/stderr" | head -n 4)"
 mv "$dir/Federal18.keep" "$dir/Federal18.dtt"
 echo OK

@@ -121,7 +121,7 @@ TEST_F(ControlTables, ThePaySheetMenusKeepTheirOrderAndRules) {
     EXPECT_EQ(shown,
               "File:&New,&Open,&Save,-,C&hecks,-,Print Sheet,&Print Image,-,&Clear,E&xit,"
               "|Forms:&Vacation,OT %,&Year to Date,"
-              "|Options:H&eader,-,&User Info,-,S&tate Tax,C&ity Tax,Non City Tax,"
+              "|Options:H&eader,-,&User Info,Form &W-4,-,S&tate Tax,C&ity Tax,Non City Tax,"
               "|Help:He&lp,-,&About,");
 }
 

@@ -49,10 +49,12 @@ TEST_F(Shell, PickerOffersOnlyItsRange) {
         {"empty box, today in range", {2018, 6, 15}, "", "6/15/2018", {2018, 6, 15}},
         {"no date, today in range", {2018, 6, 15}, "next week", "6/15/2018", {2018, 6, 15}},
         {"first day of the range", {2018, 6, 15}, "12/1/2017", "12/1/2017", {2017, 12, 1}},
-        {"last day of the range", {2018, 6, 15}, "1/31/2019", "1/31/2019", {2019, 1, 31}},
+        {"last day of the range", {2018, 6, 15}, "1/31/2027", "1/31/2027", {2027, 1, 31}},
+        {"a day of a year between", {2018, 6, 15}, "12/11/2026", "12/11/2026", {2026, 12, 11}},
         {"a day before the range", {2018, 6, 15}, "11/30/2017", "6/15/2018", {2018, 6, 15}},
-        {"a day after the range", {2018, 6, 15}, "2/1/2019", "6/15/2018", {2018, 6, 15}},
-        {"today after the range", {2025, 3, 4}, "", "3/4/2025", {2018, 1, 1}},
+        {"a day after the range", {2018, 6, 15}, "2/1/2027", "6/15/2018", {2018, 6, 15}},
+        {"today in the range, a later year", {2026, 12, 12}, "", "12/12/2026", {2026, 12, 12}},
+        {"today after the range", {2027, 3, 4}, "", "3/4/2027", {2018, 1, 1}},
         {"today before the range", {2017, 11, 2}, "2/30/2018", "11/2/2017", {2018, 1, 1}},
     };
     for (const auto& c : cases) {
@@ -68,7 +70,7 @@ TEST_F(Shell, PickerOffersOnlyItsRange) {
     clock.set(Date{2018, 6, 15});
     sheet.txtWeek = "3/2/2018";
     sheet.txtWeek_Click();
-    picker.DTPicker1_Change(Date{2019, 2, 1});
+    picker.DTPicker1_Change(Date{2027, 2, 1});
     picker.DTPicker1_Click();
     EXPECT_EQ(picker.DTPicker1, (Date{2018, 3, 2}));
     EXPECT_EQ(sheet.txtWeek, "3/2/2018");

@@ -145,7 +145,7 @@ void SessionTest::payDatePickerWritesEveryChange() {
     auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("DTPicker1"));
     QCOMPARE(calendar->selectedDate(), QDate(2018, 6, 29));
     QCOMPARE(calendar->minimumDate(), QDate(2017, 12, 1));
-    QCOMPARE(calendar->maximumDate(), QDate(2019, 1, 31));
+    QCOMPARE(calendar->maximumDate(), QDate(2027, 1, 31));
 
     calendar->setSelectedDate(QDate(2018, 7, 13));
     QCOMPARE(week->text(), QStringLiteral("7/13/2018"));

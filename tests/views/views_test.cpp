@@ -16,6 +16,7 @@
 
 #include "employee/frm_save_user.h"
 #include "employee/frm_tax_info.h"
+#include "employee/frm_w4.h"
 #include "leave/dialog_vac.h"
 #include "local/dialog_city.h"
 #include "local/dialog_non_city.h"
@@ -64,6 +65,7 @@ const ViewCase kViews[] = {
     {"leave balances", fromSheet<&qv::Form1::mnuVacation_Click, &qv::App::dialogVac>, &qv::DialogVac::controls},
     {"pay date picker", fromSheet<&qv::Form1::txtWeek_Click, &qv::App::frmDateMain>, &qv::FrmDateMain::controls},
     {"about", fromSheet<&qv::Form1::mnuAbout_Click, &qv::App::frmAboutSpcl>, &qv::FrmAboutSpcl::controls},
+    {"form w-4", fromSheet<&qv::Form1::mnuW4_Click, &qv::App::frmW4>, &qv::FrmW4::controls},
 };
 
 int elements(const Control& c) { return c.isArray() ? c.count : 1; }

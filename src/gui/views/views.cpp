@@ -17,9 +17,11 @@
 #include "gui/views/state_view.h"
 #include "gui/views/tax_info_view.h"
 #include "gui/views/vac_view.h"
+#include "gui/views/w4_view.h"
 #include "gui/views/year_totals_view.h"
 #include "employee/frm_save_user.h"
 #include "employee/frm_tax_info.h"
+#include "employee/frm_w4.h"
 #include "leave/dialog_vac.h"
 #include "ledger/frm_opening.h"
 #include "ledger/frm_year.h"
@@ -59,6 +61,7 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<DialogHeader, HeaderView>();
     desktop.addView<DialogVac, VacView>();
     desktop.addView<FrmOpening, OpeningView>();
+    desktop.addView<FrmW4, W4View>();
 }
 
 }  // namespace qv::gui

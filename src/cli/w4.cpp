@@ -1,0 +1,111 @@
+// quorvane-cli w4: shows the open employee's Form W-4, and sets it as the
+// "Form W-4" window's Save does (the same checks and messages, the profile
+// files and the ".fw4" file written).
+#include <iostream>
+#include <string>
+
+#include "cli/command.h"
+#include "cli/report.h"
+#include "cli/w4_options.h"
+#include "common/format.h"
+#include "employee/frm_w4.h"
+
+namespace qv::cli {
+namespace {
+
+struct W4CommandOptions {
+    std::string status;
+    W4Options w4;
+};
+
+W4CommandOptions& opts() {
+    static W4CommandOptions o;
+    return o;
+}
+
+std::string amountShown(Currency c) { return formatNumber(static_cast<double>(c.toLongDouble()), kFmtAmount); }
+
+void printForm(const App& app) {
+    const FormW4& w = app.w4;
+    const EmployeeProfile& p = app.profile;
+    std::cout << "Form W-4: " << (w.from2020 ? kW4Form2020 : kW4Form2019) << "\n";
+    if (w.from2020) {
+        std::cout << "Filing status: " << statusName(w.status) << "\n"
+                  << "Step 2(c): " << (w.step2 ? "checked" : "not checked") << "\n"
+                  << "Step 3: " << amountShown(w.step3) << "\n"
+                  << "Step 4(a): " << amountShown(w.step4a) << "\n"
+                  << "Step 4(b): " << amountShown(w.step4b) << "\n";
+    } else {
+        std::cout << "Filing status (profile): " << (p.FedStatus.empty() ? "Single" : p.FedStatus) << "\n"
+                  << "Allowances (profile): " << (p.FedExemptions.empty() ? "0" : p.FedExemptions) << "\n";
+    }
+    std::cout << "Step 4(c): " << formatNumber(p.FedAddL, kFmtAmount) << "\n";
+}
+
+bool setsSomething() {
+    const W4CommandOptions& o = opts();
+    const W4Options& w = o.w4;
+    return !w.which.empty() || !o.status.empty() || w.step2 || w.noStep2 || w.step3 || w.step4a || w.step4b ||
+           w.step4c;
+}
+
+std::string validate() {
+    const W4CommandOptions& o = opts();
+    if (!o.w4.which.empty() && o.w4.which != "2019" && o.w4.which != "2020") return "--w4 must be 2019 or 2020.";
+    if (o.w4.which == "2019" && (!o.status.empty() || o.w4.step2 || o.w4.step3 || o.w4.step4a || o.w4.step4b))
+        return "a Form W-4 from 2019 or earlier takes the profile's status and exemptions; --status and the "
+               "steps 2 to 4(b) belong to --w4 2020.";
+    return {};
+}
+
+int run(Session& s) {
+    App& app = *s.app;
+    const W4CommandOptions& o = opts();
+    if (setsSomething()) {
+        FrmW4& form = app.frmW4();
+        form.open();
+        if (!o.w4.which.empty()) {
+            form.optForm2020 = o.w4.which == "2020";
+            form.optForm2019 = !form.optForm2020;
+            form.optForm_Click();
+        }
+        if (!form.optForm2020 && (!o.status.empty() || o.w4.step2 || o.w4.noStep2 || o.w4.step3 || o.w4.step4a ||
+                                  o.w4.step4b)) {
+            form.unload();
+            reportError("w4", "the employee has a Form W-4 from 2019 or earlier: give --w4 2020 with these steps.");
+            return kUsage;
+        }
+        if (!o.status.empty()) form.cboFilingStatus = o.status;
+        if (o.w4.step2) form.ckStep2 = 1;
+        if (o.w4.noStep2) form.ckStep2 = 0;
+        if (o.w4.step3) form.txtStep3 = *o.w4.step3;
+        if (o.w4.step4a) form.txtStep4a = *o.w4.step4a;
+        if (o.w4.step4b) form.txtStep4b = *o.w4.step4b;
+        if (o.w4.step4c) form.txtStep4c = *o.w4.step4c;
+        if (!form.cmdSave_Click()) {
+            form.unload();
+            reportMessages(s.ui);
+            return kFailed;
+        }
+    }
+    reportMessages(s.ui);
+    printForm(app);
+    return kOk;
+}
+
+Registrar registrar{Command{
+    "w4",
+    "Show the employee's Form W-4, or set it as the Form W-4 window saves it",
+    [](CLI::App& sub) {
+        W4CommandOptions& o = opts();
+        sub.add_option("--status", o.status,
+                       "Filing status of a Form W-4 from 2020 on: \"Single or Married filing separately\", "
+                       "\"Married filing jointly\" or \"Head of household\"");
+        o.w4.declare(sub, true);
+    },
+    validate,
+    run,
+}};
+
+}  // namespace
+}  // namespace qv::cli

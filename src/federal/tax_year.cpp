@@ -1,0 +1,29 @@
+#include "federal/tax_year.h"
+
+#include "federal/federal_tables.h"
+#include "paysheet/fica.h"
+
+namespace qv {
+
+namespace {
+
+TaxYear make2018() {
+    TaxYear y;
+    y.year = kFirstTaxYear;
+    y.edition = "2018 Percentage Method Tables";
+    y.ssRate = kSocSecRate;
+    y.ssWageBase = kSocSecWageBase;
+    y.medicareRate = kMedicareRate;
+    y.federalMethod = FederalMethod::AllowanceTables;
+    y.allowanceTablesFile = std::string(kFederalFileName);
+    return y;
+}
+
+}  // namespace
+
+const TaxYear& taxYear2018() {
+    static const TaxYear year = make2018();
+    return year;
+}
+
+}  // namespace qv
