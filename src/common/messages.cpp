@@ -107,8 +107,8 @@ std::string notASavedPeriodMessage(std::string_view file) {
 std::string closeYearBeforeQuestion(int ledgerYear, int payYear, std::string_view closedFile) {
     const std::string from = std::to_string(ledgerYear), to = std::to_string(payYear);
     return join("The ledger holds the year ", from, ", and this pay date is in ", to, ".\r\n\r\n", "Close the year ",
-                from, " first? Its ledger is kept as \"", closedFile, "\" and the ledger starts ", to,
-                " empty.\r\n\r\nNo: nothing is calculated, posted or saved.");
+                from, " first? Its ledger is kept as \"", closedFile, "\" and ", to,
+                " starts with an empty ledger.\r\n\r\nNo: nothing is calculated, posted or saved.");
 }
 
 std::string closeYearQuestion(int ledgerYear, std::string_view closedFile) {

@@ -21,8 +21,6 @@ constexpr double kLargestOpening = 1e9;
 
 FrmOpening::FrmOpening(App& app) : Form(app) {
     for (std::size_t k = 0; k < kOpeningFields.size(); ++k) lbOpening[k] = kOpeningFields[k].caption;
-    cmdSave = "&Save";
-    cmdCancel = "&Cancel";
 }
 
 std::span<const Control> FrmOpening::controls() {
@@ -31,8 +29,8 @@ std::span<const Control> FrmOpening::controls() {
         control<&D::lbYear>("lbYear"),
         control<&D::lbOpening>("lbOpening"),
         control<&D::txtOpening>("txtOpening").enabledBy<&D::changesAllowed>(),
-        command<&D::cmdSave_Click>("cmdSave").enabledBy<&D::changesAllowed>(),
-        command<&D::cmdCancel_Click>("cmdCancel"),
+        command<&D::cmdSave_Click>("cmdSave").caption("&Save").enabledBy<&D::changesAllowed>(),
+        command<&D::cmdCancel_Click>("cmdCancel").caption("&Cancel"),
     };
     return kTable;
 }

@@ -26,7 +26,6 @@ public:
     // One box per amount, in the order of kOpeningFields, and its caption.
     std::array<std::string, 18> txtOpening{};
     std::array<std::string, 18> lbOpening{};
-    std::string cmdSave, cmdCancel;
     // Off for a closed year.
     bool changesAllowed = true;
 

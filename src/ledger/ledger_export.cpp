@@ -47,10 +47,7 @@ void fillRows(App& app, platform::Spreadsheet& sheet, SheetRows rows) {
     rows = shifted(rows, first - 2);
     if (!opening.empty()) {
         sheet.setCellValue(2, 1, openingRowCaption(app.ledger, rows.slots));
-        const OpeningBalances& o = opening;
-        const std::array<Currency, kColumns - 1> amounts = {o.Fed,  o.SS,   o.Medi, o.State, o.City,
-                                                            o.Muni, o.Bond, o.Dues, o.Pen,   o.Misc,
-                                                            o.Kplan, o.Tips, o.OT,  o.Net,   o.Gross};
+        const std::array<Currency, kColumns - 1> amounts = openingInColumnOrder(opening);
         for (std::size_t c = 0; c < amounts.size(); ++c)
             sheet.setCellValue(2, static_cast<int>(c) + 2, formatNumber(amounts[c], kFmtLedger));
     }

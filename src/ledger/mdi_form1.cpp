@@ -1,5 +1,6 @@
 #include "ledger/mdi_form1.h"
 
+#include "common/file_io.h"
 #include "common/messages.h"
 #include "ledger/frm_opening.h"
 #include "ledger/frm_year.h"
@@ -109,6 +110,13 @@ void MDIForm1::mnuClosedYears_Click() {
         a.ui().inputBox("Which closed year? (" + list + ")", kClosedYearsTitle, std::to_string(years.back()));
     if (answer.find_first_not_of(" \t") == std::string::npos) return;  // cancelled
     const int year = static_cast<int>(valueOf(answer));
+    if (!fileExists(closedYearPath(a.folder(), a.UserFile, a.profile.Weekly, year))) {
+        a.ui().message(noLedgerOfYearMessage(year));
+        return;
+    }
+    // Leaving the open year is closing its window: what was posted is saved
+    // or dropped by the user's answer, never lost unasked.
+    if (a.ledgerShownYear == 0 && !closeLedger(a)) return;
     openClosedYear(a, year);
 }
 

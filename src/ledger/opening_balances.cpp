@@ -26,6 +26,11 @@ const std::array<OpeningField, 18> kOpeningFields = {{
     {&OpeningBalances::Net, "Net", "Net pay"},
 }};
 
+std::array<Currency, 15> openingInColumnOrder(const OpeningBalances& b) {
+    return {b.Fed, b.SS, b.Medi, b.State, b.City, b.Muni, b.Bond, b.Dues,
+            b.Pen, b.Misc, b.Kplan, b.Tips, b.OT, b.Net, b.Gross};
+}
+
 std::filesystem::path openingBalancesPath(const std::filesystem::path& folder, const std::string& base, int year) {
     return folder / (base + "." + std::to_string(year) + ".opn");
 }

@@ -28,6 +28,10 @@ struct OpeningField {
 };
 extern const std::array<OpeningField, 18> kOpeningFields;
 
+// The amounts in the order of the ledger's printed and exported columns after
+// the date: federal to K plan, tips, overtime, net, gross.
+std::array<Currency, 15> openingInColumnOrder(const OpeningBalances& b);
+
 std::filesystem::path openingBalancesPath(const std::filesystem::path& folder, const std::string& base, int year);
 
 // The file's text: one record line of the eighteen amounts.

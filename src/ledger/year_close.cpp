@@ -233,11 +233,13 @@ bool openClosedYear(App& app, int year) {
 
 bool openLedgerOfYear(App& app, int year) {
     if (fileExists(closedYearPath(app.folder(), app.UserFile, app.profile.Weekly, year))) return openClosedYear(app, year);
+    // The open ledger's year is known once its file is loaded.
+    openYearLedger(app);
     if (openLedgerYear(app) != year) {
+        closeLedgerWindows(app);
         app.ui().message(noLedgerOfYearMessage(year));
         return false;
     }
-    openYearLedger(app);
     return true;
 }
 

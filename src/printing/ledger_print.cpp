@@ -84,9 +84,7 @@ void PrintYr(App& app) {
     const int slots = activeSlots(p.Weekly);
     // What was paid before the first period kept stands above it.
     if (!opening.empty()) {
-        const OpeningBalances& o = opening;
-        const std::array<Currency, 15> amounts = {o.Fed,  o.SS,   o.Medi, o.State, o.City, o.Muni, o.Bond, o.Dues,
-                                                  o.Pen, o.Misc, o.Kplan, o.Tips, o.OT,  o.Net,   o.Gross};
+        const std::array<Currency, 15> amounts = openingInColumnOrder(opening);
         // The caption is wider than the date column: it has a line of its
         // own, the amounts stand under the headings on the next.
         pr.printAt(kColumns[0], openingRowCaption(l, slots));

@@ -330,8 +330,11 @@ void LedgerViewsTest::closedYearIsShownReadOnly() {
     QWidget* frame = s.windowOf(s.app().mdiForm1());
     auto action = [&](const char* name) { return frame->findChild<QAction*>(QLatin1String(name)); };
     QVERIFY(action("mnuCloseYear") && action("mnuCloseYear")->isEnabled());
-    s.ui().answerInput("2017");
+    // Leaving the open year asks, as its Close does, whether to save it.
+    s.ui().answerInput("2017").answerNo();
     action("mnuClosedYears")->trigger();
+    QCOMPARE(s.ui().questions(), std::vector<std::string>{"     Do you want to save YTD"});
+    s.ui().clearShown();
     frame = s.windowOf(s.app().mdiForm1());
     QVERIFY(frame);
     QCOMPARE(frame->windowTitle(), QStringLiteral("Year To Date 2017 (closed year, read only)"));
