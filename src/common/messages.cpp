@@ -102,4 +102,13 @@ std::string notASavedPeriodMessage(std::string_view file) {
     return join("\"", file, "\" cannot be read as a saved pay period.");
 }
 
+std::string noEmployerMessage(std::string_view problem) {
+    return "No report without the employer's record (" + std::string(problem) +
+           ").\r\nFill in the \"Employer\" window in the Options menu first.";
+}
+
+std::string filingNotReadMessage(std::string_view problem) {
+    return "The report was not made: " + std::string(problem) + ".";
+}
+
 }  // namespace qv

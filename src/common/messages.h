@@ -96,4 +96,10 @@ std::string notASavedPeriodMessage(std::string_view file);
 inline constexpr std::string_view kNoDesktopPrinting =
     "this build has no desktop, so it cannot print to a PDF or a printer; print to a \".txt\" file instead.";
 
+// ---- The employer's filings (941, 940, state unemployment) -------------------
+
+// The employer record is missing or damaged; names the window that fills it.
+std::string noEmployerMessage(std::string_view problem);
+std::string filingNotReadMessage(std::string_view problem);
+
 }  // namespace qv
