@@ -68,16 +68,17 @@ FilingReport report941(const EmployerRecord& employer, const Form941Figures& f) 
     auto add = [&](std::string line, std::string words, std::string c1, std::string c2) {
         r.rows.push_back({std::move(line), std::move(words), std::move(c1), std::move(c2)});
     };
-    add("1", "Number of employees who received wages, tips, or other compensation for the pay period including Mar. 12, June 12, Sept. 12, or Dec. 12",
-        "", std::to_string(f.line1));
+    const char* twelfth[] = {"Mar. 12", "June 12", "Sept. 12", "Dec. 12"};
+    add("1", std::string("Employees paid for the pay period including ") + twelfth[f.quarter - 1], "",
+        std::to_string(f.line1));
     add("2", "Wages, tips, and other compensation", "", moneyText(f.line2));
-    add("3", "Federal income tax withheld from wages, tips, and other compensation", "", moneyText(f.line3));
+    add("3", "Federal income tax withheld", "", moneyText(f.line3));
     add("5a", "Taxable social security wages  x 0.124", moneyText(f.line5aWages), moneyText(f.line5a));
     add("5b", "Taxable social security tips  x 0.124", moneyText(f.line5bWages), moneyText(f.line5b));
     add("5c", "Taxable Medicare wages & tips  x 0.029", moneyText(f.line5cWages), moneyText(f.line5c));
-    add("5d", "Taxable wages & tips subject to Additional Medicare Tax withholding  x 0.009",
+    add("5d", "Taxable wages & tips subject to Additional Medicare  x 0.009",
         moneyText(f.line5dWages), moneyText(f.line5d));
-    add("5e", "Total social security and Medicare taxes (add column 2 from lines 5a, 5b, 5c, and 5d)", "",
+    add("5e", "Total social security and Medicare taxes (column 2, 5a-5d)", "",
         moneyText(f.line5e));
     add("6", "Total taxes before adjustments (add lines 3 and 5e)", "", moneyText(f.line6));
     add("7", "Current quarter's adjustment for fractions of cents", "", moneyText(f.line7));
@@ -91,7 +92,7 @@ FilingReport report941(const EmployerRecord& employer, const Form941Figures& f) 
                 moneyText(f.months[static_cast<std::size_t>(m)]));
         add("", "Total liability for quarter", "", moneyText(f.months[0] + f.months[1] + f.months[2]));
     } else {
-        add("16", "Semiweekly schedule depositor: Schedule B (Form 941), tax liability by day", "", "");
+        add("16", "Semiweekly schedule depositor: Schedule B, liability by day", "", "");
         const int first = (f.quarter - 1) * 3;
         for (int m = 0; m < 3; ++m) {
             for (const DayLiability& d : f.days)
