@@ -253,7 +253,8 @@ std::string filingReportCsv(const FilingReport& report) {
     return out;
 }
 
-void exportFilingReport(platform::Spreadsheet& sheet, const FilingReport& report, const std::filesystem::path& path) {
+void exportFilingReport(platform::Spreadsheet& sheet, const FilingReport& report, const std::filesystem::path& path,
+                        bool open) {
     sheet.createApplication();
     sheet.addWorkbook(path);
     sheet.setOrientation(platform::Orientation::Portrait);
@@ -290,6 +291,7 @@ void exportFilingReport(platform::Spreadsheet& sheet, const FilingReport& report
     setup.leftMargin = setup.rightMargin = 0.75;
     setup.headerMargin = setup.footerMargin = 0.5;
     sheet.applyPageSetup(setup);
+    if (open) sheet.setVisible(true);
     sheet.saveWorkbook();
 }
 

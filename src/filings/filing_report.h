@@ -43,7 +43,9 @@ void printFilingReport(platform::Printer& printer, const FilingReport& report);
 std::string filingReportText(const FilingReport& report);
 // The table as comma-separated values, with a heading line of columns.
 std::string filingReportCsv(const FilingReport& report);
-// Writes the report to an .xlsx workbook at `path`.
-void exportFilingReport(platform::Spreadsheet& sheet, const FilingReport& report, const std::filesystem::path& path);
+// Writes the report to an .xlsx workbook at `path`; `open` asks the desktop
+// to open it once saved.
+void exportFilingReport(platform::Spreadsheet& sheet, const FilingReport& report, const std::filesystem::path& path,
+                        bool open = false);
 
 }  // namespace qv

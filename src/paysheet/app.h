@@ -48,6 +48,8 @@ class Form2;          // overtime allowance tracker
 class FrmDateMain;    // pay date picker
 class FrmDate;        // week-ending picker
 class FrmAboutSpcl;   // About box
+class DialogEmployer;     // the employer's record for the filings
+class FrmFilingReport;    // a filing report
 
 class App {
 public:
@@ -124,6 +126,8 @@ public:
     FrmDateMain& frmDateMain();
     FrmDate& frmDate();
     FrmAboutSpcl& frmAboutSpcl();
+    DialogEmployer& dialogEmployer();
+    FrmFilingReport& frmFilingReport();
 
     // Creates a form slot on first use.
     template <class F>
@@ -162,6 +166,8 @@ private:
     std::shared_ptr<FrmDateMain> frmDateMain_;
     std::shared_ptr<FrmDate> frmDate_;
     std::shared_ptr<FrmAboutSpcl> frmAboutSpcl_;
+    std::shared_ptr<DialogEmployer> dialogEmployer_;
+    std::shared_ptr<FrmFilingReport> frmFilingReport_;
     std::vector<Form*> created_;
 
 };

@@ -27,6 +27,10 @@
 #include "local/dialog_non_city.h"
 #include "overtime/form2.h"
 #include "paysheet/form1.h"
+#include "filings/dialog_employer.h"
+#include "filings/frm_filing_report.h"
+#include "gui/views/employer_view.h"
+#include "gui/views/filing_report_view.h"
 #include "printing/dlg_print_set.h"
 #include "printing/frm_checks.h"
 #include "printing/print_heading.h"
@@ -56,6 +60,8 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<DialogNonCity, NonCityView>();
     desktop.addView<DialogHeader, HeaderView>();
     desktop.addView<DialogVac, VacView>();
+    desktop.addView<DialogEmployer, EmployerView>();
+    desktop.addView<FrmFilingReport, FilingReportView>();
 }
 
 }  // namespace qv::gui
