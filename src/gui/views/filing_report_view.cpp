@@ -45,7 +45,7 @@ FilingReportView::FilingReportView(Desktop& desktop, FrmFilingReport& form)
     auto* scroll = new QScrollArea;
     scroll->setWidget(report);
     scroll->setWidgetResizable(true);
-    scroll->setMinimumSize(report->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 92,
+    scroll->setMinimumSize(report->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 100 + 40,
                            report->fontMetrics().lineSpacing() * 28);
     page->addWidget(scroll, 1);
 
