@@ -35,7 +35,7 @@ EmployerView::EmployerView(Desktop& desktop, DialogEmployer& form)
     box("txtEin", "EIN (NN-NNNNNNN)", 10)->setMaxLength(10);
     box("txtAddress", "Address", 28);
     box("txtCityStateZip", "City, state, ZIP", 28);
-    box("txtState", "State (two letters)", 3)->setMaxLength(2);
+    box("txtState", "State (two letters)", 3);
     box("txtStateId", "State account number", 14);
 
     auto* schedule = new QHBoxLayout;
