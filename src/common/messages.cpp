@@ -225,4 +225,13 @@ std::string runPrintProblemsMessage(const std::vector<std::string>& problems) {
     return out;
 }
 
+std::string noEmployerMessage(std::string_view problem) {
+    return "No report without the employer's record (" + std::string(problem) +
+           ").\r\nFill in the \"Employer\" window in the Options menu first.";
+}
+
+std::string filingNotReadMessage(std::string_view problem) {
+    return "The report was not made: " + std::string(problem) + ".";
+}
+
 }  // namespace qv

@@ -160,4 +160,10 @@ std::string runPrintProblemsMessage(const std::vector<std::string>& problems);
 inline constexpr std::string_view kAmountTooLarge =
     "An amount is too large: an amount box takes at most 1,000,000,000.";
 
+// ---- The employer's filings (941, 940, state unemployment) -------------------
+
+// The employer record is missing or damaged; names the window that fills it.
+std::string noEmployerMessage(std::string_view problem);
+std::string filingNotReadMessage(std::string_view problem);
+
 }  // namespace qv

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "employee/frm_save_user.h"
+#include "filings/dialog_employer.h"
+#include "filings/frm_filing_report.h"
 #include "employee/frm_tax_info.h"
 #include "employee/frm_w4.h"
 #include "gui/desktop_program.h"
@@ -129,6 +131,16 @@ const std::vector<Shot> kShots = {
          a.form2().cmdClose_Click();
      }},
     {"payroll-run", "FrmPayrollRun", [](App& a) { openSampleRun(a); }, [](App& a) { a.frmPayrollRun().cmdClose_Click(); }},
+    {"employer", "DialogEmployer", [](App& a) { a.form1().mnuEmployer_Click(); },
+     [](App& a) { a.dialogEmployer().cmdCancel_Click(); }},
+    // The sample folder's first quarter of 2026 (tests/fixtures/filings).
+    {"report-941", "FrmFilingReport",
+     [](App& a) {
+         a.form1().mnuReport941_Click();
+         a.frmFilingReport().txtPeriod = "2026Q1";
+         a.frmFilingReport().cmdShow_Click();
+     },
+     [](App& a) { a.frmFilingReport().cmdClose_Click(); }},
 };
 
 // A weekly employee at $18.50 an hour with 40 hours and 5 of overtime.

@@ -54,6 +54,8 @@ class FrmAboutSpcl;   // About box
 class FrmOpening;     // opening balances
 class FrmW4;          // Form W-4
 class FrmPayrollRun;  // payroll run of every employee
+class DialogEmployer;     // the employer's record for the filings
+class FrmFilingReport;    // a filing report
 
 class App {
 public:
@@ -148,6 +150,8 @@ public:
     // year first; the command line refuses instead (false).
     bool askToCloseYear = true;
     FrmPayrollRun& frmPayrollRun();
+    DialogEmployer& dialogEmployer();
+    FrmFilingReport& frmFilingReport();
 
     // Creates a form slot on first use.
     template <class F>
@@ -188,6 +192,8 @@ private:
     std::shared_ptr<FrmAboutSpcl> frmAboutSpcl_;
     std::shared_ptr<FrmOpening> frmOpening_;
     std::shared_ptr<FrmPayrollRun> frmPayrollRun_;
+    std::shared_ptr<DialogEmployer> dialogEmployer_;
+    std::shared_ptr<FrmFilingReport> frmFilingReport_;
     std::vector<Form*> created_;
 
 public:

@@ -23,6 +23,8 @@
 #include "printing/frm_checks.h"
 #include "printing/pay_stub.h"
 #include "printing/print_heading.h"
+#include "filings/dialog_employer.h"
+#include "filings/frm_filing_report.h"
 #include "shell/frm_about_spcl.h"
 #include "shell/frm_date_main.h"
 #include "shell/help.h"
@@ -127,6 +129,10 @@ std::span<const Control> Form1::controls() {
         command<&Form1::mnuStateTax_Click>("mnuState").caption("S&tate Tax").inMenu("Options"),
         command<&Form1::mnuCityTax_Click>("mnuCityTax").caption("C&ity Tax").inMenu("Options"),
         command<&Form1::mnuNonCity_Click>("mnuNonCity").caption("Non City Tax").inMenu("Options"),
+        command<&Form1::mnuEmployer_Click>("mnuEmployer").caption("E&mployer").inMenu("Options"),
+        command<&Form1::mnuReport941_Click>("mnuReport941").caption("Form &941 Figures").inMenu("Reports"),
+        command<&Form1::mnuReport940_Click>("mnuReport940").caption("Form 9&40 Figures").inMenu("Reports"),
+        command<&Form1::mnuReportSui_Click>("mnuReportSui").caption("&State Unemployment Wages").inMenu("Reports"),
         command<&Form1::mnuHelp_Click>("mnuHelp").caption("He&lp").inMenu("Help"),
         rule("Help"),
         command<&Form1::mnuAbout_Click>("mnuAbout").caption("&About").inMenu("Help"),
@@ -230,6 +236,10 @@ void Form1::mnuYear_Click() { openYearLedger(app()); }
 void Form1::mnuHeader_Click() { app().dialogHeader().show(); }
 void Form1::mnuUserInfo_Click() { app().frmTaxInfo().open(); }
 void Form1::mnuW4_Click() { app().frmW4().open(); }
+void Form1::mnuEmployer_Click() { app().dialogEmployer().show(); }
+void Form1::mnuReport941_Click() { app().frmFilingReport().open(FilingKind::Form941); }
+void Form1::mnuReport940_Click() { app().frmFilingReport().open(FilingKind::Form940); }
+void Form1::mnuReportSui_Click() { app().frmFilingReport().open(FilingKind::Sui); }
 void Form1::mnuStateTax_Click() { app().dialogState().ShowFromMenu(); }
 void Form1::mnuCityTax_Click() { app().dialogCity().show(); }
 void Form1::mnuNonCity_Click() { app().dialogNonCity().show(); }

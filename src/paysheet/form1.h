@@ -126,6 +126,11 @@ public:
     void mnuStateTax_Click();    // the state settings, beside
     void mnuCityTax_Click();     // the city tables, beside
     void mnuNonCity_Click();     // the non-resident table, beside
+    void mnuEmployer_Click();    // the employer's record for the filings
+    // The Reports menu: each opens the report window on its report.
+    void mnuReport941_Click();
+    void mnuReport940_Click();
+    void mnuReportSui_Click();
     // A click in the pay date box: the pay date picker, modal.
     void txtWeek_Click();
     void mnuHelp_Click();   // "He&lp": the help document

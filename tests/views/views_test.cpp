@@ -15,6 +15,8 @@
 #include <span>
 
 #include "employee/frm_save_user.h"
+#include "filings/dialog_employer.h"
+#include "filings/frm_filing_report.h"
 #include "employee/frm_tax_info.h"
 #include "employee/frm_w4.h"
 #include "leave/dialog_vac.h"
@@ -66,6 +68,9 @@ const ViewCase kViews[] = {
     {"pay date picker", fromSheet<&qv::Form1::txtWeek_Click, &qv::App::frmDateMain>, &qv::FrmDateMain::controls},
     {"about", fromSheet<&qv::Form1::mnuAbout_Click, &qv::App::frmAboutSpcl>, &qv::FrmAboutSpcl::controls},
     {"form w-4", fromSheet<&qv::Form1::mnuW4_Click, &qv::App::frmW4>, &qv::FrmW4::controls},
+    {"employer", fromSheet<&qv::Form1::mnuEmployer_Click, &qv::App::dialogEmployer>, &qv::DialogEmployer::controls},
+    {"filing report", fromSheet<&qv::Form1::mnuReport941_Click, &qv::App::frmFilingReport>,
+     &qv::FrmFilingReport::controls},
 };
 
 int elements(const Control& c) { return c.isArray() ? c.count : 1; }

@@ -33,6 +33,10 @@
 #include "overtime/form2.h"
 #include "paysheet/form1.h"
 #include "payroll/frm_payroll_run.h"
+#include "filings/dialog_employer.h"
+#include "filings/frm_filing_report.h"
+#include "gui/views/employer_view.h"
+#include "gui/views/filing_report_view.h"
 #include "printing/dlg_print_set.h"
 #include "printing/frm_checks.h"
 #include "printing/print_heading.h"
@@ -65,6 +69,8 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<FrmOpening, OpeningView>();
     desktop.addView<FrmW4, W4View>();
     desktop.addView<FrmPayrollRun, PayrollRunView>();
+    desktop.addView<DialogEmployer, EmployerView>();
+    desktop.addView<FrmFilingReport, FilingReportView>();
 }
 
 }  // namespace qv::gui

@@ -1,0 +1,160 @@
+// quorvane-cli employer: shows the employer's record, or sets the fields
+// given and saves it (the EIN, state and schedule checked first).
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "cli/command.h"
+#include "cli/report.h"
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "filings/employer.h"
+#include "filings/filing_report.h"
+
+namespace qv::cli {
+namespace {
+
+struct EmployerOptions {
+    std::optional<std::string> name, tradeName, ein, address, cityStateZip, state, stateId, schedule, contact, phone,
+        email, bsoId;
+    std::optional<double> suiRate, suiBase;
+    bool json = false;
+    bool anySet() const {
+        return name || tradeName || ein || address || cityStateZip || state || stateId || schedule || contact ||
+               phone || email || bsoId || suiRate || suiBase;
+    }
+};
+
+EmployerOptions& opts() {
+    static EmployerOptions o;
+    return o;
+}
+
+std::string amountText(double v) { return moneyText(Currency::fromDouble(v)); }
+
+void show(const EmployerRecord& r, bool json) {
+    if (json) {
+        nlohmann::ordered_json j;
+        j["name"] = r.name;
+        j["tradeName"] = r.tradeName;
+        j["ein"] = formatEin(r.ein);
+        j["address"] = r.address;
+        j["cityStateZip"] = r.cityStateZip;
+        j["state"] = r.state;
+        j["stateId"] = r.stateId;
+        j["schedule"] = r.schedule;
+        j["suiRate"] = r.suiRate;
+        j["suiBase"] = r.suiBase;
+        j["contact"] = r.contact;
+        j["phone"] = r.phone;
+        j["email"] = r.email;
+        j["bsoId"] = r.bsoUserId;
+        std::cout << j.dump(2) << "\n";
+        return;
+    }
+    const std::pair<const char*, std::string> lines[] = {
+        {"Legal name", r.name},
+        {"Trade name", r.tradeName},
+        {"EIN", formatEin(r.ein)},
+        {"Address", r.address},
+        {"City, state, ZIP", r.cityStateZip},
+        {"State", r.state},
+        {"State account number", r.stateId},
+        {"Deposit schedule", r.schedule},
+        {"State unemployment rate", amountText(r.suiRate) + " %"},
+        {"State unemployment wage base", amountText(r.suiBase)},
+        {"Contact", r.contact},
+        {"Telephone", r.phone},
+        {"E-mail", r.email},
+        {"BSO user ID", r.bsoUserId},
+    };
+    for (const auto& [label, value] : lines) std::cout << label << ": " << value << "\n";
+}
+
+std::string validate() {
+    const EmployerOptions& o = opts();
+    if (o.ein && einDigits(*o.ein).empty()) return "--ein must be nine digits, as 123456789 or 12-3456789.";
+    if (o.schedule && scheduleName(*o.schedule).empty()) return "--schedule must be monthly or semiweekly.";
+    return {};
+}
+
+int run(Session& s) {
+    const EmployerOptions& o = opts();
+    const std::filesystem::path folder = s.options.folder;
+    EmployerRecord r;
+    std::string problem;
+    const bool loaded = loadEmployer(folder, r, &problem);
+    if (!o.anySet()) {
+        if (!loaded) {
+            reportError("employer", problem + "; set it with --name, --ein and --schedule");
+            return kFailed;
+        }
+        show(r, o.json);
+        return kOk;
+    }
+    // Changing the record is one read-modify-write of the folder.
+    FolderLock lock(folder);
+    if (lock.busy()) {
+        reportMessage(kFolderBusyMessage);
+        return kFailed;
+    }
+    if (!loaded && fileExists(folder / kEmployerFileName)) {
+        // A damaged record is not silently replaced by a few fields.
+        reportError("employer", problem);
+        return kFailed;
+    }
+    if (!loaded) r = EmployerRecord{};
+    if (o.name) r.name = *o.name;
+    if (o.tradeName) r.tradeName = *o.tradeName;
+    if (o.ein) r.ein = einDigits(*o.ein);
+    if (o.address) r.address = *o.address;
+    if (o.cityStateZip) r.cityStateZip = *o.cityStateZip;
+    if (o.state) {
+        r.state = *o.state;
+        for (char& c : r.state) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (o.stateId) r.stateId = *o.stateId;
+    if (o.schedule) r.schedule = scheduleName(*o.schedule);
+    if (o.suiRate) r.suiRate = *o.suiRate;
+    if (o.suiBase) r.suiBase = *o.suiBase;
+    if (o.contact) r.contact = *o.contact;
+    if (o.phone) r.phone = *o.phone;
+    if (o.email) r.email = *o.email;
+    if (o.bsoId) r.bsoUserId = *o.bsoId;
+    if (!saveEmployer(folder, r, &problem)) {
+        reportError("employer", problem);
+        return kFailed;
+    }
+    show(r, o.json);
+    return kOk;
+}
+
+const Registrar registrar{Command{
+    "employer",
+    "Show the employer's record for the filings, or set the fields given",
+    [](CLI::App& sub) {
+        EmployerOptions& o = opts();
+        sub.add_option("--name", o.name, "Legal name");
+        sub.add_option("--trade-name", o.tradeName, "Trade name");
+        sub.add_option("--ein", o.ein, "Employer identification number, nine digits");
+        sub.add_option("--address", o.address, "Street address");
+        sub.add_option("--city-state-zip", o.cityStateZip, "City, state and ZIP code");
+        sub.add_option("--state", o.state, "State, two letters");
+        sub.add_option("--state-id", o.stateId, "State employer account number");
+        sub.add_option("--schedule", o.schedule, "Deposit schedule: monthly or semiweekly");
+        sub.add_option("--sui-rate", o.suiRate, "State unemployment rate, percent");
+        sub.add_option("--sui-base", o.suiBase, "State unemployment wage base of the year");
+        sub.add_option("--contact", o.contact, "Contact's name for the year-end files");
+        sub.add_option("--phone", o.phone, "Contact's telephone");
+        sub.add_option("--email", o.email, "Contact's e-mail");
+        sub.add_option("--bso-id", o.bsoId, "The SSA Business Services Online user ID");
+        sub.add_flag("--json", o.json, "Show the record as one JSON object");
+    },
+    validate,
+    run,
+    false,
+}};
+
+}  // namespace
+}  // namespace qv::cli

@@ -1,0 +1,66 @@
+#include "gui/views/employer_view.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "filings/dialog_employer.h"
+#include "gui/desktop.h"
+#include "gui/text.h"
+#include "gui/views/settings_layout.h"
+#include "gui/widgets.h"
+
+namespace qv::gui {
+
+EmployerView::EmployerView(Desktop& desktop, DialogEmployer& form)
+    : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Beside) {
+    setObjectName(QStringLiteral("DialogEmployer"));
+    setWindowTitle(shown(DialogEmployer::kCaption));
+    Widgets w(DialogEmployer::controls());
+
+    auto* page = new QVBoxLayout(this);
+    auto* lines = new QFormLayout;
+    auto box = [&](const char* name, const char* label, int width) {
+        auto* edit = w.make<QLineEdit>(name);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * width);
+        lines->addRow(QString::fromUtf8(label), edit);
+        return edit;
+    };
+    box("txtName", "Legal name", 28);
+    box("txtTradeName", "Trade name", 28);
+    box("txtEin", "EIN (NN-NNNNNNN)", 10)->setMaxLength(10);
+    box("txtAddress", "Address", 28);
+    box("txtCityStateZip", "City, state, ZIP", 28);
+    box("txtState", "State (two letters)", 3);
+    box("txtStateId", "State account number", 14);
+
+    auto* schedule = new QHBoxLayout;
+    auto* group = new QButtonGroup(this);
+    for (const char* name : {"optMonthly", "optSemiweekly"}) {
+        auto* option = w.make<QRadioButton>(name);
+        group->addButton(option);
+        schedule->addWidget(option);
+    }
+    schedule->addStretch();
+    lines->addRow(QStringLiteral("Deposit schedule"), schedule);
+    box("txtSuiRate", "State unemployment rate (%)", 8);
+    box("txtSuiBase", "State unemployment wage base", 10);
+    box("txtContact", "Contact", 28);
+    box("txtPhone", "Telephone", 14);
+    box("txtEmail", "E-mail", 28);
+    box("txtBsoId", "BSO user ID", 10);
+    page->addLayout(lines);
+
+    auto* ok = w.make<QPushButton>("cmdOK");
+    ok->setDefault(true);
+    page->addLayout(buttonRow({}, {ok, w.make<QPushButton>("cmdCancel")}));
+
+    onClose(&DialogEmployer::cmdCancel_Click);
+    bindControls(DialogEmployer::controls());
+}
+
+}  // namespace qv::gui
