@@ -7,6 +7,8 @@
 #include "common/record_line.h"
 #include "employee/employee_list.h"
 #include "employee/profile_files.h"
+#include "ledger/ledger_years.h"
+#include "ledger/opening_balances.h"
 
 namespace qv {
 
@@ -15,24 +17,6 @@ namespace {
 bool fail(std::string* problem, const std::string& why) {
     if (problem) *problem = why;
     return false;
-}
-
-// The employee's ledger of one frequency for `year`: empty when there is no
-// file or its rows are of another year. False when the file is damaged.
-bool ledgerOfYear(const std::filesystem::path& folder, const std::string& base, bool weekly, YearLedger& out,
-                  std::string* problem) {
-    const std::string name = base + (weekly ? ".yrw" : ".yrb");
-    const std::filesystem::path path = folder / name;
-    out = YearLedger{};
-    if (!fileExists(path)) return true;
-    auto content = readWholeFile(path);
-    try {
-        if (!content) throw RecordReadError(name, "cannot be read");
-        readYearLedgerText(*content, name, weekly, out);
-    } catch (const RecordReadError& e) {
-        return fail(problem, name + " cannot be read: " + e.what());
-    }
-    return true;
 }
 
 // The profile (".use") and the employee's name, address and SSN (".and",
@@ -67,12 +51,18 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
         employee.base = base;
         if (!readProfile(folder, base, employee.profile, problem)) return false;
         if (employee.profile.SelfEmp == 1) continue;
+        // Opening balances were filed before the program; they count in no
+        // quarter, only towards the wage bases.
+        OpeningBalances opening;
+        if (!loadOpeningBalances(folder, base, year, opening, problem)) return false;
         for (bool weekly : {true, false}) {
             YearLedger ledger;
-            if (!ledgerOfYear(folder, base, weekly, ledger, problem)) return false;
+            bool closed = false;
+            if (!readLedgerOfYear(folder, base, weekly, year, ledger, &closed, problem)) return false;
             // The calculation's wage-base tests read the ledger's gross so far,
-            // which grows slot by slot.
+            // which starts from the opening balance and grows slot by slot.
             WagesSoFar soFar;
+            soFar.gross = opening.Gross;
             for (int slot = 0; slot < activeSlots(weekly); ++slot) {
                 const LedgerRow& row = ledger.rows[static_cast<std::size_t>(slot)];
                 const auto date = parseShortDate(row.YrDate);

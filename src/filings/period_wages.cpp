@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "paysheet/fica.h"
+#include "federal/tax_year_file.h"
 
 namespace qv {
 
@@ -12,20 +12,12 @@ namespace {
 Currency C(float v) { return Currency::fromSingle(v); }
 Currency atLeastZero(Currency v) { return std::max(v, Currency()); }
 
-// The year figures until the tax-year files are read here: 2026 from the
-// IRS's Publication 15 (2026), Social Security base 184,500 and Additional
-// Medicare withholding above 200,000; every other year is figured with the
-// calculation's own constants, which have no Additional Medicare.
-constexpr FicaYear kFica2026{2026, 0.062, 184500, 0.0145, 0.009, 200000};
-
 }  // namespace
 
-bool ficaYearFor(const std::filesystem::path&, int year, FicaYear& out, std::string*) {
-    if (year == kFica2026.year) {
-        out = kFica2026;
-        return true;
-    }
-    out = FicaYear{year, kSocSecRate, kSocSecWageBase, kMedicareRate, 0, 0};
+bool ficaYearFor(const std::filesystem::path& folder, int year, FicaYear& out, std::string* problem) {
+    TaxYear t;
+    if (!readTaxYearFile(folder, year, t, problem)) return false;
+    out = FicaYear{year, t.ssRate, t.ssWageBase, t.medicareRate, t.addlMedicareRate, t.addlMedicareThreshold};
     return true;
 }
 
@@ -70,10 +62,13 @@ PeriodWages periodWages(const LedgerRow& row, const EmployeeProfile& e, const Fi
         w.ssTips = std::min(w.tips, w.socialSecurity);
 
         w.medicare = atLeastZero(a.gross - a.healthIns - a.cafe);
-        if (year.addlMedicareThreshold > 0) {
+        // Additional Medicare, as the calculation withholds it: the year's
+        // gross so far decides how much of the period's Medicare wages lie
+        // above the threshold.
+        if (year.addlMedicareRate > 0) {
             const Currency threshold = Currency::fromDouble(year.addlMedicareThreshold);
-            const Currency after = soFar.medicare + w.medicare;
-            if (after > threshold) w.addlMedicare = after - std::max(soFar.medicare, threshold);
+            const Currency after = soFar.gross + w.medicare;
+            if (after > threshold) w.addlMedicare = soFar.gross >= threshold ? w.medicare : after - threshold;
         }
     }
     soFar.gross += a.gross;

@@ -46,7 +46,7 @@ struct PeriodWages {
     // Gross less health insurance and the cafeteria plan; no base.
     Currency medicare;
     // The part of the Medicare wages above the year's Additional Medicare
-    // threshold, counting this employee's Medicare wages of the year so far.
+    // threshold, the year's gross so far deciding, as in the calculation.
     Currency addlMedicare;
     // Health insurance and the cafeteria plan, which no unemployment tax
     // reaches; futaGross is the gross without them.

@@ -9,6 +9,7 @@
 #include "common/file_io.h"
 #include "employee/profile_files.h"
 #include "filings/filings.h"
+#include "ledger/ledger_years.h"
 #include "support/temp_folder.h"
 
 namespace qv {
@@ -35,6 +36,9 @@ void addEmployee(const std::filesystem::path& dir, const std::string& base, cons
     set.profile.FedExemptions = "0";
     set.profile.StateStatus = "Single";
     set.profile.SSMediExempt = static_cast<std::int16_t>(ssMediExempt);
+    // The year's Social Security base and Additional Medicare threshold.
+    for (const char* name : {"TaxYear2018.txt", "TaxYear2026.txt"})
+        if (!fileExists(dir / name)) std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, dir / name);
     writeFile(dir / (base + ".use"), useFileText(set));
     writeFile(dir / (base + ".and"), andFileText(set));
     YearLedger ledger;
@@ -164,10 +168,28 @@ TEST_F(QuarterFolder, RowsOfAnotherQuarterOrYearAreNotCounted) {
     const Form941Figures q3 = form941(year2026(), 3, false);
     EXPECT_EQ(q3.periods, 0);
     EXPECT_EQ(q3.line12, Currency());
-    // The same folder holds nothing of 2025.
-    FilingYear y2025;
-    ASSERT_TRUE(readFilingYear(dir, 2025, y2025, nullptr));
-    EXPECT_EQ(form941(y2025, 1, false).periods, 0);
+}
+
+TEST_F(QuarterFolder, AClosedYearsRowsCountForThatYear) {
+    // Avery's 2018, closed: its file beside the open 2026 ledger.
+    YearLedger closed;
+    closed.rows[0].YrDate = "12/28/2018";
+    closed.rows[0].YrGross = 500;
+    closed.rows[0].YrFed = 40;
+    closed.rows[0].YrSS = 31;
+    closed.rows[0].YrMedi = 7.25f;
+    ASSERT_TRUE(recomputeYearSums(closed, true));
+    writeFile(closedYearPath(dir, "Avery", true, 2018), yearLedgerFileText(closed, true));
+    FilingYear y2018;
+    std::string problem;
+    ASSERT_TRUE(readFilingYear(dir, 2018, y2018, &problem)) << problem;
+    const Form941Figures q4 = form941(y2018, 4, false);
+    EXPECT_EQ(q4.periods, 1);
+    EXPECT_EQ(q4.line2, money(500));
+    EXPECT_EQ(q4.line12, money(40 + 31 + 7.25 + 31 + 7.25));
+    EXPECT_EQ(q4.line1, 0);  // the week to December 28 does not hold December 12
+    // The open ledger's 2026 rows are not 2018's, nor the closed rows 2026's.
+    EXPECT_EQ(form941(year2026(), 1, false).periods, 11);
 }
 
 TEST_F(QuarterFolder, Form940CountsTheFirst7000OfEachEmployee) {
