@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-cp "$fixtures/filings/"* "$work/"
+cp "$fixtures/filings/"* "$3"/TaxYear*.txt "$work/"
 
 out="$("$cli" --folder "$work" report 941 --quarter 2026Q1 --json)" || fail "report 941 --json: exit $?"
 for pair in '"1": 3' '"2": 469641.0' '"3": 112740.0' '"5a wages": 378741.0' '"5a": 46963.88' '"5b": 12.4' \
