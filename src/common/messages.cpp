@@ -102,4 +102,49 @@ std::string notASavedPeriodMessage(std::string_view file) {
     return join("\"", file, "\" cannot be read as a saved pay period.");
 }
 
+// ---- Closing a year and opening balances -------------------------------------
+
+std::string closeYearBeforeQuestion(int ledgerYear, int payYear, std::string_view closedFile) {
+    const std::string from = std::to_string(ledgerYear), to = std::to_string(payYear);
+    return join("The ledger holds the year ", from, ", and this pay date is in ", to, ".\r\n\r\n", "Close the year ",
+                from, " first? Its ledger is kept as \"", closedFile, "\" and the ledger starts ", to,
+                " empty.\r\n\r\nNo: nothing is calculated, posted or saved.");
+}
+
+std::string closeYearQuestion(int ledgerYear, std::string_view closedFile) {
+    const std::string year = std::to_string(ledgerYear);
+    return join("Close the year ", year, "? Its ledger is kept as \"", closedFile,
+                "\", where it can be read, printed and exported but no longer changed, and the ledger starts "
+                "the next year empty.");
+}
+
+std::string laterYearRefusedMessage(int ledgerYear, int payYear) {
+    return join("The pay date is in ", std::to_string(payYear), " but the ledger still holds the year ",
+                std::to_string(ledgerYear), ": close that year first with \"close-year\". Nothing was calculated, "
+                "posted or saved.");
+}
+
+std::string closedYearExistsMessage(int ledgerYear, std::string_view closedFile) {
+    return join("The year ", std::to_string(ledgerYear), " was closed before: \"", closedFile,
+                "\" exists and is never replaced. The ledger was left as it is; move that file away to close the "
+                "year again.");
+}
+
+std::string yearClosedMessage(int ledgerYear, std::string_view closedFile) {
+    return join("The year ", std::to_string(ledgerYear), " is closed and kept as \"", closedFile,
+                "\". The ledger is empty for the new year.");
+}
+
+std::string closedYearReadOnlyMessage(int year) {
+    return join("The year ", std::to_string(year), " is closed: its ledger cannot be changed.");
+}
+
+std::string noLedgerOfYearMessage(int year) {
+    return join("There is no ledger of the year ", std::to_string(year), " for this employee.");
+}
+
+std::string closedYearCaption(std::string_view caption, int year) {
+    return join(caption, " ", std::to_string(year), " (closed year, read only)");
+}
+
 }  // namespace qv

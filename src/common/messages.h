@@ -96,4 +96,23 @@ std::string notASavedPeriodMessage(std::string_view file);
 inline constexpr std::string_view kNoDesktopPrinting =
     "this build has no desktop, so it cannot print to a PDF or a printer; print to a \".txt\" file instead.";
 
+// ---- Closing a year and opening balances -------------------------------------
+
+inline constexpr std::string_view kCloseYearTitle = "Close Year";
+// Asked when a calculation or a posting is for a later year than the ledger's.
+std::string closeYearBeforeQuestion(int ledgerYear, int payYear, std::string_view closedFile);
+// Asked by the ledger's "Close Year".
+std::string closeYearQuestion(int ledgerYear, std::string_view closedFile);
+// The command line asks nothing: it refuses and names the command that closes.
+std::string laterYearRefusedMessage(int ledgerYear, int payYear);
+std::string closedYearExistsMessage(int ledgerYear, std::string_view closedFile);
+inline constexpr std::string_view kNothingToClose =
+    "The ledger holds no dated pay period: there is no year to close.";
+std::string yearClosedMessage(int ledgerYear, std::string_view closedFile);
+std::string closedYearReadOnlyMessage(int year);
+std::string noLedgerOfYearMessage(int year);
+std::string closedYearCaption(std::string_view caption, int year);
+inline constexpr std::string_view kClosedYearsTitle = "Closed Years";
+inline constexpr std::string_view kNoClosedYears = "This employee has no closed year yet.";
+
 }  // namespace qv

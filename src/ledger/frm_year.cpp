@@ -8,6 +8,7 @@
 #include "common/key_filter.h"
 #include "ledger/frm_year_tot.h"
 #include "ledger/mdi_form1.h"
+#include "ledger/year_close.h"
 #include "ledger/year_files.h"
 #include "paysheet/app.h"
 #include "platform/spreadsheet.h"
@@ -94,7 +95,7 @@ std::span<const Control> FrmYear::controls() {
         control<&D::lbHeading>("lbHeading"),
         control<&D::lbHeading2>("lbHeading2"),
         control<&D::lbHint>("lbHint"),
-        control<&D::Label2>("Label2"),
+        control<&D::Label2>("Label2").enabledBy<&D::cellsEnabled>(),
         control<&D::txtDate>("txtDate"),
         control<&D::txtFed>("txtFed"),
         control<&D::txtSS>("txtSS"),
@@ -107,10 +108,10 @@ std::span<const Control> FrmYear::controls() {
         control<&D::txtPen>("txtPen"),
         control<&D::txtMisc>("txtMisc"),
         control<&D::txtKplan>("txtKplan"),
-        control<&D::txtTips>("txtTips"),
+        control<&D::txtTips>("txtTips").enabledBy<&D::cellsEnabled>(),
         control<&D::txtOT>("txtOT"),
-        control<&D::txtNet>("txtNet").onKeyPress<&D::txtNet_KeyPress>(),
-        control<&D::txtGross>("txtGross").onKeyPress<&D::txtGross_KeyPress>(),
+        control<&D::txtNet>("txtNet").onKeyPress<&D::txtNet_KeyPress>().enabledBy<&D::cellsEnabled>(),
+        control<&D::txtGross>("txtGross").onKeyPress<&D::txtGross_KeyPress>().enabledBy<&D::cellsEnabled>(),
         control<&D::lbCaption>("lbCaption"),
         control<&D::cmdBack>("cmdBack").onClick<&D::cmdBack_Click>(),
     };
@@ -192,6 +193,10 @@ void FrmYear::PasteMe(int i) { PasteMe(i, snapshotPaySheet(app())); }
 void FrmYear::PasteMe(int i, const PaySheetSnapshot& sheet) {
     ensureLoaded();
     if (i < 0 || i >= activeRows()) return;
+    if (refuseClosedYearChange(app())) return;
+    // A pay date of a later year closes the ledger's year first, or posts
+    // nothing.
+    if (!closeYearBeforePayDate(app(), sheet.txtWeek)) return;
     const auto s = static_cast<std::size_t>(i);
     txtDate[s] = sheet.txtWeek;
     for (std::size_t k = 0; k < kLineColumns.size(); ++k) cell(kLineColumns[k])[s] = ledgerText(sheet.lbTaxDed[k]);
@@ -210,6 +215,7 @@ void FrmYear::PasteMe(int i, const PaySheetSnapshot& sheet) {
 void FrmYear::DeleteRow(int i) {
     ensureLoaded();
     if (i < 0 || i >= activeRows()) return;
+    if (refuseClosedYearChange(app())) return;
     const auto s = static_cast<std::size_t>(i);
     txtDate[s].clear();
     for (auto f : kCellColumns) cell(f)[s] = "0";
@@ -221,7 +227,10 @@ void FrmYear::DeleteRow(int i) {
     AddAnnual(app());
 }
 
-void FrmYear::ClearAll() { clearRows(activeRows()); }
+void FrmYear::ClearAll() {
+    if (refuseClosedYearChange(app())) return;
+    clearRows(activeRows());
+}
 
 void FrmYear::clearWholeYear() { clearRows(kLedgerSlots); }
 

@@ -49,6 +49,8 @@ public:
     std::string lbHint;     // above the period numbers
     std::string lbCaption;  // how to post and delete
     std::string cmdBack;    // "&Close"
+    // Off while a closed year is shown: no posting and no typing.
+    bool cellsEnabled = true;
 
     // The cells of a record column (YrFed -> txtFed, ...); YrDate has no
     // float field, see txtDate.

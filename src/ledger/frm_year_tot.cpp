@@ -3,6 +3,7 @@
 #include "common/format.h"
 #include "common/key_filter.h"
 #include "ledger/frm_year.h"
+#include "ledger/year_close.h"
 #include "paysheet/app.h"
 
 namespace qv {
@@ -58,7 +59,7 @@ void FrmYearTot::Form_Load() {
     FrmYear& grid = app().frmYear();
     grid.ensureLoaded();
     Top = grid.Top + grid.Height;
-    const YearLedger& l = app().ledger;
+    const YearLedger l = withOpening(app().ledger, openingBalancesOf(app(), shownLedgerYear(app()), false));
     txtTotFed = plainNumber(l.TotFed);
     txtTotSS = plainNumber(l.TotSS);
     txtTotMedi = plainNumber(l.TotMedi);
@@ -83,7 +84,8 @@ void FrmYearTot::Form_Load() {
 
 void FrmYearTot::showSums() {
     ensureLoaded();
-    const YearLedger& l = app().ledger;
+    // The year's totals count what was paid before the first period kept.
+    const YearLedger l = withOpening(app().ledger, openingBalancesOf(app(), shownLedgerYear(app()), false));
     txtTotFed = formatNumber(l.TotFed, kFmtLedger);
     txtTotSS = formatNumber(l.TotSS, kFmtLedger);
     txtTotMedi = formatNumber(l.TotMedi, kFmtLedger);

@@ -6,7 +6,10 @@
 
 #include "common/messages.h"
 #include "ledger/frm_year.h"
+#include "common/format.h"
 #include "ledger/frm_year_tot.h"
+#include "ledger/year_close.h"
+#include "printing/ledger_print.h"
 #include "paysheet/app.h"
 #include "platform/spreadsheet.h"
 
@@ -29,7 +32,28 @@ struct SheetRows {
 constexpr SheetRows kWeeklyRows{53, 55, 56, 57, 7};
 constexpr SheetRows kBiWeeklyRows{27, 29, 31, 32, 6};
 
-void fillRows(App& app, platform::Spreadsheet& sheet, const SheetRows& rows) {
+// With opening balances, their row "Before <first date>" comes first and
+// every row after it moves down by one.
+SheetRows shifted(SheetRows rows, int by) {
+    rows.totals += by;
+    rows.block1 += by;
+    rows.block2 += by;
+    return rows;
+}
+
+void fillRows(App& app, platform::Spreadsheet& sheet, SheetRows rows) {
+    const OpeningBalances opening = openingBalancesOf(app, shownLedgerYear(app), false);
+    const int first = opening.empty() ? 2 : 3;
+    rows = shifted(rows, first - 2);
+    if (!opening.empty()) {
+        sheet.setCellValue(2, 1, openingRowCaption(app.ledger, rows.slots));
+        const OpeningBalances& o = opening;
+        const std::array<Currency, kColumns - 1> amounts = {o.Fed,  o.SS,   o.Medi, o.State, o.City,
+                                                            o.Muni, o.Bond, o.Dues, o.Pen,   o.Misc,
+                                                            o.Kplan, o.Tips, o.OT,  o.Net,   o.Gross};
+        for (std::size_t c = 0; c < amounts.size(); ++c)
+            sheet.setCellValue(2, static_cast<int>(c) + 2, formatNumber(amounts[c], kFmtLedger));
+    }
     FrmYear& grid = app.frmYear();
     grid.ensureLoaded();
     FrmYearTot& tot = app.frmYearTot();
@@ -40,7 +64,7 @@ void fillRows(App& app, platform::Spreadsheet& sheet, const SheetRows& rows) {
         &grid.txtTips, &grid.txtOT,   &grid.txtNet,   &grid.txtGross};
     for (int i = 0; i < rows.slots; ++i)
         for (int c = 0; c < kColumns; ++c)
-            sheet.setCellValue(i + 2, c + 1, (*columns[static_cast<std::size_t>(c)])[static_cast<std::size_t>(i)]);
+            sheet.setCellValue(i + first, c + 1, (*columns[static_cast<std::size_t>(c)])[static_cast<std::size_t>(i)]);
 
     const std::array<const std::string*, kColumns - 1> sums = {
         &tot.txtTotFed,  &tot.txtTotSS,   &tot.txtTotMedi, &tot.txtTotState, &tot.txtTotCity,
@@ -71,7 +95,10 @@ void fillRows(App& app, platform::Spreadsheet& sheet, const SheetRows& rows) {
 }  // namespace
 
 std::filesystem::path ledgerWorkbookPath(const App& app) {
-    return app.pathOf(app.UserFile.empty() ? std::string("Year To Date.xlsx") : app.UserFile + " Year To Date.xlsx");
+    // A closed year's workbook has a name of its own beside the open year's.
+    const std::string year = app.ledgerShownYear != 0 ? " " + std::to_string(app.ledgerShownYear) : "";
+    return app.pathOf(app.UserFile.empty() ? "Year To Date" + year + ".xlsx"
+                                           : app.UserFile + " Year To Date" + year + ".xlsx");
 }
 
 void ToExcel(App& app, platform::Spreadsheet& sheet) {

@@ -23,6 +23,9 @@ public:
 
     // Menu captions.
     std::string mnuClose, mnuPrint, mnuClear, mnuClearAll, mnuAdd, mnuExcel;
+    std::string mnuCloseYear, mnuOpening, mnuClosedYears;
+    // Off while the window shows a closed year: nothing may change it.
+    bool changesAllowed = true;
 
     // Set by the close command so that the frame lets itself be closed; any
     // other close request is refused. Survives the window being unloaded.
@@ -34,6 +37,12 @@ public:
     void mnuClearAll_Click();
     void mnuAdd_Click();
     void mnuExcel_Click();
+    // Closes the ledger's year after asking.
+    void mnuCloseYear_Click();
+    // The year's opening balances.
+    void mnuOpening_Click();
+    // Asks which closed year to show, read only.
+    void mnuClosedYears_Click();
     // A request to close the frame (its close box, or the close command).
     // Returns true when the frame closed; false when it was refused.
     bool MDIForm_QueryUnload();
@@ -48,8 +57,9 @@ protected:
 // the grid by pay frequency, places the totals under it, then reloads the
 // file, shows every row formatted, copies the grid into the record and
 // recomputes the sums. An unsaved posting is dropped here when a ledger file
-// exists.
-void openYearLedger(App& app);
+// exists. With `closedYear`, the window shows that closed year read only
+// while the open ledger waits aside.
+void openYearLedger(App& app, int closedYear = 0);
 
 // The ledger's "&Close": asks "     Do you want to save YTD"; Yes saves the
 // year file, No keeps the rows in memory only; then closes the ledger.
@@ -59,7 +69,8 @@ bool closeLedger(App& app);
 
 // Closes the grid, the totals window and the frame without a question (used
 // when another employee is opened or a new one started, and by "Make
-// Default"); the record keeps its rows.
+// Default"); the record keeps its rows, and the open ledger comes back when
+// a closed year was shown.
 void closeLedgerWindows(App& app);
 
 }  // namespace qv

@@ -5,12 +5,18 @@
 #include "common/record_line.h"
 #include "ledger/frm_year.h"
 #include "ledger/frm_year_tot.h"
+#include "ledger/ledger_years.h"
+#include "ledger/year_close.h"
 #include "paysheet/app.h"
 #include "state/state_files.h"
 
 namespace qv {
 
-std::string annualFileName(const App& app, bool weekly) { return app.UserFile + (weekly ? ".yrw" : ".yrb"); }
+std::string annualFileName(const App& app, bool weekly) {
+    if (app.ledgerShownYear != 0)
+        return closedYearPath(app.folder(), app.UserFile, weekly, app.ledgerShownYear).filename().string();
+    return openLedgerPath(app.folder(), app.UserFile, weekly).filename().string();
+}
 
 bool AnnualExists(const App& app, bool weekly) { return fileExists(app.pathOf(annualFileName(app, weekly))); }
 
@@ -56,20 +62,22 @@ bool LoadAnnual(App& app) {
     return read;
 }
 
+std::string annualFileText(App& app) {
+    const bool weekly = app.profile.Weekly;
+    if (!app.frmYear().loaded) return yearLedgerFileText(app.ledger, weekly);
+    FrmYear& grid = app.frmYear();
+    return yearLedgerFileText(app.ledger, weekly, [&grid](int slot, float LedgerRow::*field) -> const std::string& {
+        return grid.cell(field)[static_cast<std::size_t>(slot)];
+    });
+}
+
 bool SaveAnnual(App& app) {
+    // A closed year is never written again.
+    if (refuseClosedYearChange(app)) return false;
     AddAnnual(app);
     const bool weekly = app.profile.Weekly;
     const std::string name = annualFileName(app, weekly);
-    std::string text;
-    if (app.frmYear().loaded) {
-        FrmYear& grid = app.frmYear();
-        text = yearLedgerFileText(app.ledger, weekly,
-                                  [&grid](int slot, float LedgerRow::*field) -> const std::string& {
-                                      return grid.cell(field)[static_cast<std::size_t>(slot)];
-                                  });
-    } else {
-        text = yearLedgerFileText(app.ledger, weekly);
-    }
+    const std::string text = annualFileText(app);
     std::string error;
     if (!app.saveFile(app.pathOf(name), text, &error)) {
         app.ui().message(cannotWriteMessage(name, error));

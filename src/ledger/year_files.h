@@ -10,7 +10,8 @@ namespace qv {
 
 class App;
 
-// The file name of the current employee's ledger for a frequency.
+// The file name of the current employee's ledger for a frequency: the open
+// ledger's, or the closed year's while the ledger window shows one.
 std::string annualFileName(const App& app, bool weekly);
 
 // True when the ledger file of that frequency can be opened for reading.
@@ -26,6 +27,10 @@ void AddAnnual(App& app);
 // grid. A damaged file is reported, the record keeps what it held and false
 // is returned.
 bool LoadAnnual(App& app);
+
+// The text SaveAnnual writes: the rows with the grid's cells when the grid
+// is loaded, else the record's; the trailer from the sums as they stand.
+std::string annualFileText(App& app);
 
 // Recomputes the sums and writes the file of the current frequency
 // atomically. Callers copy the grid into the record first (`Update`).

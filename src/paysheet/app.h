@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,7 @@ class Form2;          // overtime allowance tracker
 class FrmDateMain;    // pay date picker
 class FrmDate;        // week-ending picker
 class FrmAboutSpcl;   // About box
+class FrmOpening;     // opening balances
 
 class App {
 public:
@@ -124,6 +126,16 @@ public:
     FrmDateMain& frmDateMain();
     FrmDate& frmDate();
     FrmAboutSpcl& frmAboutSpcl();
+    FrmOpening& frmOpening();
+
+    // Closed years. The closed year the ledger window shows, read only; 0
+    // while it shows the open ledger. The open ledger waits here meanwhile,
+    // so the calculation's year-to-date figures never see a closed year.
+    int ledgerShownYear = 0;
+    std::optional<YearLedger> openLedgerAside;
+    // A pay date of a later year than the open ledger's asks to close that
+    // year first; the command line refuses instead (false).
+    bool askToCloseYear = true;
 
     // Creates a form slot on first use.
     template <class F>
@@ -162,6 +174,7 @@ private:
     std::shared_ptr<FrmDateMain> frmDateMain_;
     std::shared_ptr<FrmDate> frmDate_;
     std::shared_ptr<FrmAboutSpcl> frmAboutSpcl_;
+    std::shared_ptr<FrmOpening> frmOpening_;
     std::vector<Form*> created_;
 
 };

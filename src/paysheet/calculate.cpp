@@ -10,6 +10,7 @@
 #include "employee/frm_save_user.h"
 #include "federal/federal_files.h"
 #include "federal/federal_tables.h"
+#include "ledger/year_close.h"
 #include "local/dialog_city.h"
 #include "state/dialog_state.h"
 #include "state/state_method_table.h"
@@ -136,7 +137,7 @@ bool computePayPeriod(App& app) {
     for (auto& line : sheet.lbTaxDed) line.clear();
     readAmountBoxes(sheet, app.period);
     const PayRecords records{app.profile, app.federal,       app.state,      app.city,
-                             app.nonCity, app.ledger.TotGross, app.DefaultRate};
+                             app.nonCity, yearGrossBeforePeriod(app), app.DefaultRate};
     if (!calculatePay(records, !sheet.opt1x, [&app](PayPeriod&) { return stateStep(app); }, app.period))
         return false;
     showResults(app);
@@ -150,6 +151,9 @@ CalcOutcome Calcu_late(App& app) {
         app.ui().message(kNonNumeric);
         return CalcOutcome::Refused;
     }
+    // A pay date in a later year than the ledger's starts a new year: that
+    // year is closed first, or nothing is calculated.
+    if (!closeYearBeforePayDate(app, app.form1().txtWeek)) return CalcOutcome::Refused;
     // A settings file found damaged on the way means the period was worked
     // out on other settings than the employee's.
     const std::size_t damagedBefore = app.damagedFilesSeen();

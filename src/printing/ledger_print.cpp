@@ -5,6 +5,7 @@
 #include "common/date.h"
 #include "common/format.h"
 #include "common/messages.h"
+#include "ledger/year_close.h"
 #include "ledger/year_ledger.h"
 #include "paysheet/app.h"
 #include "printing/print_sources.h"
@@ -18,6 +19,18 @@ constexpr std::array<int, 16> kColumns = {5, 17, 30, 43, 56, 69, 82, 95, 108, 12
 
 }  // namespace
 
+std::string openingRowCaption(const YearLedger& ledger, int slots) {
+    for (int i = 0; i < slots; ++i)
+        if (const std::string& date = ledger.rows[static_cast<std::size_t>(i)].YrDate; !date.empty())
+            return "Before " + date;
+    return "Before";
+}
+
+std::string ledgerPrintAmount(Currency v) {
+    const std::string text = fileNumber(v);
+    return (v < Currency() ? "" : " ") + text + " ";
+}
+
 std::string ledgerPrintNumber(float v) {
     const std::string text = fileNumber(v);
     return (v < 0 ? "" : " ") + text + " ";
@@ -29,7 +42,8 @@ void PrintYr(App& app) {
         return;
     }
     platform::Printer& pr = *app.printer;
-    const YearLedger& l = app.ledger;
+    const OpeningBalances opening = openingBalancesOf(app, shownLedgerYear(app), false);
+    const YearLedger l = withOpening(app.ledger, opening);
     const EmployeeProfile& p = app.profile;
     const PrintHeading& h = app.heading;
 
@@ -59,6 +73,15 @@ void PrintYr(App& app) {
     pr.endLine();
 
     const int slots = activeSlots(p.Weekly);
+    // What was paid before the first period kept stands above it.
+    if (!opening.empty()) {
+        const OpeningBalances& o = opening;
+        const std::array<Currency, 15> amounts = {o.Fed,  o.SS,   o.Medi, o.State, o.City, o.Muni, o.Bond, o.Dues,
+                                                  o.Pen, o.Misc, o.Kplan, o.Tips, o.OT,  o.Net,   o.Gross};
+        pr.printAt(kColumns[0], openingRowCaption(l, slots));
+        for (std::size_t c = 0; c < amounts.size(); ++c) pr.printAt(kColumns[c + 1], ledgerPrintAmount(amounts[c]));
+        pr.endLine();
+    }
     for (int i = 0; i < slots; ++i) {
         const LedgerRow& r = l.rows[static_cast<std::size_t>(i)];
         const std::array<float, 15> amounts = {r.YrFed,  r.YrSS,   r.YrMedi, r.YrState, r.YrCity,

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/numbers.h"
+#include "ledger/year_ledger.h"
 #include "platform/printer.h"
 
 namespace qv {
@@ -18,5 +20,11 @@ void PrintYr(App& app);
 // 7 significant digits, a blank (or the minus sign) before it and a blank after
 // (" 12.5 ", " .5 ", "-3 ").
 std::string ledgerPrintNumber(float v);
+// The same for an opening balance.
+std::string ledgerPrintAmount(Currency v);
+
+// The first column of the opening balances' row: "Before " and the first
+// period's date ("Before" alone when no period is dated).
+std::string openingRowCaption(const YearLedger& ledger, int slots);
 
 }  // namespace qv

@@ -9,6 +9,8 @@
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
 #include "ledger/frm_year_tot.h"
+#include "ledger/mdi_form1.h"
+#include "ledger/year_close.h"
 #include "ledger/year_ledger.h"
 #include "employee/profile_files.h"
 #include "printing/frm_checks.h"
@@ -22,6 +24,9 @@ bool finite(float v) { return std::isfinite(v); }
 }  // namespace
 
 void reloadEmployeeForPrint(App& app) {
+    // The stub and the check are of the open year, never of a closed one the
+    // ledger window may be showing.
+    if (app.ledgerShownYear != 0) closeLedgerWindows(app);
     LoadProfile(app);
     LoadAnnual(app);
 }
@@ -34,7 +39,8 @@ void fillEmptyAmountBoxes(App& app) {
 }
 
 YearToDate readYearToDate(App& app) {
-    const YearLedger& l = app.ledger;
+    // What was paid before the first period kept counts in every figure.
+    const YearLedger l = withOpening(app.ledger, openingBalancesOf(app, openLedgerYear(app), false));
     YearToDate y;
     y.TotFed = l.TotFed;
     y.TotSS = l.TotSS;

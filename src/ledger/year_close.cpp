@@ -1,0 +1,229 @@
+#include "ledger/year_close.h"
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "common/record_line.h"
+#include "ledger/frm_year.h"
+#include "ledger/frm_year_tot.h"
+#include "ledger/ledger_years.h"
+#include "ledger/mdi_form1.h"
+#include "ledger/year_files.h"
+#include "paysheet/app.h"
+#include "paysheet/form1.h"
+
+namespace qv {
+
+namespace {
+
+// What a close would keep: the ledger, its file text and its year.
+struct LedgerToClose {
+    YearLedger ledger;
+    std::string text;
+    int year = 0;
+};
+
+bool ledgerWindowOpen(App& app) {
+    MDIForm1& frame = app.mdiForm1();
+    return frame.loaded && frame.visible && app.ledgerShownYear == 0;
+}
+
+// The ledger window's grid as the user sees it, or else the ledger file as it
+// lies on disk. False when the file is damaged (the user has been told).
+bool ledgerToClose(App& app, LedgerToClose& out) {
+    const bool weekly = app.profile.Weekly;
+    if (ledgerWindowOpen(app)) {
+        FrmYear& grid = app.frmYear();
+        grid.Update();
+        AddAnnual(app);
+        out.ledger = app.ledger;
+        out.text = annualFileText(app);
+    } else {
+        const std::filesystem::path path = openLedgerPath(app.folder(), app.UserFile, weekly);
+        if (!fileExists(path)) return true;
+        const std::string name = path.filename().string();
+        auto content = readWholeFile(path);
+        try {
+            if (!content) throw RecordReadError(name, "cannot be read");
+            readYearLedgerText(*content, name, weekly, out.ledger);
+            recomputeRowOnlySums(out.ledger);
+        } catch (const RecordReadError&) {
+            app.fileDamaged(path);
+            app.ui().message(corruptFileMessage(name));
+            return false;
+        }
+        out.text = *content;
+    }
+    out.year = ledgerYear(out.ledger);
+    return true;
+}
+
+std::string closedFileName(App& app, int year) {
+    return closedYearPath(app.folder(), app.UserFile, app.profile.Weekly, year).filename().string();
+}
+
+// Writes the closed-year file, then empties the open ledger.
+bool closeYearOf(App& app, const LedgerToClose& source, const CloseStepHook& afterStep) {
+    const bool weekly = app.profile.Weekly;
+    const std::filesystem::path closedPath = closedYearPath(app.folder(), app.UserFile, weekly, source.year);
+    const std::string closedName = closedPath.filename().string();
+    std::string error;
+    if (fileExists(closedPath)) {
+        // The same bytes are what a close that was stopped after this step
+        // left behind; anything else is a year closed before, kept as it is.
+        if (readWholeFile(closedPath) != source.text) {
+            app.ui().message(closedYearExistsMessage(source.year, closedName), kCloseYearTitle);
+            return false;
+        }
+    } else if (!replaceFile(closedPath, source.text, &error)) {
+        app.ui().message(cannotWriteMessage(closedName, error));
+        return false;
+    }
+    if (afterStep) afterStep(CloseStep::ClosedFileWritten);
+
+    const std::filesystem::path openPath = openLedgerPath(app.folder(), app.UserFile, weekly);
+    if (!app.saveFile(openPath, yearLedgerFileText(YearLedger{}, weekly), &error)) {
+        app.ui().message(cannotWriteMessage(openPath.filename().string(), error));
+        return false;
+    }
+    if (afterStep) afterStep(CloseStep::LedgerEmptied);
+
+    openLedgerRecord(app) = YearLedger{};
+    if (app.ledgerShownYear == 0 && app.frmYear().loaded) {
+        app.frmYear().showRecord();
+        AddAnnual(app);
+    }
+    app.ui().message(yearClosedMessage(source.year, closedName), kCloseYearTitle);
+    return true;
+}
+
+}  // namespace
+
+YearLedger& openLedgerRecord(App& app) {
+    if (app.ledgerShownYear != 0 && app.openLedgerAside) return *app.openLedgerAside;
+    return app.ledger;
+}
+
+int openLedgerYear(App& app) {
+    if (int year = ledgerYear(openLedgerRecord(app))) return year;
+    Form1& sheet = app.form1();
+    if (sheet.loaded)
+        if (int year = payDateYear(sheet.txtWeek)) return year;
+    return app.clock().today().year;
+}
+
+int shownLedgerYear(App& app) { return app.ledgerShownYear != 0 ? app.ledgerShownYear : openLedgerYear(app); }
+
+OpeningBalances openingBalancesOf(App& app, int year, bool report) {
+    OpeningBalances b;
+    std::string problem;
+    if (!loadOpeningBalances(app.folder(), app.UserFile, year, b, &problem)) {
+        const std::filesystem::path path = openingBalancesPath(app.folder(), app.UserFile, year);
+        app.fileDamaged(path);
+        if (report) app.ui().message(corruptFileMessage(path.filename().string()));
+    }
+    return b;
+}
+
+YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& o) {
+    if (o.empty()) return ledger;
+    YearLedger l = ledger;
+    auto single = [](float& sum, Currency add) { sum = sgl(ext(sum) + add.toLongDouble()); };
+    auto currency = [](Currency& sum, Currency add) {
+        sum = Currency::checkedAdd(sum, add).value_or(Currency::fromDouble(sum.toLongDouble() + add.toLongDouble()));
+    };
+    single(l.TotFed, o.Fed);
+    single(l.TotSS, o.SS);
+    single(l.TotMedi, o.Medi);
+    single(l.TotState, o.State);
+    single(l.TotCity, o.City);
+    single(l.TotMuni, o.Muni);
+    single(l.TotBond, o.Bond);
+    single(l.TotDues, o.Dues);
+    single(l.TotPen, o.Pen);
+    single(l.TotMisc, o.Misc);
+    single(l.TotKplan, o.Kplan);
+    single(l.TotSdi, o.Sdi);
+    single(l.TotSui, o.Sui);
+    single(l.TotCafe, o.Cafe);
+    currency(l.TotOT, o.OT);
+    currency(l.TotGross, o.Gross);
+    currency(l.TotNet, o.Net);
+    currency(l.TotTips, o.Tips);
+    return l;
+}
+
+Currency yearGrossBeforePeriod(App& app) {
+    const YearLedger& open = openLedgerRecord(app);
+    return withOpening(open, openingBalancesOf(app, openLedgerYear(app), true)).TotGross;
+}
+
+bool closeLedgerYear(App& app, const CloseStepHook& afterStep) {
+    LedgerToClose source;
+    if (!ledgerToClose(app, source)) return false;
+    if (source.year == 0) {
+        app.ui().message(kNothingToClose, kCloseYearTitle);
+        return false;
+    }
+    return closeYearOf(app, source, afterStep);
+}
+
+bool closeYearBeforePayDate(App& app, const std::string& payDate) {
+    const int payYear = payDateYear(payDate);
+    if (payYear == 0) return true;
+    YearLedger& open = openLedgerRecord(app);
+    const int heldYear = ledgerYear(open);
+    if (heldYear == 0 || heldYear >= payYear) return true;
+    LedgerToClose source;
+    if (!ledgerToClose(app, source)) return false;
+    if (source.year == 0 || source.year >= payYear) {
+        // Only postings that were never saved held the earlier year: they go,
+        // as they would at the next load of the file.
+        open = source.ledger;
+        return true;
+    }
+    if (!app.askToCloseYear) {
+        app.ui().message(laterYearRefusedMessage(source.year, payYear), kCloseYearTitle);
+        return false;
+    }
+    const std::string closedName = closedFileName(app, source.year);
+    if (!app.ui().askYesNo(closeYearBeforeQuestion(source.year, payYear, closedName), kCloseYearTitle)) return false;
+    return closeYearOf(app, source, {});
+}
+
+bool closeYearFromLedger(App& app) {
+    if (refuseClosedYearChange(app)) return false;
+    LedgerToClose source;
+    if (!ledgerToClose(app, source)) return false;
+    if (source.year == 0) {
+        app.ui().message(kNothingToClose, kCloseYearTitle);
+        return false;
+    }
+    if (!app.ui().askYesNo(closeYearQuestion(source.year, closedFileName(app, source.year)), kCloseYearTitle))
+        return false;
+    return closeYearOf(app, source, {});
+}
+
+bool openClosedYear(App& app, int year) {
+    const std::filesystem::path path = closedYearPath(app.folder(), app.UserFile, app.profile.Weekly, year);
+    if (!fileExists(path)) {
+        app.ui().message(noLedgerOfYearMessage(year));
+        return false;
+    }
+    YearLedger closed;
+    std::string problem;
+    if (!readLedgerOfYear(app.folder(), app.UserFile, app.profile.Weekly, year, closed, nullptr, &problem)) {
+        app.fileDamaged(path);
+        app.ui().message(corruptFileMessage(path.filename().string()));
+        return false;
+    }
+    openYearLedger(app, year);
+    return true;
+}
+
+bool refuseClosedYearChange(App& app) {
+    if (app.ledgerShownYear == 0) return false;
+    app.ui().message(closedYearReadOnlyMessage(app.ledgerShownYear), kCloseYearTitle);
+    return true;
+}
+
+}  // namespace qv
