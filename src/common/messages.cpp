@@ -147,4 +147,13 @@ std::string closedYearCaption(std::string_view caption, int year) {
     return join(caption, " ", std::to_string(year), " (closed year, read only)");
 }
 
+std::string noEmployerMessage(std::string_view problem) {
+    return "No report without the employer's record (" + std::string(problem) +
+           ").\r\nFill in the \"Employer\" window in the Options menu first.";
+}
+
+std::string filingNotReadMessage(std::string_view problem) {
+    return "The report was not made: " + std::string(problem) + ".";
+}
+
 }  // namespace qv

@@ -115,4 +115,10 @@ std::string closedYearCaption(std::string_view caption, int year);
 inline constexpr std::string_view kClosedYearsTitle = "Closed Years";
 inline constexpr std::string_view kNoClosedYears = "This employee has no closed year yet.";
 
+// ---- The employer's filings (941, 940, state unemployment) -------------------
+
+// The employer record is missing or damaged; names the window that fills it.
+std::string noEmployerMessage(std::string_view problem);
+std::string filingNotReadMessage(std::string_view problem);
+
 }  // namespace qv
