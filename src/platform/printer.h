@@ -23,6 +23,9 @@ public:
     // The next output starts at column 1 of the next line; ending an empty
     // line gives a blank line.
     virtual void endLine() = 0;
+    // The next output starts at the top of a new page of the same document;
+    // text printed on a line not yet ended stays on the page it began on.
+    virtual void newPage() = 0;
     // Sends the document to the printer; the next output starts a new one.
     virtual void endDocument() = 0;
 

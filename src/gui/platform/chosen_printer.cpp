@@ -87,6 +87,8 @@ void ChosenPrinter::printAt(int column, std::string_view text) {
 void ChosenPrinter::print(std::string_view text) { record(RecordedDocument::Text{0, std::string(text)}); }
 void ChosenPrinter::endLine() { record(RecordedDocument::EndLine{}); }
 
+void ChosenPrinter::newPage() { record(RecordedDocument::NewPage{}); }
+
 void ChosenPrinter::setLandscape(bool landscape) {
     record(RecordedDocument::Landscape{landscape});
     landscape_ = landscape;

@@ -30,6 +30,7 @@ public:
     void printAt(int column, std::string_view text) override;
     void print(std::string_view text) override;
     void endLine() override;
+    void newPage() override;
     void endDocument() override;
     void setLandscape(bool landscape) override;
     // The picture of the program's window of that name as it is on screen.

@@ -35,6 +35,7 @@ void RecordedDocument::replay(QtPrinter& printer) const {
                 p.print(s.text);
         }
         void operator()(const EndLine&) const { p.endLine(); }
+        void operator()(const NewPage&) const { p.newPage(); }
         void operator()(const Landscape& s) const { p.setLandscape(s.landscape); }
     };
     for (const Step& step : steps_) std::visit(Draw{printer}, step);

@@ -34,10 +34,11 @@ public:
         std::string text;
     };
     struct EndLine {};
+    struct NewPage {};
     struct Landscape {
         bool landscape;
     };
-    using Step = std::variant<FontName, FontSize, Text, EndLine, Landscape>;
+    using Step = std::variant<FontName, FontSize, Text, EndLine, NewPage, Landscape>;
 
     void add(Step step) { steps_.push_back(std::move(step)); }
     // A picture of a window instead of text: the whole document.

@@ -189,6 +189,15 @@ void QtPrinter::endLine() {
     // lines never start an empty page.
 }
 
+void QtPrinter::newPage() {
+    if (!begin()) return;
+    printer_->setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_->newPage();
+    ++pages_;
+    x_ = 0;
+    y_ = 0;
+}
+
 void QtPrinter::endDocument() {
     if (!begin()) return;
     painter_.end();

@@ -60,6 +60,12 @@ void TextPrinter::endLine() {
     lineStarted_ = false;
 }
 
+void TextPrinter::newPage() {
+    if (lineStarted_) endLine();
+    pages_.push_back(std::move(page_));
+    page_ = Page{};
+}
+
 void TextPrinter::endDocument() {
     // Text printed on a line that was never ended still reaches the paper.
     if (lineStarted_) endLine();
