@@ -50,6 +50,7 @@ class FrmDateMain;    // pay date picker
 class FrmDate;        // week-ending picker
 class FrmAboutSpcl;   // About box
 class FrmOpening;     // opening balances
+class FrmW2;          // the year's W-2s and W-3
 
 class App {
 public:
@@ -127,6 +128,7 @@ public:
     FrmDate& frmDate();
     FrmAboutSpcl& frmAboutSpcl();
     FrmOpening& frmOpening();
+    FrmW2& frmW2();
 
     // Closed years. The closed year the ledger window shows, read only; 0
     // while it shows the open ledger. The open ledger waits here meanwhile,
@@ -175,6 +177,7 @@ private:
     std::shared_ptr<FrmDate> frmDate_;
     std::shared_ptr<FrmAboutSpcl> frmAboutSpcl_;
     std::shared_ptr<FrmOpening> frmOpening_;
+    std::shared_ptr<FrmW2> frmW2_;
     std::vector<Form*> created_;
 
 };

@@ -18,6 +18,7 @@
 #include "overtime/form2.h"
 #include "platform/printer.h"
 #include "printing/frm_checks.h"
+#include "filings/frm_w2.h"
 #include "printing/pay_stub.h"
 #include "printing/print_heading.h"
 #include "shell/frm_about_spcl.h"
@@ -122,6 +123,7 @@ std::span<const Control> Form1::controls() {
         command<&Form1::mnuStateTax_Click>("mnuState").caption("S&tate Tax").inMenu("Options"),
         command<&Form1::mnuCityTax_Click>("mnuCityTax").caption("C&ity Tax").inMenu("Options"),
         command<&Form1::mnuNonCity_Click>("mnuNonCity").caption("Non City Tax").inMenu("Options"),
+        command<&Form1::mnuReportW2_Click>("mnuReportW2").caption("&W-2 and W-3").inMenu("Reports"),
         command<&Form1::mnuHelp_Click>("mnuHelp").caption("He&lp").inMenu("Help"),
         rule("Help"),
         command<&Form1::mnuAbout_Click>("mnuAbout").caption("&About").inMenu("Help"),
@@ -223,6 +225,7 @@ void Form1::mnuUserInfo_Click() { app().frmTaxInfo().open(); }
 void Form1::mnuStateTax_Click() { app().dialogState().ShowFromMenu(); }
 void Form1::mnuCityTax_Click() { app().dialogCity().show(); }
 void Form1::mnuNonCity_Click() { app().dialogNonCity().show(); }
+void Form1::mnuReportW2_Click() { app().frmW2().open(); }
 
 void Form1::txtWeek_Click() { app().frmDateMain().open(); }
 void Form1::mnuHelp_Click() { showHelp(app(), platform::HelpTopic::Default); }

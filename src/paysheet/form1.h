@@ -124,6 +124,7 @@ public:
     void mnuStateTax_Click();    // the state settings, beside
     void mnuCityTax_Click();     // the city tables, beside
     void mnuNonCity_Click();     // the non-resident table, beside
+    void mnuReportW2_Click();    // Reports: the year's W-2s and W-3, beside
     // A click in the pay date box: the pay date picker, modal.
     void txtWeek_Click();
     void mnuHelp_Click();   // "He&lp": the help document

@@ -27,6 +27,8 @@
 #include "local/dialog_non_city.h"
 #include "overtime/form2.h"
 #include "paysheet/form1.h"
+#include "filings/frm_w2.h"
+#include "gui/views/w2_view.h"
 #include "printing/dlg_print_set.h"
 #include "printing/frm_checks.h"
 #include "printing/print_heading.h"
@@ -56,6 +58,7 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<DialogNonCity, NonCityView>();
     desktop.addView<DialogHeader, HeaderView>();
     desktop.addView<DialogVac, VacView>();
+    desktop.addView<FrmW2, W2View>();
 }
 
 }  // namespace qv::gui
