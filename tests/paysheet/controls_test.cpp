@@ -122,6 +122,7 @@ TEST_F(ControlTables, ThePaySheetMenusKeepTheirOrderAndRules) {
               "File:&New,&Open,&Save,-,C&hecks,-,Print Sheet,&Print Image,-,&Clear,E&xit,"
               "|Forms:&Vacation,OT %,&Year to Date,"
               "|Options:H&eader,-,&User Info,-,S&tate Tax,C&ity Tax,Non City Tax,"
+              "|Reports:&W-2 and W-3,"
               "|Help:He&lp,-,&About,");
 }
 
