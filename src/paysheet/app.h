@@ -56,6 +56,7 @@ class FrmW4;          // Form W-4
 class FrmPayrollRun;  // payroll run of every employee
 class DialogEmployer;     // the employer's record for the filings
 class FrmFilingReport;    // a filing report
+class FrmW2;          // the year's W-2s and W-3
 
 class App {
 public:
@@ -140,6 +141,7 @@ public:
     FrmDate& frmDate();
     FrmAboutSpcl& frmAboutSpcl();
     FrmOpening& frmOpening();
+    FrmW2& frmW2();
 
     // Closed years. The closed year the ledger window shows, read only; 0
     // while it shows the open ledger. The open ledger waits here meanwhile,
@@ -194,6 +196,7 @@ private:
     std::shared_ptr<FrmPayrollRun> frmPayrollRun_;
     std::shared_ptr<DialogEmployer> dialogEmployer_;
     std::shared_ptr<FrmFilingReport> frmFilingReport_;
+    std::shared_ptr<FrmW2> frmW2_;
     std::vector<Form*> created_;
 
 public:

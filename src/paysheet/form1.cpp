@@ -21,6 +21,7 @@
 #include "overtime/form2.h"
 #include "platform/printer.h"
 #include "printing/frm_checks.h"
+#include "filings/frm_w2.h"
 #include "printing/pay_stub.h"
 #include "printing/print_heading.h"
 #include "filings/dialog_employer.h"
@@ -133,6 +134,7 @@ std::span<const Control> Form1::controls() {
         command<&Form1::mnuReport941_Click>("mnuReport941").caption("Form &941 Figures").inMenu("Reports"),
         command<&Form1::mnuReport940_Click>("mnuReport940").caption("Form 9&40 Figures").inMenu("Reports"),
         command<&Form1::mnuReportSui_Click>("mnuReportSui").caption("&State Unemployment Wages").inMenu("Reports"),
+        command<&Form1::mnuReportW2_Click>("mnuReportW2").caption("&W-2 and W-3").inMenu("Reports"),
         command<&Form1::mnuHelp_Click>("mnuHelp").caption("He&lp").inMenu("Help"),
         rule("Help"),
         command<&Form1::mnuAbout_Click>("mnuAbout").caption("&About").inMenu("Help"),
@@ -243,6 +245,7 @@ void Form1::mnuReportSui_Click() { app().frmFilingReport().open(FilingKind::Sui)
 void Form1::mnuStateTax_Click() { app().dialogState().ShowFromMenu(); }
 void Form1::mnuCityTax_Click() { app().dialogCity().show(); }
 void Form1::mnuNonCity_Click() { app().dialogNonCity().show(); }
+void Form1::mnuReportW2_Click() { app().frmW2().open(); }
 
 void Form1::txtWeek_Click() { app().frmDateMain().open(); }
 void Form1::mnuHelp_Click() { showHelp(app(), platform::HelpTopic::Default); }

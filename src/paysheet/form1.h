@@ -131,6 +131,7 @@ public:
     void mnuReport941_Click();
     void mnuReport940_Click();
     void mnuReportSui_Click();
+    void mnuReportW2_Click();    // Reports: the year's W-2s and W-3, beside
     // A click in the pay date box: the pay date picker, modal.
     void txtWeek_Click();
     void mnuHelp_Click();   // "He&lp": the help document

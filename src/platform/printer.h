@@ -23,11 +23,11 @@ public:
     // The next output starts at column 1 of the next line; ending an empty
     // line gives a blank line.
     virtual void endLine() = 0;
+    // The next output starts at the top of a new page of the same document;
+    // text printed on a line not yet ended stays on the page it began on.
+    virtual void newPage() = 0;
     // Sends the document to the printer; the next output starts a new one.
     virtual void endDocument() = 0;
-    // Ends the page: the next output starts at the top of a new page of the
-    // same document (many checks or stubs as one print job).
-    virtual void newPage() = 0;
 
     // The one page setting the layouts use: landscape (true) or portrait.
     virtual void setLandscape(bool landscape) = 0;

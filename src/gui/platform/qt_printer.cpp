@@ -201,20 +201,20 @@ void QtPrinter::endLine() {
     // lines never start an empty page.
 }
 
-void QtPrinter::endDocument() {
-    if (!begin()) return;
-    painter_.end();
-    pagesPrinted_ += pages_;
-    pages_ = 0;
-    x_ = 0;
-    y_ = 0;
-}
-
 void QtPrinter::newPage() {
     if (!begin()) return;
     printer_->setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer_->newPage();
     ++pages_;
+    x_ = 0;
+    y_ = 0;
+}
+
+void QtPrinter::endDocument() {
+    if (!begin()) return;
+    painter_.end();
+    pagesPrinted_ += pages_;
+    pages_ = 0;
     x_ = 0;
     y_ = 0;
 }

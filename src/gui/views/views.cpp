@@ -37,6 +37,8 @@
 #include "filings/frm_filing_report.h"
 #include "gui/views/employer_view.h"
 #include "gui/views/filing_report_view.h"
+#include "filings/frm_w2.h"
+#include "gui/views/w2_view.h"
 #include "printing/dlg_print_set.h"
 #include "printing/frm_checks.h"
 #include "printing/print_heading.h"
@@ -71,6 +73,7 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<FrmPayrollRun, PayrollRunView>();
     desktop.addView<DialogEmployer, EmployerView>();
     desktop.addView<FrmFilingReport, FilingReportView>();
+    desktop.addView<FrmW2, W2View>();
 }
 
 }  // namespace qv::gui

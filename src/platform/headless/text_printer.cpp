@@ -60,6 +60,12 @@ void TextPrinter::endLine() {
     lineStarted_ = false;
 }
 
+void TextPrinter::newPage() {
+    if (lineStarted_) endLine();
+    pages_.push_back(std::move(page_));
+    page_ = Page{};
+}
+
 void TextPrinter::endDocument() {
     // Text printed on a line that was never ended still reaches the paper.
     if (lineStarted_) endLine();
@@ -67,12 +73,6 @@ void TextPrinter::endDocument() {
     page_ = Page{};
     documents_.push_back(Document{landscape_, std::move(pages_)});
     pages_.clear();
-}
-
-void TextPrinter::newPage() {
-    if (lineStarted_) endLine();
-    pages_.push_back(std::move(page_));
-    page_ = Page{};
 }
 
 void TextPrinter::printWindowImage(std::string_view windowName) {
