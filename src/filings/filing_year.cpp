@@ -19,28 +19,28 @@ bool fail(std::string* problem, const std::string& why) {
     return false;
 }
 
-// The profile (".use") and the employee's name, address and SSN (".and",
-// when there is one).
-bool readProfile(const std::filesystem::path& folder, const std::string& base, EmployeeProfile& out,
-                 std::string* problem) {
+}  // namespace
+
+bool readEmployeeProfile(const std::filesystem::path& folder, const std::string& base, EmployeeProfile& out,
+                         std::string* problem) {
     ProfileFileSet set;
-    for (const char* ext : {".use", ".and"}) {
-        const std::string name = base + ext;
-        if (std::string_view(ext) == ".and" && !fileExists(folder / name)) continue;
-        auto content = readWholeFile(folder / name);
-        try {
-            if (!content) throw RecordReadError(name, "cannot be read");
-            if (std::string_view(ext) == ".use") readUseFile(*content, name, set);
-            else readAndFile(*content, name, set);
-        } catch (const RecordReadError& e) {
-            return fail(problem, name + " cannot be read: " + e.what());
+    using Reader = void (*)(std::string_view, const std::string&, ProfileFileSet&);
+    const std::pair<const char*, Reader> files[] = {{".use", readUseFile}, {".and", readAndFile}, {".cfe", readCfeFile}};
+    try {
+        for (const auto& [ext, read] : files) {
+            const std::filesystem::path path = folder / (base + ext);
+            if (!fileExists(path)) continue;
+            auto content = readWholeFile(path);
+            if (!content) throw RecordReadError(path.filename().string(), "cannot be read");
+            read(*content, path.filename().string(), set);
         }
+    } catch (const RecordReadError& e) {
+        if (problem) *problem = e.fileName() + ": " + e.what();
+        return false;
     }
     out = set.profile;
     return true;
 }
-
-}  // namespace
 
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem) {
     FilingYear result;
@@ -49,7 +49,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
     for (const std::string& base : employeesOfFolder(folder)) {
         FiledEmployee employee;
         employee.base = base;
-        if (!readProfile(folder, base, employee.profile, problem)) return false;
+        if (!readEmployeeProfile(folder, base, employee.profile, problem)) return false;
         if (employee.profile.SelfEmp == 1) continue;
         // Opening balances were filed before the program; they count in no
         // quarter, only towards the wage bases.

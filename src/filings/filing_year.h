@@ -41,6 +41,11 @@ struct FilingYear {
 // silently.
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem);
 
+// Every profile file of the employee that exists (".use", ".and", ".cfe"),
+// read as opening the employee reads them, without touching the App.
+bool readEmployeeProfile(const std::filesystem::path& folder, const std::string& base, EmployeeProfile& out,
+                         std::string* problem);
+
 // 1 to 4.
 inline int quarterOf(const Date& d) { return (d.month - 1) / 3 + 1; }
 

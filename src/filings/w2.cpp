@@ -7,6 +7,7 @@
 #include "employee/employee_list.h"
 #include "employee/profile_files.h"
 #include "filings/employer.h"
+#include "filings/filing_year.h"
 #include "ledger/ledger_years.h"
 
 namespace qv {
@@ -88,29 +89,6 @@ bool blankRow(const LedgerRow& r) {
     LedgerRow empty;
     empty.YrDate = r.YrDate;
     return r == empty;
-}
-
-// Every profile file of the employee that exists, as opening the employee
-// reads them.
-bool readProfileOf(const std::filesystem::path& folder, const std::string& base, EmployeeProfile& out,
-                   std::string* problem) {
-    ProfileFileSet set;
-    using Reader = void (*)(std::string_view, const std::string&, ProfileFileSet&);
-    const std::pair<const char*, Reader> files[] = {{".use", readUseFile}, {".and", readAndFile}, {".cfe", readCfeFile}};
-    try {
-        for (const auto& [ext, read] : files) {
-            const std::filesystem::path path = folder / (base + ext);
-            if (!fileExists(path)) continue;
-            auto content = readWholeFile(path);
-            if (!content) throw RecordReadError(path.filename().string(), "cannot be read");
-            read(*content, path.filename().string(), set);
-        }
-    } catch (const RecordReadError& e) {
-        if (problem) *problem = e.fileName() + ": " + e.what();
-        return false;
-    }
-    out = set.profile;
-    return true;
 }
 
 }  // namespace
@@ -198,7 +176,7 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
         W2Sources s;
         s.base = base;
         s.employerCity = employerCity;
-        if (!readProfileOf(folder, base, s.profile, problem)) return false;
+        if (!readEmployeeProfile(folder, base, s.profile, problem)) return false;
         if (s.profile.SelfEmp == 1) {
             out.notes.push_back(base + " is self-employed: no W-2.");
             continue;

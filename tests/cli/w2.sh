@@ -8,7 +8,7 @@ FIXTURES="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-cp "$FIXTURES"/w2year/* "$WORK"/
+cp "$FIXTURES"/w2year/* "$3"/TaxYear*.txt "$WORK"/
 
 # JSON: keyed by employee, amounts as numbers, the W-3 the sum.
 out="$("$CLI" --folder "$WORK" w2 --year 2026 --json 2>"$WORK/notes")" || fail "w2 --json exited $?"

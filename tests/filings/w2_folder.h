@@ -87,6 +87,10 @@ inline void writeLedger(const std::filesystem::path& file, const YearLedger& l, 
 //          and one row of 2025 left in the closed file by mistake.
 // Frank has a profile and no pay: no W-2.
 inline void writeFiveEmployees(const std::filesystem::path& folder) {
+    // The tax-year files a first start leaves: the year's wage base.
+    for (const char* name : {"TaxYear2018.txt", "TaxYear2026.txt"})
+        std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, folder / name,
+                                   std::filesystem::copy_options::overwrite_existing);
     {
         auto p = w2Profile("Ann B Adams", "123-45-6789", true);
         writeProfile(folder, "Adams", p);
