@@ -17,6 +17,7 @@ protected:
     FilingWindows() : AppTest(Date{2026, 4, 15}, "qv_filing_windows_") {
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QUORVANE_FIXTURES) / "filings"))
             std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+        copyShippedTaxYears();
         app.printer = &printer;
     }
     platform::TextPrinter printer;

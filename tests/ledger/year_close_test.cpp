@@ -46,8 +46,7 @@ class YearClose : public testing::PaySheetSession {
 protected:
     void SetUp() override {
         // The tax year files as a first start leaves them: the 2026 pay dates need theirs.
-        for (const char* name : {"TaxYear2018.txt", "TaxYear2026.txt"})
-            std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, dir / name);
+        copyShippedTaxYears();
         // 2027 as a user adds it before the first payroll of the year: the
         // newest file copied under the new year's name.
         std::string next = dir.read("TaxYear2026.txt");

@@ -26,6 +26,12 @@ struct HeadlessApp {
         std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / "Federal18.dtt", dir / "Federal18.dtt",
                                    std::filesystem::copy_options::overwrite_existing);
     }
+    // The shipped tax-year files, which a first start copies beside them.
+    void copyShippedTaxYears() const {
+        for (const char* name : {"TaxYear2018.txt", "TaxYear2026.txt"})
+            std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, dir / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
 
     TempFolder dir;
     platform::ScriptedUi ui;
