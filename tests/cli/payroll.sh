@@ -8,7 +8,7 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 mkdir "$dir/run" "$dir/one"
-cp "$data/Federal18.dtt" "$dir/run/"
+cp "$data/Federal18.dtt" "$data/TaxYear2026.txt" "$dir/run/"
 for name in Adams Baker Clark; do
   "$cli" --folder "$dir/run" new "$name" >/dev/null || fail "new $name"
 done
