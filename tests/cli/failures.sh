@@ -73,7 +73,7 @@ chmod u+w "$work"
 
 # Texts written by older systems in Windows-1252 still give valid JSON.
 sed -i 's/"Credit, Union"/"Caf\xe9"/; s/"CrUnion"/"Caf\xe9"/' "$work/Smith.use"
-out="$("$cli" --folder "$work" --user Smith calc --amounts 10 --json)" || fail "Windows-1252 text: exit $?"
+out="$("$cli" --folder "$work" --user Smith --date 1/12/2018 calc --amounts 10 --json)" || fail "Windows-1252 text: exit $?"
 echo "$out" | jq -e '.lbTaxTag[5] == "Café"' >/dev/null || fail "Windows-1252 text: not valid JSON showing Café"
 grep -q $'"Caf\xe9"' "$work/Smith.use" || fail "Windows-1252 text: the file was rewritten"
 out="$("$cli" --folder "$work" --user Smith ledger --json)" || fail "ledger --json: exit $?"

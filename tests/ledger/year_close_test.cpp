@@ -45,6 +45,7 @@ std::string friday(int weeks) {
 class YearClose : public testing::PaySheetSession {
 protected:
     void SetUp() override {
+        copyShippedTaxYears({2027});
         app.UserFile = "Smith";
         // 40 hours at 100: 4,000 a week, 208,000 a year, well past every
         // Social Security wage base.

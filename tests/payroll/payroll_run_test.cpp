@@ -388,12 +388,7 @@ protected:
 
     void SetUp() override {
         s.copyShippedFederalTables();
-        const std::string year2026 = readWholeFile(fs::path(QUORVANE_DATA) / "TaxYear2026.txt").value();
-        ASSERT_TRUE(replaceFile(s.dir / "TaxYear2026.txt", year2026));
-        // 2027's figures are not out yet: 2026's stand in under 2027's name.
-        std::string year2027 = year2026;
-        year2027.replace(year2027.find("\"Year\",2026"), 11, "\"Year\",2027");
-        ASSERT_TRUE(replaceFile(s.dir / "TaxYear2027.txt", year2027));
+        s.copyShippedTaxYears({2027});
         App& app = s.app;
         app.form1();
         for (const char* name : kNames) {
