@@ -323,7 +323,7 @@ TEST_F(YearClose, OpeningBalancesCountInEveryYearTotal) {
 // 5,000 that crosses the 2026 Social Security wage base of 184,500 and is
 // taxed only on the 4,500 left. The stub and the ledger print show the year
 // with the opening amounts.
-TEST_F(YearClose, DISABLED_OpeningGrossCrossesThe2026SocialSecurityBase) {
+TEST_F(YearClose, OpeningGrossCrossesThe2026SocialSecurityBase) {
     editProfile([](EmployeeProfile& p) { p.HourRate = 125; });
     OpeningBalances opening;
     opening.Gross = Currency::fromDouble(180000);
