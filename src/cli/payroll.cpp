@@ -1,6 +1,8 @@
 // quorvane-cli payroll: every employee of the folder paid in one run, as the
 // "Payroll Run" window does: the hours from a time clock or the saved pay
 // periods, Calculate, the register, then optionally Post and the prints.
+// Ledgers that still hold an earlier year than the pay date refuse the run
+// unless --close-year closes them first.
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,6 +24,7 @@ struct PayrollOptions {
     bool fromSaved = false;
     std::string employees;
     bool post = false;
+    bool closeYear = false;
     std::string checks, stubs, registerFile;
     bool json = false;
 };
@@ -122,7 +125,13 @@ int run(Session& s) {
         return kFailed;
     }
     if (o.fromSaved) run.cmdFillSaved_Click();
+    run.closeEarlierYears = o.closeYear;
     const bool whole = run.calculate();
+    if (!whole && !run.calculatedUpToDate()) {
+        // Refused before anything was calculated: there is no register.
+        reportMessages(s.ui);
+        return kFailed;
+    }
     if (o.json) printJson(run);
     else printText(run);
     if (!whole) {
@@ -167,6 +176,8 @@ Registrar registrar{Command{
         sub.add_flag("--from-saved", o.fromSaved, "Fill each employee's saved pay period of the date");
         sub.add_option("--employees", o.employees, "Only these employees, separated by commas");
         sub.add_flag("--post", o.post, "Post every period into its ledger row (all or nothing)");
+        sub.add_flag("--close-year", o.closeYear,
+                     "First close the year of every ledger that still holds a year before the pay date");
         sub.add_option("--checks", o.checks, "Print every check to this file (.pdf or .txt)");
         sub.add_option("--stubs", o.stubs, "Print every pay stub to this file (.pdf or .txt)");
         sub.add_option("--register", o.registerFile, "Write the register to this file (.pdf, .txt, .csv or .xlsx)");

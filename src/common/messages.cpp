@@ -1,5 +1,8 @@
 #include "common/messages.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace qv {
 
 namespace {
@@ -234,4 +237,52 @@ std::string filingNotReadMessage(std::string_view problem) {
     return "The report was not made: " + std::string(problem) + ".";
 }
 
+namespace {
+bool allOfOneYear(const std::vector<EarlierYearLedger>& ledgers) {
+    return std::all_of(ledgers.begin(), ledgers.end(),
+                       [&](const EarlierYearLedger& l) { return l.year == ledgers.front().year; });
+}
+// "the ledger of Adams still holds 2026", "the ledgers of Adams, Baker and
+// Cole still hold 2026", or with each year named when they differ.
+std::string earlierLedgers(const std::vector<EarlierYearLedger>& ledgers) {
+    const bool oneYear = allOfOneYear(ledgers);
+    // A long list names the first ones and counts the rest.
+    constexpr std::size_t kNamed = 20;
+    const std::size_t named = ledgers.size() > kNamed ? kNamed - 2 : ledgers.size();
+    std::string names;
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) names += (i + 1 == ledgers.size()) ? " and " : ", ";
+        names += ledgers[i].employee;
+        if (!oneYear) names += " (" + std::to_string(ledgers[i].year) + ")";
+    }
+    if (named < ledgers.size()) names += " and " + std::to_string(ledgers.size() - named) + " more";
+    const bool one = ledgers.size() == 1;
+    return join(one ? "the ledger of " : "the ledgers of ", names, one ? " still holds " : " still hold ",
+                oneYear ? std::to_string(ledgers.front().year) : std::string("an earlier year"));
+}
+std::string capitalized(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+}  // namespace
+
+std::string runCloseYearsQuestion(const std::vector<EarlierYearLedger>& ledgers, std::string_view payDate) {
+    const bool oneYear = allOfOneYear(ledgers);
+    return join(capitalized(earlierLedgers(ledgers)), ".\r\n\r\nClose ",
+                oneYear ? std::to_string(ledgers.front().year) : std::string("those years"), " for ",
+                ledgers.size() == 1 ? ledgers.front().employee : std::string("them"), " before paying ", payDate,
+                "? Each closed year is kept as the employee's closed-year file and the ledger starts empty, as the "
+                "ledger's Close Year does.\r\n\r\nNo: nothing is closed or calculated.");
+}
+std::string runYearsNotClosedStatus(const std::vector<EarlierYearLedger>& ledgers) {
+    return join("Nothing was calculated: ", earlierLedgers(ledgers), ".");
+}
+std::string runYearNotClosedRow(int year, std::string_view payDate) {
+    return join("The ledger still holds ", std::to_string(year), ": close that year before paying ", payDate, ".");
+}
+std::string runYearsRefusedMessage(const std::vector<EarlierYearLedger>& ledgers, std::string_view payDate) {
+    return join("Nothing was calculated, posted or saved: ", earlierLedgers(ledgers), " and the pay date ", payDate,
+                " is in a later year. Close the year first with \"close-year\" for each of them, or give "
+                "\"payroll\" the option \"--close-year\".");
+}
 }  // namespace qv

@@ -166,4 +166,20 @@ inline constexpr std::string_view kAmountTooLarge =
 std::string noEmployerMessage(std::string_view problem);
 std::string filingNotReadMessage(std::string_view problem);
 
+// ---- Payroll run: ledgers that still hold an earlier year ---------------------
+
+// The included employees whose ledger holds a year before the run's pay date,
+// with that year.
+struct EarlierYearLedger {
+    std::string employee;
+    int year = 0;
+};
+// Asked once by Calculate before anything is closed or calculated.
+std::string runCloseYearsQuestion(const std::vector<EarlierYearLedger>& ledgers, std::string_view payDate);
+// The run's status after the question was answered No.
+std::string runYearsNotClosedStatus(const std::vector<EarlierYearLedger>& ledgers);
+// The row of an employee whose year was not closed.
+std::string runYearNotClosedRow(int year, std::string_view payDate);
+// The command line asks nothing: it refuses unless told to close.
+std::string runYearsRefusedMessage(const std::vector<EarlierYearLedger>& ledgers, std::string_view payDate);
 }  // namespace qv

@@ -14,7 +14,10 @@
 #include "employee/new_open_save.h"
 #include "employee/profile_files.h"
 #include "employee/saved_period.h"
+#include "federal/tax_year_file.h"
 #include "ledger/frm_year.h"
+#include "ledger/ledger_years.h"
+#include "ledger/year_close.h"
 #include "ledger/mdi_form1.h"
 #include "ledger/year_files.h"
 #include "ledger/year_ledger.h"
@@ -146,32 +149,45 @@ struct SheetBefore {
 
 std::string ledgerFileName(const std::string& name, bool weekly) { return name + (weekly ? ".yrw" : ".yrb"); }
 
-// The pay frequency from the profile and the ledger's first row without a
-// date, read without touching the current employee.
-void readRowDefaults(const std::filesystem::path& folder, App& app, PayrollRow& row) {
+// The employee's pay frequency from its profile, read without touching the
+// current employee; weekly when the profile cannot be read (Calculate
+// reports that, with the employee's own message).
+bool readWeekly(const std::filesystem::path& folder, App& app, const std::string& name) {
     ProfileFileSet set{app.profile, app.overtime, app.state};
-    row.weekly = true;
-    if (auto use = readWholeFile(folder / (row.name + ".use"))) {
+    if (auto use = readWholeFile(folder / (name + ".use"))) {
         try {
-            readUseFile(*use, row.name + ".use", set);
-            row.weekly = set.profile.Weekly;
+            readUseFile(*use, name + ".use", set);
+            return set.profile.Weekly;
         } catch (const RecordReadError&) {
-            // Calculate reports it, with the employee's own message.
         }
     }
-    row.txtRow = "1";
-    const std::string ledgerName = ledgerFileName(row.name, row.weekly);
+    return true;
+}
+
+// The employee's open ledger as it lies on disk; none when there is no file
+// or it is damaged (Calculate reports that).
+std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, const std::string& name, bool weekly) {
+    const std::string ledgerName = ledgerFileName(name, weekly);
     auto content = readWholeFile(folder / ledgerName);
-    if (!content) return;
+    if (!content) return std::nullopt;
     YearLedger ledger;
     try {
-        readYearLedgerText(*content, ledgerName, row.weekly, ledger);
+        readYearLedgerText(*content, ledgerName, weekly, ledger);
     } catch (const RecordReadError&) {
-        return;
+        return std::nullopt;
     }
+    return ledger;
+}
+
+// The pay frequency and the ledger's first row without a date.
+void readRowDefaults(const std::filesystem::path& folder, App& app, PayrollRow& row) {
+    row.weekly = readWeekly(folder, app, row.name);
+    row.txtRow = "1";
+    const auto ledger = readOpenLedger(folder, row.name, row.weekly);
+    if (!ledger) return;
     row.txtRow.clear();
     for (int i = 0; i < activeSlots(row.weekly); ++i)
-        if (ledger.rows[static_cast<std::size_t>(i)].YrDate.empty()) {
+        if (ledger->rows[static_cast<std::size_t>(i)].YrDate.empty()) {
             row.txtRow = std::to_string(i + 1);
             return;
         }
@@ -370,6 +386,51 @@ bool FrmPayrollRun::calculateOne(PayrollRow& row) {
     return true;
 }
 
+bool FrmPayrollRun::closeEarlierYearsFirst() {
+    App& a = app();
+    yearsClosed_ = 0;
+    const int payYear = payDateYear(txtDate);
+    // A pay date that is not a date, or of a year without its tax tables,
+    // stops each employee's calculation before a ledger is touched, as ADD
+    // stops before it asks to close a year.
+    TaxYear tables;
+    if (payYear == 0 || !readTaxYearFile(a.folder(), payYear, tables, nullptr)) return true;
+    std::vector<EarlierYearLedger> earlier;
+    std::vector<PayrollRow*> held;
+    for (auto& r : rows) {
+        if (!r.ckInclude) continue;
+        const auto ledger = readOpenLedger(a.folder(), r.name, readWeekly(a.folder(), a, r.name));
+        const int year = ledger ? ledgerYear(*ledger) : 0;
+        if (year == 0 || year >= payYear) continue;
+        earlier.push_back({r.name, year});
+        held.push_back(&r);
+    }
+    if (earlier.empty()) return true;
+    const bool close = a.askToCloseYear ? a.ui().askYesNo(runCloseYearsQuestion(earlier, txtDate), kCloseYearTitle)
+                                        : closeEarlierYears;
+    if (!close) {
+        if (!a.askToCloseYear) a.ui().message(runYearsRefusedMessage(earlier, txtDate));
+        for (std::size_t i = 0; i < held.size(); ++i) held[i]->lbMessage = runYearNotClosedRow(earlier[i].year, txtDate);
+        lbStatus = runYearsNotClosedStatus(earlier);
+        return false;
+    }
+    // Each year is closed as the ledger's Close Year closes it; one that
+    // cannot be (its closed-year file exists) stops only that employee.
+    for (PayrollRow* r : held) {
+        QuietUi quiet(a);
+        const bool closed = openEmployee(a, a.folder(), r->name) && closeLedgerYear(a);
+        std::string shown = quiet.takeShown();
+        if (!closed) {
+            r->lbMessage = shown.empty() ? std::string(kRunCalculationStopped) : std::move(shown);
+            continue;
+        }
+        ++yearsClosed_;
+        // The emptied ledger's first row, in place of the old year's.
+        readRowDefaults(a.folder(), a, *r);
+    }
+    return true;
+}
+
 bool FrmPayrollRun::calculate() {
     App& a = app();
     changed();
@@ -380,8 +441,12 @@ bool FrmPayrollRun::calculate() {
     const SheetBefore before(a);
     // The run takes the pay sheet's place, as Open does.
     closeAllWindows(a);
+    if (!closeEarlierYearsFirst()) {
+        before.restore(a);
+        return false;
+    }
     for (auto& r : rows)
-        if (r.ckInclude) calculateOne(r);
+        if (r.ckInclude && r.lbMessage.empty()) calculateOne(r);
     before.restore(a);
     reg = {};
     reg.payDate = txtDate;
@@ -391,7 +456,8 @@ bool FrmPayrollRun::calculate() {
     calculated_ = true;
     calculatedDate_ = txtDate;
     const std::size_t stopped = stoppedCount();
-    lbStatus = "Calculated: " + std::to_string(reg.lines.size()) + "   Stopped: " + std::to_string(stopped);
+    lbStatus = (yearsClosed_ ? "Years closed: " + std::to_string(yearsClosed_) + "   " : std::string()) +
+               "Calculated: " + std::to_string(reg.lines.size()) + "   Stopped: " + std::to_string(stopped);
     return stopped == 0;
 }
 

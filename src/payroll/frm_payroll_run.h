@@ -124,6 +124,10 @@ public:
     std::function<void(BatchStep)> onPostStep;
     // Post with the answer to "replace rows that hold a period?" given.
     bool post(bool askBeforeReplacing);
+    // Where nobody can be asked (the command line's --close-year): the
+    // ledgers that still hold an earlier year than the run's pay date are
+    // closed without asking; false refuses the run instead.
+    bool closeEarlierYears = false;
 
 protected:
     void Form_Load() override;
@@ -132,6 +136,11 @@ protected:
 private:
     void changed();
     bool calculateOne(PayrollRow& row);
+    // Before Calculate: the included employees whose ledger still holds a
+    // year before the pay date have that year closed, after one question
+    // for them all. False when the run must not calculate; the rows say why.
+    bool closeEarlierYearsFirst();
+    std::size_t yearsClosed_ = 0;
     // Makes the row's employee the current one with its calculated sheet,
     // as the pay sheet holds it after ADD.
     bool bringBack(const PayrollRow& row);

@@ -13,8 +13,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/lib/ledger_file.sh"
 write_ledger "$WORK/.yrw" 53 2/6/2026
 write_ledger "$WORK/.yrb" 27 2/6/2026
-cp "$DATA/Federal18.dtt" "$DATA"/TaxYear*.txt "$WORK/"
-# 2027 as a user adds it: the newest file under the new year's name.
+cp "$DATA/Federal18.dtt" "$DATA/TaxYear2026.txt" "$WORK/"
+# 2026's figures stand in for 2027's, which are not out yet.
 sed 's/^"Year",2026/"Year",2027/' "$DATA/TaxYear2026.txt" > "$WORK/TaxYear2027.txt"
 # Which frequency the default employee has: the ledger command shows 53 or 27 rows.
 rows=$("$CLI" --folder "$WORK" ledger --json | grep -c '"YrNet"')

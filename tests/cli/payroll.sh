@@ -72,4 +72,37 @@ set -e
 [ $status = 1 ] || fail "unknown employee exits $status"
 grep -q 'Line 3' <<<"$err" || fail "no line number: $err"
 [ $usage = 2 ] || fail "missing --date is not a usage error"
+
+# The first run of a new year: ledgers that still hold 2026 refuse it (the
+# employees and close-year named, nothing written); --close-year closes each
+# year first, byte for byte, and the new year pays Social Security in full.
+mkdir "$dir/year"
+cp "$data/Federal18.dtt" "$data/TaxYear2026.txt" "$dir/year/"
+# 2026's figures stand in for 2027's, which are not out yet.
+sed 's/^"Year",2026/"Year",2027/' "$data/TaxYear2026.txt" > "$dir/year/TaxYear2027.txt"
+for name in Adams Baker Clark; do
+  "$cli" --folder "$dir/year" new "$name" >/dev/null || fail "new $name"
+done
+printf 'employee,dollars\nAdams,190000\nBaker,190000\nClark,190000\n' > "$dir/december.csv"
+"$cli" --folder "$dir/year" payroll --date 12/18/2026 --hours "$dir/december.csv" --post >/dev/null || fail "December run"
+for name in Adams Baker Clark; do cp "$dir/year/$name.yrw" "$dir/$name.december"; done
+state() { (cd "$dir/year" && find . -type f ! -name '.quorvane.lock' -print0 | sort -z | xargs -0 md5sum); }
+before="$(state)"
+printf 'employee,dollars\nAdams,4000\nBaker,4000\nClark,4000\n' > "$dir/january.csv"
+set +e
+err="$("$cli" --folder "$dir/year" payroll --date 1/8/2027 --hours "$dir/january.csv" --post 2>&1 >/dev/null)"; status=$?
+set -e
+[ $status = 1 ] || fail "a run over last year's ledgers exits $status"
+grep -q 'the ledgers of Adams, Baker and Clark still hold 2026' <<<"$err" || fail "the refusal names no employees: $err"
+grep -q '"close-year"' <<<"$err" || fail "the refusal does not name close-year: $err"
+[ "$(state)" = "$before" ] || fail "the refused run wrote files"
+
+"$cli" --folder "$dir/year" payroll --date 1/8/2027 --hours "$dir/january.csv" --post --close-year --json \
+  > "$dir/january.json" || fail "payroll --close-year"
+for name in Adams Baker Clark; do
+  cmp -s "$dir/year/$name.2026.yrw" "$dir/$name.december" || fail "$name.2026.yrw is not the December ledger"
+  grep -q '"1/8/2027"' "$dir/year/$name.yrw" || fail "$name's January period is not posted"
+  grep -q '"12/18/2026"' "$dir/year/$name.yrw" && fail "$name's new ledger still holds December"
+done
+[ "$(grep -c '"Soc Sec": "248.00"' "$dir/january.json")" = 3 ] || fail "Social Security not taxed in full: $(cat "$dir/january.json")"
 echo ok

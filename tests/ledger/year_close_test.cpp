@@ -45,13 +45,7 @@ std::string friday(int weeks) {
 class YearClose : public testing::PaySheetSession {
 protected:
     void SetUp() override {
-        // The tax year files as a first start leaves them: the 2026 pay dates need theirs.
-        copyShippedTaxYears();
-        // 2027 as a user adds it before the first payroll of the year: the
-        // newest file copied under the new year's name.
-        std::string next = dir.read("TaxYear2026.txt");
-        next.replace(next.find("\"Year\",2026"), 11, "\"Year\",2027");
-        dir.write("TaxYear2027.txt", next);
+        copyShippedTaxYears({2027});
         app.UserFile = "Smith";
         // 40 hours at 100: 4,000 a week, 208,000 a year, well past every
         // Social Security wage base.

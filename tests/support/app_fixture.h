@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "common/date.h"
+#include "common/file_io.h"
 #include "paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -26,11 +28,18 @@ struct HeadlessApp {
         std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / "Federal18.dtt", dir / "Federal18.dtt",
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    // The shipped tax-year files, which a first start copies beside them.
-    void copyShippedTaxYears() const {
+    // The shipped tax years beside them, and each year of `standIns` (whose
+    // figures are not out yet) as 2026's figures under that year's name.
+    void copyShippedTaxYears(std::initializer_list<int> standIns = {}) const {
+        const std::filesystem::path shipped(QUORVANE_DATA);
         for (const char* name : {"TaxYear2018.txt", "TaxYear2026.txt"})
-            std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, dir / name,
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(shipped / name, dir / name, std::filesystem::copy_options::overwrite_existing);
+        for (int year : standIns) {
+            std::string text = readWholeFile(shipped / "TaxYear2026.txt").value();
+            const std::string from = "\"Year\",2026", to = "\"Year\"," + std::to_string(year);
+            text.replace(text.find(from), from.size(), to);
+            ASSERT_TRUE(replaceFile(dir / ("TaxYear" + std::to_string(year) + ".txt"), text));
+        }
     }
 
     TempFolder dir;
