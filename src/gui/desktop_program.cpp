@@ -10,7 +10,7 @@
 namespace qv::gui {
 
 DesktopProgram::DesktopProgram(const std::filesystem::path& folder)
-    : ui([this](QWidget* parent) { return printer.choose(parent); }),
+    : ui([this](QWidget* parent, const QString& documentName) { return printer.choose(parent, documentName); }),
       spreadsheet(ui),
       app(ui, clock, folder),
       desktop(app) {

@@ -68,8 +68,9 @@ public:
     bool daysBox_KeyPress(Kind k, std::size_t row, char key);
     // A start balance or days box whose text the view replaced.
     void box_Change(Kind k) { recompute(k); }
-    // A click in a date box: the week-ending picker for that row, modal; the
-    // dates it offers are written into the box.
+    // A click in a date box: the date picker for that row, modal, starting
+    // on the box's date when it holds one. Only a date picked there is
+    // written into the box; a typed date stays as typed.
     void dateBox_Click(Kind k, std::size_t row);
 
     // The same events as the window's boxes raise them: a start balance or

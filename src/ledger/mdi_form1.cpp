@@ -13,6 +13,7 @@
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
 #include "printing/ledger_print.h"
+#include "printing/document_name.h"
 
 namespace qv {
 
@@ -73,7 +74,7 @@ void MDIForm1::mnuClose_Click() { closeLedger(app()); }
 
 void MDIForm1::mnuPrint_Click() {
     // A cancelled printer choice prints nothing.
-    if (!app().ui().choosePrinter()) return;
+    if (!app().ui().choosePrinter(ledgerDocumentName(app()))) return;
     PrintYr(app());
 }
 

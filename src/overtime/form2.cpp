@@ -12,6 +12,7 @@
 #include "paysheet/form1.h"
 #include "platform/printer.h"
 #include "shell/frm_date.h"
+#include "printing/document_name.h"
 
 namespace qv {
 
@@ -192,7 +193,7 @@ void Form2::cmdClose_Click() {
 
 void Form2::cmdPrint_Click() {
     ensureLoaded();
-    if (!app().ui().choosePrinter()) return;
+    if (!app().ui().choosePrinter(employeeDocumentName(app(), "overtime"))) return;
     // The picture is a document of its own.
     if (app().printer) app().printer->printWindowImage("Form2");
 }

@@ -33,6 +33,7 @@
 #include "printing/pay_stub.h"
 #include "printing/print_heading.h"
 #include "shell/frm_date.h"
+#include "printing/document_name.h"
 
 namespace qv {
 
@@ -589,8 +590,9 @@ bool FrmPayrollRun::printRegisterOn(platform::Printer& printer) {
 }
 
 namespace {
-bool choosePrinter(App& a) {
-    if (!a.ui().choosePrinter()) return false;
+bool choosePrinter(App& a, std::string_view kind) {
+    const std::string date = a.frmPayrollRun().txtDate;
+    if (!a.ui().choosePrinter(documentName("Payroll run", kind, date))) return false;
     if (a.printer == nullptr) {
         a.ui().message(kNoPrinterMessage);
         return false;
@@ -600,17 +602,17 @@ bool choosePrinter(App& a) {
 }  // namespace
 
 void FrmPayrollRun::cmdPrintChecks_Click() {
-    if (readyToUse() && choosePrinter(app())) printChecks(*app().printer);
+    if (readyToUse() && choosePrinter(app(), "checks")) printChecks(*app().printer);
 }
 void FrmPayrollRun::cmdPrintStubs_Click() {
-    if (readyToUse() && choosePrinter(app())) printStubs(*app().printer);
+    if (readyToUse() && choosePrinter(app(), "stubs")) printStubs(*app().printer);
 }
 void FrmPayrollRun::cmdPrintRegister_Click() {
     if (!calculatedUpToDate()) {
         app().ui().message(kRunNotCalculated);
         return;
     }
-    if (choosePrinter(app())) printRegisterOn(*app().printer);
+    if (choosePrinter(app(), "register")) printRegisterOn(*app().printer);
 }
 
 bool FrmPayrollRun::exportCsv(const std::filesystem::path& file) {

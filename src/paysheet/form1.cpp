@@ -29,6 +29,7 @@
 #include "shell/frm_about_spcl.h"
 #include "shell/frm_date_main.h"
 #include "shell/help.h"
+#include "printing/document_name.h"
 
 namespace qv {
 
@@ -225,7 +226,7 @@ void Form1::mnuPrintSheet_Click() { printPayStubCommand(app()); }
 
 void Form1::mnuPrintImage_Click() {
     App& a = app();
-    if (!a.ui().choosePrinter() || !a.printer) return;
+    if (!a.ui().choosePrinter(employeeDocumentName(a, "pay sheet")) || !a.printer) return;
     a.printer->printWindowImage("Form1");
 }
 

@@ -30,6 +30,13 @@ public:
                                                           const std::filesystem::path& folder) = 0;
     // The printer-choice dialog; false when cancelled.
     virtual bool choosePrinter() = 0;
+    // The same for one document. `documentName` names it by employee, kind
+    // and date ("Smith check 12-11-2026"); a print to a file suggests it as
+    // the file's name. A Ui that makes no use of the name asks as above.
+    virtual bool choosePrinter(std::string_view documentName) {
+        static_cast<void>(documentName);
+        return choosePrinter();
+    }
     // Asks the desktop to open a document with its application (the exported
     // workbook, the help pages).
     virtual void openDocument(const std::filesystem::path& path) = 0;

@@ -17,7 +17,8 @@ struct CheckFace {
 };
 
 // Prints the check of the period on app.printer, with the offsets chosen in
-// the offset dialog; no printer choice is shown. Returns true when printed.
+// the offset dialog; no printer choice is shown here (the offset dialog's
+// "Print Check" asks for it first, naming the check). Returns true when printed.
 bool PrintCheck(App& app);
 
 // The layout alone: `horz` shifts every column, `vert` is the vertical

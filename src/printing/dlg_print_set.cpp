@@ -8,6 +8,7 @@
 #include "paysheet/app.h"
 #include "printing/check_print.h"
 #include "printing/print_sources.h"
+#include "printing/document_name.h"
 
 namespace qv {
 
@@ -57,7 +58,7 @@ void DlgPrintSet::cmdPrint_Click() {
     // The offsets are saved first, so a check that cannot be printed still
     // keeps what the user chose.
     apply();
-    PrintCheck(app());
+    if (app().ui().choosePrinter(employeeDocumentName(app(), "check"))) PrintCheck(app());
     unload();
 }
 

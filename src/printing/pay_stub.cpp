@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "paysheet/app.h"
 #include "printing/stub_rows.h"
+#include "printing/document_name.h"
 
 namespace qv {
 
@@ -119,7 +120,7 @@ bool PrintText(App& app) {
 }
 
 void printPayStubCommand(App& app) {
-    if (!app.ui().choosePrinter()) return;
+    if (!app.ui().choosePrinter(employeeDocumentName(app, "stub"))) return;
     PrintText(app);
 }
 

@@ -14,13 +14,19 @@ bool DatePicker::inRange(const Date& d) {
     return isValidDate(d) && key(kMinDate) <= key(d) && key(d) <= key(kMaxDate);
 }
 
+bool DatePicker::offers(const Date& d) const {
+    return isValidDate(d) && key(firstDate()) <= key(d) && key(d) <= key(lastDate());
+}
+
 void DatePicker::openOnTarget() {
     std::string* box = targetBox();
     if (!box) return;
     ensureLoaded();
     const auto shown = parseShortDate(*box);
-    if (shown && inRange(*shown)) {
+    if (shown && offers(*shown)) {
         DTPicker1 = *shown;
+    } else if (!offersPayDates()) {
+        DTPicker1 = app().clock().today();
     } else {
         const Date today = app().clock().today();
         *box = shortDate(today);
@@ -37,9 +43,9 @@ void DatePicker::writeDate() {
 }
 
 void DatePicker::DTPicker1_Change(const Date& d) {
-    if (!inRange(d)) return;
+    if (!offers(d)) return;
     DTPicker1 = d;
-    writeDate();
+    if (offersPayDates()) writeDate();
 }
 
 void DatePicker::DTPicker1_Click() { writeDate(); }

@@ -1,9 +1,11 @@
 // What the two date pickers share: a drop-down date picker and one button.
-// The picker fills one date box of another window, writing every change into
-// it at once, so closing the picker by its frame keeps what was chosen.
+// The picker fills one date box of another window. A pay date picker writes
+// every change into the box at once, so closing it by its frame keeps what
+// was chosen; a picker of any date writes only the date the user picks (a
+// click on a day, or the button), and leaves a typed date alone otherwise.
 //
 // A view binds:
-//   DTPicker1            the picker's date (kMinDate to kMaxDate)
+//   DTPicker1            the picker's date (firstDate() to lastDate())
 //   cmdOKCaption()       the button's caption
 // and calls:
 //   DTPicker1_Change(d)  the user chose another date in the picker
@@ -33,6 +35,14 @@ public:
     static constexpr Date kOutOfRangeStart{kFirstTaxYear, 1, 1};
 
     static bool inRange(const Date& d);
+    // Any date a leave log may hold.
+    static constexpr Date kAnyFirstDate{1900, 1, 1};
+    static constexpr Date kAnyLastDate{9999, 12, 31};
+
+    // The dates this picker offers now: the pay dates, or any date.
+    Date firstDate() const { return offersPayDates() ? kMinDate : kAnyFirstDate; }
+    Date lastDate() const { return offersPayDates() ? kMaxDate : kAnyLastDate; }
+    bool offers(const Date& d) const;
 
     // The picker's date.
     Date DTPicker1 = kOutOfRangeStart;
@@ -51,10 +61,10 @@ public:
         return kTable;
     }
 
-    // A date chosen in the picker: becomes the picker's date and is written
-    // into the box. A date outside the range is not offered and is ignored.
+    // A date chosen in the picker: becomes the picker's date and, for a pay
+    // date, is written into the box. A date not offered is ignored.
     void DTPicker1_Change(const Date& d);
-    // A click on the picker writes its date into the box.
+    // A click on a day of the picker writes its date into the box.
     void DTPicker1_Click();
     // The button writes the date once more and closes the picker.
     void cmdOK_Click();
@@ -69,10 +79,15 @@ protected:
     virtual std::string* targetBox() = 0;
     // Run after every write into the box.
     virtual void dateWritten() {}
-    // Starts the picker on the box's date and shows it. A box that holds no
-    // date, or a date outside the range, is set to today's date; the picker
-    // then starts on today when today lies in the range, else on January 1
-    // of the first tax year.
+    // True while the picker fills a pay date: it offers the pay dates of the
+    // shipped tax years and writes every change. False for a date of any
+    // kind (a leave day), which the user may as well type.
+    virtual bool offersPayDates() const { return true; }
+    // Starts the picker on the box's date and shows it. For a pay date, a
+    // box that holds no date, or a date outside the range, is set to today's
+    // date; the picker then starts on today when today lies in the range,
+    // else on January 1 of the first tax year. For any other date the box
+    // is left as it is and the picker starts on today.
     void openOnTarget();
 
 private:

@@ -26,6 +26,9 @@ public:
 
 protected:
     std::string* targetBox() override;
+    // A leave day may be any date; the tracker's weeks and the run's pay date
+    // are pay dates.
+    bool offersPayDates() const override { return owner_ != Owner::Leave; }
 
 private:
     enum class Owner { Tracker, Leave, PayrollRun };

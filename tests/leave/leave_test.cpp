@@ -3,6 +3,7 @@
 #include "employee/employee_session.h"
 #include "leave/dialog_vac.h"
 #include "leave/leave_balances.h"
+#include "overtime/form2.h"
 #include "platform/headless/recording_help_viewer.h"
 #include "shell/frm_date.h"
 
@@ -177,7 +178,7 @@ TEST_F(Leave, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
     EXPECT_NE(ui.messages()[0].find("W.hol"), std::string::npos);
 }
 
-TEST_F(Leave, ADateBoxTakesThePickedDate) {
+TEST_F(Leave, ADateBoxTakesOnlyThePickedDate) {
     DialogVac& d = app.dialogVac();
     d.open();
     d.txtHdate[5] = "7/1/2018";
@@ -185,18 +186,68 @@ TEST_F(Leave, ADateBoxTakesThePickedDate) {
     FrmDate& picker = app.frmDate();
     ASSERT_TRUE(picker.visible);
     EXPECT_EQ(picker.DTPicker1, (Date{2018, 7, 1}));
+    // Moving through the calendar writes nothing; closing by the frame
+    // leaves the box as it was.
     picker.DTPicker1_Change(Date{2018, 7, 4});
-    // Closing by the frame keeps what the change wrote.
+    EXPECT_EQ(d.txtHdate[5], "7/1/2018");
     picker.Form_QueryUnload();
+    EXPECT_FALSE(picker.visible);
+    EXPECT_EQ(d.txtHdate[5], "7/1/2018");
+    // A click on a day picks it, for that row and kind only.
+    d.dateBox_Click(Kind::Holiday, 5);
+    picker.DTPicker1_Change(Date{2018, 7, 4});
+    picker.DTPicker1_Click();
     EXPECT_EQ(d.txtHdate[5], "7/4/2018");
     EXPECT_EQ(d.txtHdate[4], "");
     EXPECT_EQ(d.txtVdate[5], "");
     EXPECT_EQ(d.txtSdate[5], "");
-    // A box holding no date is set to today's date.
-    d.txtSdate[6] = "next week";
-    d.dateBox_Click(Kind::Sick, 6);
-    EXPECT_EQ(d.txtSdate[6], "6/15/2018");
-    EXPECT_EQ(picker.DTPicker1, (Date{2018, 6, 15}));
+    picker.cmdOK_Click();
+    EXPECT_FALSE(picker.visible);
+}
+
+// Whatever the box holds stays until a date is picked; the picker starts on
+// the box's date when it is one (leave days are not held to the pay dates),
+// else on today.
+TEST_F(Leave, ATypedDateStaysAndThePickerStartsOnIt) {
+    struct Case {
+        const char* box;
+        Date start;
+    };
+    const Case cases[] = {
+        {"3/15/2026", {2026, 3, 15}},
+        {"11/30/2017", {2017, 11, 30}},
+        {"2/1/2027", {2027, 2, 1}},
+        {"7/4/1999", {1999, 7, 4}},
+        {"", {2018, 6, 15}},
+        {"next week", {2018, 6, 15}},
+        {"2/30/2018", {2018, 6, 15}},
+    };
+    DialogVac& d = app.dialogVac();
+    d.open();
+    FrmDate& picker = app.frmDate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        d.txtSdate[6] = c.box;
+        d.dateBox_Click(Kind::Sick, 6);
+        ASSERT_TRUE(picker.visible);
+        EXPECT_EQ(picker.DTPicker1, c.start);
+        EXPECT_EQ(d.txtSdate[6], c.box);
+        picker.Form_QueryUnload();
+        EXPECT_EQ(d.txtSdate[6], c.box);
+    }
+    // The same picker on the tracker's week-ending box keeps the pay dates'
+    // rule: a date outside them becomes today's, and every change is written.
+    openOvertimeTracker(app);
+    Form2& tracker = app.form2();
+    tracker.Text1[0] = "2/1/2027";
+    tracker.Text1_Click(0);
+    ASSERT_TRUE(picker.visible);
+    EXPECT_EQ(tracker.Text1[0], "6/15/2018");
+    picker.DTPicker1_Change(Date{2018, 6, 22});
+    EXPECT_EQ(tracker.Text1[0], "6/22/2018");
+    picker.DTPicker1_Change(Date{2027, 2, 1});
+    EXPECT_EQ(tracker.Text1[0], "6/22/2018");
+    picker.Form_QueryUnload();
 }
 
 TEST_F(Leave, HelpOpensTheContents) {

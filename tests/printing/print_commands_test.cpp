@@ -11,6 +11,8 @@
 #include "support/app_fixture.h"
 #include "platform/headless/text_printer.h"
 #include "printing/golden.h"
+#include "printing/dlg_print_set.h"
+#include "printing/document_name.h"
 #include "printing/ledger_print.h"
 #include "printing/pay_stub.h"
 
@@ -102,6 +104,52 @@ TEST_F(PrintCommands, StubAsksForThePrinterOnce) {
     const auto asked = std::count_if(ui.shown().begin(), ui.shown().end(),
                                      [](const auto& s) { return s.kind == platform::ScriptedUi::Kind::Printer; });
     EXPECT_EQ(asked, 1);
+}
+
+// Each print command names its document when it asks for the printer: a
+// print to a file suggests that name, so no document takes another's file.
+TEST_F(PrintCommands, EachDocumentAsksForThePrinterByItsOwnName) {
+    struct Case {
+        const char* what;
+        void (*run)(App&);
+        const char* name;
+    };
+    const Case cases[] = {
+        {"stub", [](App& a) { printPayStubCommand(a); }, "JSMITH stub 12-7-2018"},
+        {"check", [](App& a) { a.dlgPrintSet().cmdPrint_Click(); }, "JSMITH check 12-7-2018"},
+        {"pay sheet picture", [](App& a) { a.form1().mnuPrintImage_Click(); }, "JSMITH pay sheet 12-7-2018"},
+        {"ledger", [](App& a) { a.mdiForm1().mnuPrint_Click(); }, "JSMITH ledger 12-7-2018"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.clearShown();
+        ui.answerPrinter(false);
+        c.run(app);
+        std::vector<std::string> asked;
+        for (const auto& shown : ui.shown())
+            if (shown.kind == platform::ScriptedUi::Kind::Printer) asked.push_back(shown.text);
+        EXPECT_EQ(asked, std::vector<std::string>{c.name});
+    }
+    // Cancelled every time: nothing printed.
+    EXPECT_TRUE(printer.documents().empty());
+}
+
+TEST(DocumentName, OneFileNameOfWhoKindAndDate) {
+    struct Case {
+        const char* who;
+        const char* kind;
+        const char* date;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Smith", "check", "12/11/2026", "Smith check 12-11-2026"},
+        {"", "stub", "6/1/2018", "stub 6-1-2018"},
+        {"Payroll run", "register", "", "Payroll run register"},
+        {"A/B\\C:D", "stub", "1/2/2026", "A-B-C-D stub 1-2-2026"},
+        {"  Jones ", "ledger", "2026", "Jones ledger 2026"},
+        {"Tab\there?", "check", "<1/2/2026>", "Tab-here- check -1-2-2026-"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(documentName(c.who, c.kind, c.date), c.name) << c.who;
 }
 
 // Absurd inputs that overflow a stub value: a clear message, no page.

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -17,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "ledger/mdi_form1.h"
 #include "ledger/year_ledger.h"
 #include "common/file_io.h"
+#include "employee/frm_save_user.h"
 #include "overtime/form2.h"
 #include "printing/dlg_print_set.h"
 #include "printing/frm_checks.h"
@@ -44,6 +49,9 @@ class PrintingUi : public qv::platform::ScriptedUi {
 public:
     explicit PrintingUi(qv::gui::ChosenPrinter& printer) : printer_(printer) {}
     bool choosePrinter() override { return printer_.choose(nullptr); }
+    bool choosePrinter(std::string_view documentName) override {
+        return printer_.choose(nullptr, QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
+    }
 
 private:
     qv::gui::ChosenPrinter& printer_;
@@ -76,7 +84,8 @@ private:
     }
     std::function<std::optional<bool>(QWidget*)> test_;
     QTimer timer_;
-    QWidget* last_ = nullptr;
+    // Guarded: the next dialog of a kind may be made where the last one was.
+    QPointer<QWidget> last_;
 };
 
 // The printer dialog: print to this PDF file.
@@ -162,6 +171,7 @@ private slots:
     void previewHasThePdfsPages_data();
     void previewHasThePdfsPages();
     void wholeSessionPrintsAsTheCommandLine_data();
+    void printToFileSuggestsItsOwnNameAndAsksBeforeReplacing();
     void wholeSessionPrintsAsTheCommandLine();
 };
 
@@ -578,6 +588,92 @@ void LedgerViewsTest::wholeSessionPrintsAsTheCommandLine() {
                                                     QStringLiteral("Date: (today) "));
     };
     QCOMPARE(undated(desktop), undated(fromCli));
+}
+
+// Printing to a file suggests the document's own name (employee, kind, pay
+// date) in the folder of the last file, so the check never takes the stub's
+// file unseen; a file that exists is replaced only after Yes.
+void LedgerViewsTest::printToFileSuggestsItsOwnNameAndAsksBeforeReplacing() {
+    PrintSession p;
+    ViewSession& s = p.session;
+    QTimer::singleShot(0, [&s] {
+        QWidget* prompt = s.windowOf(s.app().frmSaveUser());
+        auto* name = prompt->findChild<QLineEdit*>(QStringLiteral("txtSaveUser"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Smith"));
+        prompt->findChild<QPushButton*>(QStringLiteral("cmdSaveUser"))->click();
+    });
+    s.desktop().run(nullptr, [&s] { s.sheet().mnuSave_Click(); });
+    QCOMPARE(s.app().UserFile, std::string("Smith"));
+    calculate(s, QStringLiteral("40"));
+    const QString date = QString::fromStdString(s.sheet().txtWeek).replace(QChar('/'), QChar('-'));
+    const QString folder = QString::fromStdString(s.folder().string());
+    auto inFolder = [&folder](const QString& name) { return QDir(folder).filePath(name); };
+
+    // Each print answers the printer dialog with `target` and notes what it
+    // suggested; the replace question is answered from `replies`.
+    QStringList suggested;
+    QString target;
+    std::deque<QMessageBox::StandardButton> replies;
+    int asked = 0, previews = 0;
+    bool namesTheFile = true;
+    QObject owner;
+    Answer::each<QPrintDialog>(&owner, [&](QPrintDialog* d) {
+        auto* file = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        suggested << (file ? file->text() : QString());
+        return printTo(d, fs::path(target.toStdString()));
+    });
+    Answer::each<QMessageBox>(&owner, [&](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("replaceFileBox") || replies.empty()) return true;
+        ++asked;
+        namesTheFile = namesTheFile && box->text().contains(QStringLiteral("stub.pdf"));
+        box->button(replies.front())->click();
+        replies.pop_front();
+        return true;
+    });
+    Answer::each<QPrintPreviewDialog>(&owner, [&](QPrintPreviewDialog* d) {
+        ++previews;
+        pressPrint(d);
+        return true;
+    });
+    auto bytes = [](const fs::path& f) { return qv::readWholeFile(f).value_or(std::string()); };
+
+    // The stub goes to stub.pdf, a file not there before: no question.
+    const fs::path stub = s.folder() / "stub.pdf";
+    target = QString::fromStdString(stub.string());
+    kPrints[0].run(s);
+    QTRY_VERIFY(fs::exists(stub));
+    QCOMPARE(asked, 0);
+    const std::string stubBytes = bytes(stub);
+
+    // The check suggests its own name beside stub.pdf; typed over with
+    // stub.pdf, No keeps the stub's file and prints nothing.
+    replies = {QMessageBox::No};
+    kPrints[1].run(s);
+    QCOMPARE(suggested.size(), 2);
+    QCOMPARE(suggested[1], inFolder(QStringLiteral("Smith check %1.pdf").arg(date)));
+    QCOMPARE(asked, 1);
+    QCOMPARE(previews, 1);
+    QCOMPARE(bytes(stub), stubBytes);
+
+    // The stub again: its own name, not the check's nor the last file.
+    target = inFolder(QStringLiteral("Smith stub %1.pdf").arg(date));
+    kPrints[0].run(s);
+    QCOMPARE(suggested.size(), 3);
+    QCOMPARE(suggested[2], inFolder(QStringLiteral("Smith stub %1.pdf").arg(date)));
+    QVERIFY(suggested[2] != suggested[1]);
+    QTRY_VERIFY(fs::exists(target.toStdString()));
+
+    // Yes replaces stub.pdf with the check.
+    target = QString::fromStdString(stub.string());
+    replies = {QMessageBox::Yes};
+    kPrints[1].run(s);
+    QCOMPARE(asked, 2);
+    QCOMPARE(previews, 3);
+    QVERIFY(bytes(stub) != stubBytes);
+    QVERIFY(pdfText(stub).find("*****") != std::string::npos);
+    QVERIFY(namesTheFile);
+    QVERIFY(p.ui.messages().empty());
 }
 
 QTEST_MAIN(LedgerViewsTest)

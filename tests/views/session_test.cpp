@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -25,7 +26,9 @@
 #include "common/file_io.h"
 #include "employee/frm_save_user.h"
 #include "employee/frm_w4.h"
+#include "leave/dialog_vac.h"
 #include "shell/frm_about_spcl.h"
+#include "shell/frm_date.h"
 #include "shell/frm_date_main.h"
 #include "view_session.h"
 
@@ -91,6 +94,8 @@ class SessionTest : public QObject {
 private slots:
     void amountBoxesFollowTheKeyboard();
     void payDatePickerWritesEveryChange();
+    void leaveDateBoxKeepsATypedDate_data();
+    void leaveDateBoxKeepsATypedDate();
     void escapeClosesADialogAsItsCancel();
     void cancelInTheDialogsChangesNothing();
     void calculationThroughTheWindowEqualsTheCore();
@@ -161,6 +166,92 @@ void SessionTest::payDatePickerWritesEveryChange() {
     QTRY_VERIFY(!picker->isVisible());
     QVERIFY(!s.app().frmDateMain().loaded);
     QCOMPARE(week->text(), QStringLiteral("7/13/2018"));
+}
+
+void SessionTest::leaveDateBoxKeepsATypedDate_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("opensOn");
+    QTest::newRow("a pay year's date") << QStringLiteral("3/15/2026") << QDate(2026, 3, 15);
+    QTest::newRow("before the pay dates") << QStringLiteral("7/4/2016") << QDate(2016, 7, 4);
+    QTest::newRow("no date: today") << QStringLiteral("soon") << QDate(2018, 6, 1);
+}
+
+// A date typed into a leave date box stays as typed: focus and typing open
+// no calendar, leaving the box or clicking elsewhere changes nothing. A click
+// opens the calendar on the box's date; only a day clicked there is written.
+void SessionTest::leaveDateBoxKeepsATypedDate() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, opensOn);
+    ViewSession s;
+    qv::DialogVac& form = s.app().dialogVac();
+    s.openFromSheet(&qv::Form1::mnuVacation_Click, form);
+    QWidget* leave = s.windowOf(form);
+    QVERIFY(leave && leave->isVisible());
+    QApplication::setActiveWindow(leave);
+    QVERIFY(QTest::qWaitForWindowActive(leave));
+    auto* box = leave->findChild<QLineEdit*>(QStringLiteral("txtVdate_0"));
+    auto* days = leave->findChild<QLineEdit*>(QStringLiteral("txtVcnt_0"));
+    auto* start = leave->findChild<QLineEdit*>(QStringLiteral("txtVacBal"));
+    QVERIFY(box && days && start);
+    auto pickerShown = [&s] {
+        QWidget* picker = s.windowOf(s.app().frmDate());
+        return picker && picker->isVisible();
+    };
+
+    // Reached by the keyboard, as Tab from the start balance does.
+    start->setFocus();
+    QTRY_VERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key_Tab);
+    for (int i = 0; i < 80 && !box->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(!pickerShown());
+    QTest::keyClicks(box, typed);
+    QVERIFY(!pickerShown());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::mouseClick(days, Qt::LeftButton);
+    QVERIFY(!pickerShown());
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(QString::fromStdString(form.txtVdate[0]), typed);
+
+    // A click opens the calendar on the box's date (today when it holds none).
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(pickerShown());
+    QWidget* picker = s.windowOf(s.app().frmDate());
+    auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("DTPicker1"));
+    QCOMPARE(calendar->selectedDate(), opensOn);
+    QCOMPARE(calendar->monthShown(), opensOn.month());
+    QCOMPARE(calendar->yearShown(), opensOn.year());
+    QCOMPARE(box->text(), typed);
+
+    // Moving through the calendar and typing into it pick nothing; closed by
+    // its frame, the picker leaves the box as typed.
+    auto* days2 = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days2);
+    QTest::keyClick(days2, Qt::Key_Right);
+    QTest::keyClicks(days2, QStringLiteral("12/1/2017"));
+    QCOMPARE(calendar->selectedDate(), opensOn.addDays(1));
+    QCOMPARE(box->text(), typed);
+    picker->close();
+    QTRY_VERIFY(!pickerShown());
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(QString::fromStdString(form.txtVdate[0]), typed);
+
+    // A day clicked in the calendar is the one written.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(pickerShown());
+    calendar->setSelectedDate(opensOn.addDays(5));
+    QCOMPARE(box->text(), typed);
+    days2->scrollTo(days2->currentIndex());
+    QTest::mouseClick(days2->viewport(), Qt::LeftButton, {}, days2->visualRect(days2->currentIndex()).center());
+    const QString picked = QStringLiteral("%1/%2/%3")
+                               .arg(opensOn.addDays(5).month())
+                               .arg(opensOn.addDays(5).day())
+                               .arg(opensOn.addDays(5).year());
+    QTRY_COMPARE(box->text(), picked);
+    QCOMPARE(QString::fromStdString(form.txtVdate[0]), picked);
+    picker->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QTRY_VERIFY(!pickerShown());
+    QCOMPARE(box->text(), picked);
 }
 
 void SessionTest::escapeClosesADialogAsItsCancel() {

@@ -1,6 +1,9 @@
 #include "gui/platform/chosen_printer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -21,18 +24,36 @@ QImage shownWindow(std::string_view name) {
 
 }  // namespace
 
-bool ChosenPrinter::choose(QWidget* parent) {
+bool ChosenPrinter::choose(QWidget* parent, const QString& documentName) {
     QPrinter printer(QPrinter::HighResolution);
     if (!lastPrinter_.isEmpty()) printer.setPrinterName(lastPrinter_);
+    const QString fileName = documentName.isEmpty() ? QStringLiteral("print.pdf") : documentName + QStringLiteral(".pdf");
+    // The dialog of a desktop without a previous file suggests the document's
+    // name in the working folder.
+    printer.setDocName(documentName);
     if (!lastPdf_.isEmpty()) {
+        // The folder the user printed to last, and this document's own name:
+        // the previous file is never suggested for another document.
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(lastPdf_);
+        printer.setOutputFileName(QFileInfo(lastPdf_).dir().filePath(fileName));
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) return false;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (toFile && QFileInfo::exists(printer.outputFileName())) {
+        QMessageBox ask(QMessageBox::Question, QApplication::applicationDisplayName(),
+                        QStringLiteral("The file %1 already exists.\nDo you want to replace it?")
+                            .arg(QDir::toNativeSeparators(printer.outputFileName())),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        ask.setObjectName(QStringLiteral("replaceFileBox"));
+        ask.setDefaultButton(QMessageBox::No);
+        ask.setEscapeButton(QMessageBox::No);
+        // No: nothing is printed and the file stays as it is.
+        if (ask.exec() != QMessageBox::Yes) return false;
+    }
+    if (toFile) {
         lastPdf_ = printer.outputFileName();
         current_ = QtPrinter::toPdf(lastPdf_.toStdString());
     } else {

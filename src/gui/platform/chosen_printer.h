@@ -21,7 +21,10 @@ namespace qv::gui {
 class ChosenPrinter : public platform::Printer {
 public:
     // The printer dialog; false when cancelled (nothing is printed then).
-    bool choose(QWidget* parent);
+    // `documentName` (employee, kind, date) is the file name a print to a
+    // file suggests, in the folder of the previous file; a file that exists
+    // is replaced only after the user said Yes to replacing it.
+    bool choose(QWidget* parent, const QString& documentName = {});
     // The printer picked last; null before the first choice.
     QtPrinter* current() const { return current_.get(); }
 

@@ -26,7 +26,12 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
-QtUi::QtUi(std::function<bool(QWidget*)> choosePrinter) : choosePrinter_(std::move(choosePrinter)) {}
+QtUi::QtUi(std::function<bool(QWidget*)> choosePrinter) {
+    if (choosePrinter)
+        choosePrinter_ = [choose = std::move(choosePrinter)](QWidget* parent, const QString&) { return choose(parent); };
+}
+
+QtUi::QtUi(std::function<bool(QWidget*, const QString&)> choosePrinter) : choosePrinter_(std::move(choosePrinter)) {}
 
 void QtUi::message(std::string_view text, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, titleOr(title), shownMessage(text), QMessageBox::Ok, dialogParent());
@@ -74,7 +79,11 @@ std::optional<std::filesystem::path> QtUi::openFile(std::string_view title, std:
     return std::filesystem::path(chosen.toStdString());
 }
 
-bool QtUi::choosePrinter() { return choosePrinter_ && choosePrinter_(dialogParent()); }
+bool QtUi::choosePrinter() { return choosePrinter(std::string_view{}); }
+
+bool QtUi::choosePrinter(std::string_view documentName) {
+    return choosePrinter_ && choosePrinter_(dialogParent(), shown(documentName));
+}
 
 void QtUi::openDocument(const std::filesystem::path& path) {
     const QString file = QString::fromStdString(path.string());

@@ -15,8 +15,11 @@ namespace qv::gui {
 
 class QtUi : public platform::Ui {
 public:
-    // `choosePrinter` runs the printer dialog; false when cancelled.
+    // `choosePrinter` runs the printer dialog; false when cancelled. The
+    // second form also gets the document's name (empty when the command
+    // gave none).
     explicit QtUi(std::function<bool(QWidget* parent)> choosePrinter);
+    explicit QtUi(std::function<bool(QWidget* parent, const QString& documentName)> choosePrinter);
 
     void message(std::string_view text, std::string_view title = {}) override;
     bool askYesNo(std::string_view text, std::string_view title = {}) override;
@@ -25,6 +28,7 @@ public:
     std::optional<std::filesystem::path> openFile(std::string_view title, std::string_view filter,
                                                   const std::filesystem::path& folder) override;
     bool choosePrinter() override;
+    bool choosePrinter(std::string_view documentName) override;
     void openDocument(const std::filesystem::path& path) override;
 
     // A filter of the program ("User Files (*.use)|*.use|All (*.*)|*.*") as
@@ -32,7 +36,7 @@ public:
     static QString fileDialogFilter(std::string_view filter);
 
 private:
-    std::function<bool(QWidget*)> choosePrinter_;
+    std::function<bool(QWidget*, const QString&)> choosePrinter_;
 };
 
 // The window a dialog of the core belongs to: the one the user works in.

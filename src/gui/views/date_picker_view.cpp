@@ -4,10 +4,12 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "gui/desktop.h"
 #include "gui/widgets.h"
+#include "shell/date_picker.h"
 #include "shell/frm_date.h"
 #include "shell/frm_date_main.h"
 
@@ -19,13 +21,18 @@ QDate qDate(const Date& d) { return QDate(d.year, d.month, d.day); }
 
 DatePickerView::DatePickerView(Desktop& desktop, DatePicker& form, const QString& title,
                                std::span<const Control> table)
-    : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Modal) {
+    : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Modal), picker_(form) {
     setWindowTitle(title);
     Widgets w(table);
     auto* page = new QVBoxLayout(this);
     auto* calendar = w.make<QCalendarWidget>("DTPicker1");
-    calendar->setDateRange(qDate(DatePicker::kMinDate), qDate(DatePicker::kMaxDate));
+    calendar_ = calendar;
+    calendar->setDateRange(qDate(form.firstDate()), qDate(form.lastDate()));
     calendar->setGridVisible(true);
+    // Digits typed into the calendar would pass through dates nobody meant
+    // (a month typed before its year); a date is picked with the mouse or
+    // the arrow keys, or typed into the box itself.
+    calendar->setDateEditEnabled(false);
     page->addWidget(calendar);
     // Every change of the date reaches the box at once, through the form,
     // which keeps it within the dates offered.
@@ -43,6 +50,16 @@ DatePickerView::DatePickerView(Desktop& desktop, DatePicker& form, const QString
 
     onClose(&DatePicker::Form_QueryUnload);
     bindControls(table);
+}
+
+void DatePickerView::pull() {
+    // One picker serves boxes of pay dates and of any date: the dates it
+    // offers are set before the picker's date is shown.
+    {
+        const QSignalBlocker quiet(calendar_);
+        calendar_->setDateRange(qDate(picker_.firstDate()), qDate(picker_.lastDate()));
+    }
+    View::pull();
 }
 
 PayDatePickerView::PayDatePickerView(Desktop& desktop, FrmDateMain& form)

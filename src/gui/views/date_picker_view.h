@@ -1,9 +1,12 @@
 // The two date pickers (forms frmDateMain for the pay date, frmDate for a
 // week-ending or leave date), modal: a calendar limited to the dates the
-// picker offers, every change written into the box at once, and the button.
+// picker offers, the changes going to the form (which writes a pay date at
+// once, any other date when it is picked), and the button.
 #pragma once
 
 #include <QDialog>
+
+class QCalendarWidget;
 
 #include "gui/view.h"
 
@@ -18,6 +21,11 @@ namespace qv::gui {
 class DatePickerView : public QDialog, public View {
 public:
     DatePickerView(Desktop& desktop, DatePicker& form, const QString& title, std::span<const Control> table);
+    void pull() override;
+
+private:
+    DatePicker& picker_;
+    QCalendarWidget* calendar_ = nullptr;
 };
 
 class PayDatePickerView : public DatePickerView {

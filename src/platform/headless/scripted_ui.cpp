@@ -31,8 +31,10 @@ std::optional<std::filesystem::path> ScriptedUi::openFile(std::string_view title
     return a;
 }
 
-bool ScriptedUi::choosePrinter() {
-    shown_.push_back({Kind::Printer, {}, {}});
+bool ScriptedUi::choosePrinter() { return choosePrinter(std::string_view{}); }
+
+bool ScriptedUi::choosePrinter(std::string_view documentName) {
+    shown_.push_back({Kind::Printer, std::string(documentName), {}});
     if (printers_.empty()) return printerDefault_;
     bool a = printers_.front();
     printers_.pop_front();

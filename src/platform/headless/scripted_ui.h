@@ -35,7 +35,9 @@ public:
                          std::string_view defaultText = {}) override;
     std::optional<std::filesystem::path> openFile(std::string_view title, std::string_view filter,
                                                   const std::filesystem::path& folder) override;
+    // A printer choice is shown with the document's name as its text.
     bool choosePrinter() override;
+    bool choosePrinter(std::string_view documentName) override;
     void openDocument(const std::filesystem::path& path) override;
 
     const std::vector<Shown>& shown() const { return shown_; }
