@@ -4,6 +4,7 @@
 #include "paysheet/app.h"
 #include "platform/printer.h"
 #include "platform/spreadsheet.h"
+#include "printing/document_name.h"
 
 namespace qv {
 
@@ -84,7 +85,7 @@ void FrmFilingReport::cmdPrint_Click() {
     ensureLoaded();
     if (!reportShown) return;
     App& a = app();
-    if (!a.ui().choosePrinter() || !a.printer) return;
+    if (!a.ui().choosePrinter(documentName("", filing_.report.title, "")) || !a.printer) return;
     printFilingReport(*a.printer, filing_.report);
 }
 

@@ -8,6 +8,7 @@
 #include "filings/w2_print.h"
 #include "paysheet/app.h"
 #include "platform/printer.h"
+#include "printing/document_name.h"
 
 namespace qv {
 
@@ -87,7 +88,7 @@ void FrmW2::cmdPrint_Click() {
     EmployerRecord er;
     if (!employer(er)) return;
     App& a = app();
-    if (!a.ui().choosePrinter() || !a.printer) return;
+    if (!a.ui().choosePrinter(documentName(er.name, "W-2s", std::to_string(year_.year))) || !a.printer) return;
     printW2s(*a.printer, er, year_);
 }
 
