@@ -203,7 +203,9 @@ TEST_F(PayrollRun, AStoppedEmployeeIsMarkedTheOthersGoOnAndPostIsRefused) {
     EXPECT_FALSE(run.post(true));
     EXPECT_EQ(s.ui.messages(), std::vector<std::string>{runStoppedMessage(2)});
     for (const auto& [name, content] : folderFiles(s.dir)) {
-        if (name.ends_with(".yrw") || name.ends_with(".yrb")) EXPECT_EQ(before.count(name) ? before.at(name) : "", content);
+        if (name.ends_with(".yrw") || name.ends_with(".yrb")) {
+            EXPECT_EQ(before.count(name) ? before.at(name) : "", content);
+        }
     }
 
     // Left out of the run, the two no longer stop it.
