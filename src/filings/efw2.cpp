@@ -1,7 +1,7 @@
-// Field positions and rules from the SSA's "Specifications for Filing Forms
-// W-2 Electronically (EFW2)", Publication No. 42-007: records RA (submitter),
-// RE (employer), RW (employee wage), RT (total) and RF (final). Positions
-// below are 1-based, as the publication numbers them.
+// Field positions and rules from the SSA's Publication No. 42-007 (EFW2, the
+// electronic W-2 layout): records RA (submitter), RE (employer), RW (employee
+// wage), RT (total) and RF (final). Positions below are 1-based, as the
+// publication numbers them.
 #include "filings/efw2.h"
 
 #include <algorithm>
