@@ -1,8 +1,8 @@
 // The year's W-2s as the Social Security Administration takes them
 // electronically (the EFW2 layout of its Publication 42-007): a submitter
-// record RA, the employer's RE, one RW per employee, the totals RT and the final RF, every record 512
-// characters followed by CR LF. The reader checks a file back against the
-// figures it should carry.
+// record RA, the employer's RE, one RW per employee, the totals RT and the
+// final RF, every record 512 characters followed by CR LF. The reader checks a
+// file back against the figures it should carry.
 #pragma once
 
 #include <filesystem>
