@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/csv.h"
+
 namespace qv {
 
 namespace {
@@ -33,16 +35,6 @@ std::string percentText(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.4g %%", v);
     return buf;
-}
-
-std::string csvField(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "common/csv.h"
 #include "common/format.h"
 #include "platform/printer.h"
 #include "platform/spreadsheet.h"
@@ -86,19 +87,6 @@ std::string registerText(const PayrollRegister& reg) {
     row(reg.totals.employee, [&](std::size_t c) { return registerNumber(reg.totals.amounts[c]); });
     return out.str();
 }
-
-namespace {
-// A text field of a CSV line: quoted when it holds a comma, a quote or a line end.
-std::string csvField(std::string_view s) {
-    if (s.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(s);
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-}  // namespace
 
 std::string registerCsv(const PayrollRegister& reg) {
     std::string out = "Employee";
