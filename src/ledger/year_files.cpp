@@ -62,6 +62,25 @@ bool LoadAnnual(App& app) {
     return read;
 }
 
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, bool weekly, YearLedger& out,
+                        std::string* damaged) {
+    out = YearLedger{};
+    const std::filesystem::path path = openLedgerPath(folder, base, weekly);
+    const std::string name = path.filename().string();
+    if (!fileExists(path)) return true;
+    auto content = readWholeFile(path);
+    try {
+        if (!content) throw RecordReadError(name, "cannot be read");
+        readYearLedgerText(*content, name, weekly, out);
+        recomputeRowOnlySums(out);
+    } catch (const RecordReadError&) {
+        out = YearLedger{};
+        if (damaged) *damaged = name;
+        return false;
+    }
+    return true;
+}
+
 std::string annualFileText(App& app) {
     const bool weekly = app.profile.Weekly;
     if (!app.frmYear().loaded) return yearLedgerFileText(app.ledger, weekly);

@@ -2,6 +2,7 @@
 // that show the record.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "ledger/year_ledger.h"
@@ -27,6 +28,13 @@ void AddAnnual(App& app);
 // grid. A damaged file is reported, the record keeps what it held and false
 // is returned.
 bool LoadAnnual(App& app);
+
+// The open ledger file of the employee `base` in `folder` read as LoadAnnual
+// reads it, into an empty ledger: the sums the file holds, those kept only in
+// the rows (SDI, SUI, cafeteria) worked out from them. No file: an empty
+// ledger. False, with the file's name in `damaged`, when it cannot be read.
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, bool weekly, YearLedger& out,
+                        std::string* damaged);
 
 // The text SaveAnnual writes: the rows with the grid's cells when the grid
 // is loaded, else the record's; the trailer from the sums as they stand.
