@@ -32,6 +32,7 @@ std::optional<ShownLedger> shownLedger(Session& session, const std::optional<int
                 return std::nullopt;
             }
             shown.year = *year;
+            shown.closed = true;
             return shown;
         }
     }

@@ -12,6 +12,7 @@ namespace qv::cli {
 struct ShownLedger {
     YearLedger ledger;  // its sums those of its rows
     int year = 0;       // the year whose opening balances count in it
+    bool closed = false;  // a closed year's file, shown read only
 };
 
 // The open ledger, or with `year` that year's: a closed year's file, or the
