@@ -1,12 +1,13 @@
 // quorvane-cli check: calculate the period, then print its check with the
-// two stub copies, as the check window's "Print Check" does. --horz and
-// --vert choose the offsets as the offset dialog does, and are saved with
-// the employee's profile.
+// two stub copies, as the offset dialog's "Print Check" does. --horz and
+// --vert choose the offsets, which are saved with the employee's profile
+// first; without them the profile's offsets are used (and kept).
 #include <optional>
 
 #include "cli/print_target.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
+#include "employee/profile_files.h"
+#include "printing/check_amount.h"
+#include "printing/check_print.h"
 
 namespace qv::cli {
 namespace {
@@ -18,16 +19,30 @@ std::optional<int> vert;
 
 std::string offsetText(int v) { return v > 0 ? "+" + std::to_string(v) : std::to_string(v); }
 
-int run(Session& session) {
-    return calculateAndPrint(session, amounts, target, [](App& app) {
-        app.frmChecks().show();
-        DlgPrintSet& offsets = app.dlgPrintSet();
-        offsets.show();
-        if (horz) offsets.cboHorz = offsetText(*horz);
-        if (vert) offsets.cboVert = offsetText(*vert);
-        offsets.cmdPrint_Click();
-    });
+void print(Session& session) {
+    App& app = *session.app;
+    // The face is filled from the profile and the net pay the calculation
+    // left; a negative net pay is paid as 0.
+    CheckFace face = checkFaceOf(app.profile, app.period.NetPay, {});
+    if (app.period.NetPay < 0) app.period.NetPay = 0;
+    // The offsets as chosen are kept with the profile before anything
+    // prints, so a check that cannot be printed still keeps them.
+    if (!LoadProfile(app)) return;
+    const std::string horzText = horz ? offsetText(*horz) : std::to_string(profileOffset(app.profile.CheckHorz));
+    const std::string vertText = vert ? offsetText(*vert) : std::to_string(profileOffset(app.profile.CheckVert));
+    app.profile.CheckHorz = storedOffset(horzText);
+    app.profile.CheckVert = storedOffset(vertText);
+    if (!SaveOT(app)) return;
+    auto data = periodPrintData(session, amounts);
+    if (!data) return;
+    face.date = data->sheet.txtWeek;
+    data->ssnBox = face.ssn;
+    platform::Printer& printer = *app.printer;
+    printCheckLayout(printer, face, *data, offsetChoice(horzText), offsetChoice(vertText) + 3);
+    printer.endDocument();
 }
+
+int run(Session& session) { return calculateAndPrint(session, amounts, target, print); }
 
 const Registrar registrar{Command{
     "check",

@@ -3,12 +3,11 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/ledger_record.h"
 #include "cli/ledger_year.h"
 #include "cli/report.h"
-#include "common/file_io.h"
-#include "common/messages.h"
 #include "ledger/ledger_export.h"
-#include "ledger/mdi_form1.h"
+#include "ledger/year_close.h"
 #include "platform/xlsx_spreadsheet.h"
 
 namespace qv::cli {
@@ -18,15 +17,19 @@ std::optional<int> year;
 
 int run(Session& s) {
     App& app = *s.app;
-    if (!openLedgerForCommand(s, year)) {
+    // A ledger that cannot be read is not exported: an empty workbook would
+    // take the place of one exported before.
+    const auto shown = shownLedger(s, year);
+    if (!shown) {
         reportMessages(s.ui);
         return kFailed;
     }
+    const OpeningBalances opening = openingBalancesOf(app, shown->year, false);
+    const LedgerWorkbook book{ledgerWorkbookPath(app.folder(), app.UserFile, shown->closed ? shown->year : 0),
+                              app.UserFile, app.profile, opening,
+                              ledgerSheetTextOf(shown->ledger, opening, app.profile.Weekly)};
     platform::XlsxSpreadsheet sheet(s.ui);
-    app.spreadsheet = &sheet;
-    const std::string error = exportLedger(app);
-    closeLedgerWindows(app);
-    app.spreadsheet = nullptr;
+    const std::string error = exportLedger(&sheet, book);
     if (!error.empty()) {
         reportError("export", error);
         return kFailed;

@@ -1,8 +1,10 @@
 // quorvane-cli ledger-print: the employee's year ledger on paper.
+#include "cli/ledger_record.h"
 #include "cli/ledger_year.h"
 #include "cli/print_target.h"
 #include "cli/report.h"
-#include "ledger/mdi_form1.h"
+#include "common/date.h"
+#include "ledger/year_close.h"
 #include "printing/ledger_print.h"
 
 namespace qv::cli {
@@ -12,15 +14,19 @@ PrintTarget target;
 std::optional<int> year;
 
 int run(Session& session) {
-    // The ledger prints from its open screen, whose opening loads the year
-    // and recomputes its sums.
-    if (!openLedgerForCommand(session, year)) {
+    App& app = *session.app;
+    const auto shown = shownLedger(session, year);
+    if (!shown) {
         reportMessages(session.ui);
         return kFailed;
     }
     auto printer = OpenedPrinter::open(session, target);
     if (!printer) return kFailed;
-    PrintYr(*session.app);
+    // The heading as the stub reads it, from its file.
+    LoadHeading(app);
+    printLedger(*app.printer, LedgerPrintSources{app.heading, app.UserFile, shortDate(app.clock().today()),
+                                                 app.profile, shown->ledger,
+                                                 openingBalancesOf(app, shown->year, false)});
     reportMessages(session.ui);
     return printer->finish();
 }

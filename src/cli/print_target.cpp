@@ -1,8 +1,14 @@
 #include "cli/print_target.h"
 
+#include "cli/ledger_record.h"
 #include "cli/report.h"
 #include "common/file_io.h"
+#include "common/date.h"
 #include "common/messages.h"
+#include "employee/profile_files.h"
+#include "ledger/ledger_years.h"
+#include "ledger/year_close.h"
+#include "paysheet/pay_sheet_snapshot.h"
 #include "platform/headless/text_printer.h"
 
 #ifdef QUORVANE_HAS_DESKTOP
@@ -101,14 +107,40 @@ std::unique_ptr<OpenedPrinter> OpenedPrinter::open(Session& session, const Print
 }
 
 int calculateAndPrint(Session& session, const SheetAmounts& amounts, const PrintTarget& target,
-                      const std::function<void(App&)>& print) {
+                      const std::function<void(Session&)>& print) {
     auto printer = OpenedPrinter::open(session, target);
     if (!printer) return kFailed;
     const int status = calculateSheet(session, amounts);
-    if (status == kOk) print(*session.app);
+    if (status == kOk) print(session);
     reportMessages(session.ui);
     if (status != kOk) return status;
     return printer->finish();
+}
+
+std::optional<StubData> periodPrintData(Session& session, const SheetAmounts& amounts) {
+    App& app = *session.app;
+    // The profile and the year ledger as their files hold them.
+    if (!LoadProfile(app)) return std::nullopt;
+    const auto ledger = openLedgerOfFile(session);
+    if (!ledger) return std::nullopt;
+    LoadHeading(app);
+    StubData d;
+    d.heading = app.heading;
+    d.userFile = app.UserFile;
+    d.today = shortDate(app.clock().today());
+    d.profile = app.profile;
+    d.ssnBox = app.profile.EmpSsn;
+    d.period = app.period;
+    const std::string payDate = session.options.date.value_or(d.today);
+    d.sheet = sheetOfPeriod(app.period, app.profile, printedAmountBoxes(amounts.boxes), payDate, !amounts.ot2x);
+    const int year = ledgerYear(*ledger) != 0 ? ledgerYear(*ledger) : openLedgerYear(app);
+    d.ytd = yearToDateOf(withOpening(*ledger, openingBalancesOf(app, year, false)));
+    if (!completeStubData(d, app.DefaultRate)) {
+        app.ui().message(kStubAmountTooLarge);
+        return std::nullopt;
+    }
+    app.period.MyTips = d.period.MyTips;
+    return d;
 }
 
 std::string calculateAndPrintProblem(SheetAmounts& amounts, const PrintTarget& target) {

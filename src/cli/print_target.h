@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/command.h"
 #include "cli/sheet_amounts.h"
 #include "platform/printer.h"
+#include "printing/print_sources.h"
 
 namespace qv::cli {
 
@@ -46,10 +48,18 @@ protected:
 };
 
 // The print commands of the pay sheet (stub, check): opens the target, types
-// the amounts and presses ADD, then runs `print` when the calculation is
-// whole; the program's messages follow on stderr. Returns the exit status.
+// the amounts and calculates, then runs `print` when the calculation is
+// whole; the program's messages follow on stderr. Returns the exit status
+// (a failure when nothing was printed).
 int calculateAndPrint(Session& session, const SheetAmounts& amounts, const PrintTarget& target,
-                      const std::function<void(App&)>& print);
+                      const std::function<void(Session&)>& print);
+// What the stub and the check print of the period just calculated, from the
+// records alone: the profile and the year ledger read again from the
+// employee's files, the heading file, the amounts as typed and the pay date. Nothing (and the reason on stderr) when a file
+// cannot be read or an amount is beyond what can be printed (the program's
+// message is shown).
+std::optional<StubData> periodPrintData(Session& session, const SheetAmounts& amounts);
+
 // Their usage check: the amounts, then the target.
 std::string calculateAndPrintProblem(SheetAmounts& amounts, const PrintTarget& target);
 

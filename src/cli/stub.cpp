@@ -8,7 +8,15 @@ namespace {
 SheetAmounts amounts;
 PrintTarget target;
 
-int run(Session& session) { return calculateAndPrint(session, amounts, target, printPayStubCommand); }
+void print(Session& session) {
+    const auto data = periodPrintData(session, amounts);
+    if (!data) return;
+    platform::Printer& printer = *session.app->printer;
+    printPayStubLayout(printer, *data);
+    printer.endDocument();
+}
+
+int run(Session& session) { return calculateAndPrint(session, amounts, target, print); }
 
 const Registrar registrar{Command{
     "stub",

@@ -8,7 +8,8 @@
 #include "cli/report.h"
 #include "cli/w4_options.h"
 #include "common/format.h"
-#include "employee/frm_w4.h"
+#include "employee/w4_file.h"
+#include "federal/form_w4_entry.h"
 
 namespace qv::cli {
 namespace {
@@ -62,28 +63,28 @@ int run(Session& s) {
     App& app = *s.app;
     const W4CommandOptions& o = opts();
     if (setsSomething()) {
-        FrmW4& form = app.frmW4();
-        form.open();
-        if (!o.w4.which.empty()) {
-            form.optForm2020 = o.w4.which == "2020";
-            form.optForm2019 = !form.optForm2020;
-            form.optForm_Click();
-        }
-        if (!form.optForm2020 && (!o.status.empty() || o.w4.step2 || o.w4.noStep2 || o.w4.step3 || o.w4.step4a ||
-                                  o.w4.step4b)) {
-            form.unload();
+        // The boxes as the window shows the records, then what was given.
+        W4Boxes boxes = boxesOfFormW4(app.w4, app.profile.FedAddL);
+        if (!o.w4.which.empty()) boxes.from2020 = o.w4.which == "2020";
+        if (!boxes.from2020 && (!o.status.empty() || o.w4.step2 || o.w4.noStep2 || o.w4.step3 || o.w4.step4a ||
+                                o.w4.step4b)) {
             reportError("w4", "the employee has a Form W-4 from 2019 or earlier: give --w4 2020 with these steps.");
             return kUsage;
         }
-        if (!o.status.empty()) form.cboFilingStatus = o.status;
-        if (o.w4.step2) form.ckStep2 = 1;
-        if (o.w4.noStep2) form.ckStep2 = 0;
-        if (o.w4.step3) form.txtStep3 = *o.w4.step3;
-        if (o.w4.step4a) form.txtStep4a = *o.w4.step4a;
-        if (o.w4.step4b) form.txtStep4b = *o.w4.step4b;
-        if (o.w4.step4c) form.txtStep4c = *o.w4.step4c;
-        if (!form.cmdSave_Click()) {
-            form.unload();
+        if (!o.status.empty()) boxes.filingStatus = o.status;
+        if (o.w4.step2) boxes.step2 = 1;
+        if (o.w4.noStep2) boxes.step2 = 0;
+        if (o.w4.step3) boxes.step3 = *o.w4.step3;
+        if (o.w4.step4a) boxes.step4a = *o.w4.step4a;
+        if (o.w4.step4b) boxes.step4b = *o.w4.step4b;
+        if (o.w4.step4c) boxes.step4c = *o.w4.step4c;
+        const W4Entry entry = formW4FromBoxes(app.w4, boxes);
+        if (!entry.w4) {
+            reportMessages(s.ui);
+            reportMessage(entry.refusal);
+            return kFailed;
+        }
+        if (!saveFormW4(app, *entry.w4, entry.fedAddL)) {
             reportMessages(s.ui);
             return kFailed;
         }

@@ -7,7 +7,6 @@
 #include "employee/frm_w4.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "paysheet/box_copy.h"
 #include "employee/frm_save_user.h"
 #include "employee/profile_files.h"
 #include "paysheet/app.h"
@@ -17,26 +16,6 @@ namespace qv {
 
 FrmTaxInfo& App::frmTaxInfo() { return formIn(frmTaxInfo_); }
 
-namespace {
-
-float boxValue(const std::string& text) { return singleOf(valueOf(text)).value_or(0.0f); }
-
-// A rate box converted as a whole; blank reads as 0.
-std::optional<float> rateOf(const std::string& text) {
-    if (text.find_first_not_of(" \t") == std::string::npos) return 0.0f;
-    return convertSingle(text);
-}
-
-// An exemption count 0 to 9; blank reads as 0.
-std::optional<int> exemptionsOf(const std::string& text) {
-    if (text.find_first_not_of(" \t") == std::string::npos) return 0;
-    auto v = convertNumber(text);
-    return v ? allowanceEntry(*v) : std::nullopt;
-}
-
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-}  // namespace
 
 FrmTaxInfo::FrmTaxInfo(App& app) : Form(app) {}
 
@@ -98,76 +77,86 @@ void FrmTaxInfo::open() {
 
 void FrmTaxInfo::openingSequence() {
     EmployeeProfile& p = app().profile;
-    if (p.FedExemptions.empty()) p.FedExemptions = "0";
-    if (p.FedStatus.empty()) p.FedStatus = "Single";
-    if (p.StateStatus.empty() || p.StateStatus == "0") p.StateStatus = "Single";
-    if (p.EmpName.empty()) p.EmpName = "Employee's Name";
-    if (p.EmpAddress.empty()) p.EmpAddress = "Employee's Address for Check";
-    if (p.EmpCityStateZip.empty()) p.EmpCityStateZip = "City, State Zip Code";
-    if (p.EmpSsn.empty()) p.EmpSsn = "Soc Sec #";
-    if (!p.Weekly && !p.BiWeekly) p.Weekly = true;
-    if (p.KpPer == 1) p.KpFix = 0;
-    else if (p.KpFix == 1) p.KpPer = 0;
-    else p.KpPer = 1;
-
-    showProfile();
-    auto boxes = captionBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i]->empty()) *boxes[i] = kDefaultDedNames[i];
-    if (boxValue(txtHourRate) == 0) txtHourRate = kDefaultRateText;
+    p = profileAsOpened(p);
+    showBoxes(openedBoxes(p));
     fillVar_();
 }
 
-void FrmTaxInfo::showProfile() {
-    const EmployeeProfile& p = app().profile;
-    txtHourRate = plainNumber(p.HourRate);
-    txtHourRate2 = plainNumber(p.HourRate2);
-    txtTipsRate = plainNumber(p.TipsRate);
-    txtPension = plainNumber(p.PensionPct);
-    txtMuni = plainNumber(p.CrUnion);
-    txtBond = plainNumber(p.Bond);
-    txtMisc = plainNumber(p.HealthIns);
-    txtDues = plainNumber(p.Dues);
-    txtKplan = plainNumber(p.KPlan);
-    txtCafe = plainNumber(p.Cafe);
-    txtFedAddL = plainNumber(p.FedAddL);
-    cboDepend = p.FedExemptions;
-    cboStatus = p.FedStatus;
-    cboDepend2 = std::to_string(p.StateExemptions);
-    cboStatus2 = p.StateStatus;
-    ckNonCity = p.NonCity;
-    ckCafeState = p.CafeDeductState;
-    ckSelfEmp = p.SelfEmp;
-    ckFedExemp = p.FedExempt;
-    ckSSMediExemp = p.SSMediExempt;
-    txtAddress = p.EmpAddress;
-    txtStateCityZip = p.EmpCityStateZip;
-    txtSSnum = p.EmpSsn;
-    txtName = p.EmpName;
-    txtTax5 = p.DedName5;
-    txtTax6 = p.DedName6;
-    txtTax7 = p.DedName7;
-    txtTax8 = p.DedName8;
-    txtTax9 = p.DedName9;
-    showFrequencyAndKPlan();
+void FrmTaxInfo::showProfile() { showBoxes(boxesOfProfile(app().profile)); }
+
+ProfileBoxes FrmTaxInfo::boxes() const {
+    ProfileBoxes b;
+    b.cboStatus = cboStatus;
+    b.cboDepend = cboDepend;
+    b.cboStatus2 = cboStatus2;
+    b.cboDepend2 = cboDepend2;
+    b.optWeek = optWeek;
+    b.optBiWeek = optBiWeek;
+    b.ckSelfEmp = ckSelfEmp;
+    b.ckFedExemp = ckFedExemp;
+    b.ckNonCity = ckNonCity;
+    b.ckSSMediExemp = ckSSMediExemp;
+    b.txtName = txtName;
+    b.txtAddress = txtAddress;
+    b.txtStateCityZip = txtStateCityZip;
+    b.txtSSnum = txtSSnum;
+    b.txtTax = {txtTax5, txtTax6, txtTax7, txtTax8, txtTax9};
+    b.txtMuni = txtMuni;
+    b.txtBond = txtBond;
+    b.txtDues = txtDues;
+    b.txtPension = txtPension;
+    b.txtMisc = txtMisc;
+    b.txtKplan = txtKplan;
+    b.ckKpFix = ckKpFix;
+    b.ckKpPer = ckKpPer;
+    b.txtCafe = txtCafe;
+    b.ckCafeState = ckCafeState;
+    b.txtHourRate = txtHourRate;
+    b.txtHourRate2 = txtHourRate2;
+    b.txtTipsRate = txtTipsRate;
+    b.txtFedAddL = txtFedAddL;
+    return b;
+}
+
+void FrmTaxInfo::showBoxes(const ProfileBoxes& b) {
+    cboStatus = b.cboStatus;
+    cboDepend = b.cboDepend;
+    cboStatus2 = b.cboStatus2;
+    cboDepend2 = b.cboDepend2;
+    optWeek = b.optWeek;
+    optBiWeek = b.optBiWeek;
+    ckSelfEmp = b.ckSelfEmp;
+    ckFedExemp = b.ckFedExemp;
+    ckNonCity = b.ckNonCity;
+    ckSSMediExemp = b.ckSSMediExemp;
+    txtName = b.txtName;
+    txtAddress = b.txtAddress;
+    txtStateCityZip = b.txtStateCityZip;
+    txtSSnum = b.txtSSnum;
+    auto captions = captionBoxes();
+    for (std::size_t i = 0; i < captions.size(); ++i) *captions[i] = b.txtTax[i];
+    txtMuni = b.txtMuni;
+    txtBond = b.txtBond;
+    txtDues = b.txtDues;
+    txtPension = b.txtPension;
+    txtMisc = b.txtMisc;
+    txtKplan = b.txtKplan;
+    ckKpFix = b.ckKpFix;
+    ckKpPer = b.ckKpPer;
+    txtCafe = b.txtCafe;
+    ckCafeState = b.ckCafeState;
+    txtHourRate = b.txtHourRate;
+    txtHourRate2 = b.txtHourRate2;
+    txtTipsRate = b.txtTipsRate;
+    txtFedAddL = b.txtFedAddL;
 }
 
 void FrmTaxInfo::showFrequencyAndKPlan() {
-    const EmployeeProfile& p = app().profile;
-    optWeek = p.Weekly;
-    optBiWeek = p.BiWeekly;
-    setCkKpFix(p.KpFix);
-    setCkKpPer(p.KpPer);
-}
-
-void FrmTaxInfo::setCkKpFix(int v) {
-    ckKpFix = v;
-    ckKpFix_Click();
-}
-
-void FrmTaxInfo::setCkKpPer(int v) {
-    ckKpPer = v;
-    ckKpPer_Click();
+    const ProfileBoxes b = boxesOfProfile(app().profile);
+    optWeek = b.optWeek;
+    optBiWeek = b.optBiWeek;
+    ckKpFix = b.ckKpFix;
+    ckKpPer = b.ckKpPer;
 }
 
 void FrmTaxInfo::ckKpFix_Click() {
@@ -179,54 +168,13 @@ void FrmTaxInfo::ckKpPer_Click() {
 }
 
 bool FrmTaxInfo::fillVar_() {
-    // A rate box left at 0 takes the default rate, shown in the box too.
-    const std::string hourRateText = boxValue(txtHourRate) == 0 ? std::string(kDefaultRateText) : txtHourRate;
-    const BoxCopy copy =
-        copyBoxesInto(app().profile, [&](EmployeeProfile& p, BoxReader& read) {
-            read(hourRateText, p.HourRate, rateOf, kHourRate1NotNumber);
-            read(txtHourRate2, p.HourRate2, rateOf, kHourRate2NotNumber);
-            read(txtTipsRate, p.TipsRate, rateOf, kTipsRateNotNumber);
-            read.check(cboDepend, exemptionsOf, kFederalExemptionsRange);
-            read(cboDepend2, p.StateExemptions, exemptionsOf, kStateExemptionsRange);
-
-            p.FedExemptions = isBlank(cboDepend) ? std::string("0") : cboDepend;
-            p.FedStatus = isBlank(cboStatus) ? std::string("Single") : cboStatus;
-            p.StateStatus = isBlank(cboStatus2) ? std::string("Single") : cboStatus2;
-
-            p.PensionPct = boxValue(txtPension);
-            p.CrUnion = boxValue(txtMuni);
-            p.Bond = boxValue(txtBond);
-            p.HealthIns = boxValue(txtMisc);
-            p.Dues = boxValue(txtDues);
-            p.KPlan = boxValue(txtKplan);
-            p.FedAddL = boxValue(txtFedAddL);
-            p.Cafe = boxValue(txtCafe);
-
-            p.NonCity = static_cast<std::int16_t>(ckNonCity);
-            p.FedExempt = static_cast<std::int16_t>(ckFedExemp);
-            p.SSMediExempt = static_cast<std::int16_t>(ckSSMediExemp);
-            p.KpPer = static_cast<std::int16_t>(ckKpPer);
-            p.KpFix = static_cast<std::int16_t>(ckKpFix);
-            p.CafeDeductState = static_cast<std::int16_t>(ckCafeState);
-            p.SelfEmp = static_cast<std::int16_t>(ckSelfEmp);
-            p.Weekly = optWeek;
-            p.BiWeekly = optBiWeek;
-
-            p.EmpAddress = txtAddress;
-            p.EmpCityStateZip = txtStateCityZip;
-            p.EmpSsn = txtSSnum;
-            p.EmpName = txtName;
-            p.DedName5 = txtTax5;
-            p.DedName6 = txtTax6;
-            p.DedName7 = txtTax7;
-            p.DedName8 = txtTax8;
-            p.DedName9 = txtTax9;
-        });
-    if (!copy) {
-        app().ui().message(copy.refusedBox, kCaption);
+    const ProfileEntry entry = profileFromBoxes(app().profile, boxes());
+    if (!entry.profile) {
+        app().ui().message(entry.refusal, kCaption);
         return false;
     }
-    txtHourRate = hourRateText;
+    app().profile = *entry.profile;
+    txtHourRate = entry.hourRateShown;
 
     showDeductionCaptions();
     showTableNotice();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "employee/profile_entry.h"
 #include "paysheet/controls.h"
 #include "paysheet/form.h"
 
@@ -21,13 +22,9 @@ public:
     static constexpr std::string_view kCaption = "User Info";
     static constexpr std::array<std::string_view, 2> kStatusList{"Single", "Married"};
     static constexpr std::array<std::string_view, 10> kDependList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    // The caption each deduction line 5 to 9 takes when its box is empty.
-    static constexpr std::array<std::string_view, 5> kDefaultDedNames{"CrUnion", "Bond", "Dues", "Pension",
-                                                                       "Health Ins"};
-    // What a new employee starts with; line 9 differs from the blank default.
-    static constexpr std::array<std::string_view, 5> kNewDedNames{"CrUnion", "Bond", "Dues", "Pension", "Misc."};
-    // Shown in the rate box instead of a rate of 0.
-    static constexpr std::string_view kDefaultRateText = "7.5";
+    static constexpr std::array<std::string_view, 5> kDefaultDedNames = ::qv::kDefaultDedNames;
+    static constexpr std::array<std::string_view, 5> kNewDedNames = ::qv::kNewDedNames;
+    static constexpr std::string_view kDefaultRateText = ::qv::kDefaultRateText;
 
     // Every control of the window.
     static std::span<const Control> controls();
@@ -97,6 +94,9 @@ public:
 
     // Shows every profile field in its box (the profile loader's view).
     void showProfile();
+    // What the boxes hold, and every box set from `b`.
+    ProfileBoxes boxes() const;
+    void showBoxes(const ProfileBoxes& b);
     // Shows the pay frequency and the K plan kind of the profile.
     void showFrequencyAndKPlan();
     // The pay sheet's notice of the tables in use, from the profile's frequency.
@@ -110,8 +110,6 @@ protected:
 
 private:
     void openingSequence();
-    void setCkKpFix(int v);
-    void setCkKpPer(int v);
     std::array<std::string*, 5> captionBoxes();
     // The save-all of the employee, as the save prompt's Save runs it.
     void saveEverything();

@@ -1,34 +1,17 @@
 #include "employee/frm_w4.h"
 
-#include <cmath>
-#include <optional>
-
 #include "common/format.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "employee/frm_tax_info.h"
 #include "employee/profile_files.h"
-#include "state/state_files.h"
+#include "employee/w4_file.h"
 #include "paysheet/app.h"
 
 namespace qv {
 
 FrmW4& App::frmW4() { return formIn(frmW4_); }
 
-namespace {
-
-std::string amountText(Currency c) { return c == Currency() ? std::string("0") : plainNumber(c.toDouble()); }
-
-bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-// A Step amount as typed: blank is 0; otherwise the whole text must be a
-// number ("$1,234.50" too).
-std::optional<double> amountOf(const std::string& text) {
-    if (blank(text)) return 0.0;
-    return convertNumber(text);
-}
-
-}  // namespace
 
 std::span<const Control> FrmW4::controls() {
     using F = FrmW4;
@@ -63,18 +46,18 @@ void FrmW4::open() {
 
 void FrmW4::showRecords() {
     const App& a = app();
-    const FormW4& w = a.w4;
     lbEmployee = a.UserFile.empty() ? std::string("(no employee open: the default files)") : a.UserFile;
-    optForm2020 = w.from2020;
-    optForm2019 = !w.from2020;
-    cboFilingStatus = std::string(statusName(w.status));
-    ckStep2 = w.step2 ? 1 : 0;
-    txtStep3 = amountText(w.step3);
-    txtStep4a = amountText(w.step4a);
-    txtStep4b = amountText(w.step4b);
+    const W4Boxes b = boxesOfFormW4(a.w4, a.profile.FedAddL);
+    optForm2020 = b.from2020;
+    optForm2019 = !b.from2020;
+    cboFilingStatus = b.filingStatus;
+    ckStep2 = b.step2;
+    txtStep3 = b.step3;
+    txtStep4a = b.step4a;
+    txtStep4b = b.step4b;
     // Opened from the profile screen, Step 4(c) is what its box holds now.
     const FrmTaxInfo* screen = profileScreen();
-    txtStep4c = screen ? screen->txtFedAddL : plainNumber(a.profile.FedAddL);
+    txtStep4c = screen ? screen->txtFedAddL : b.step4c;
     optForm_Click();
 }
 
@@ -100,53 +83,17 @@ void FrmW4::optForm_Click() {
 bool FrmW4::cmdSave_Click() {
     ensureLoaded();
     App& a = app();
-    FormW4 w = a.w4;
-    w.from2020 = optForm2020;
-    if (w.from2020) {
-        const auto status = statusOfName(cboFilingStatus);
-        if (!status) {
-            a.ui().message(w4StatusMessage(cboFilingStatus), kCaption);
-            return false;
-        }
-        w.status = *status;
-        w.step2 = ckStep2 == 1;
+    const W4Boxes boxes{optForm2020, cboFilingStatus, ckStep2, txtStep3, txtStep4a, txtStep4b, txtStep4c};
+    const W4Entry entry = formW4FromBoxes(a.w4, boxes);
+    if (!entry.w4) {
+        a.ui().message(entry.refusal, entry.title);
+        return false;
     }
-    // Every amount is checked before anything changes.
-    struct Box {
-        const std::string* text;
-        Currency* into;
-        std::string_view label;
-    };
-    Currency step4c;
-    const Box boxes[] = {{&txtStep3, &w.step3, kStep3Label},
-                         {&txtStep4a, &w.step4a, kStep4aLabel},
-                         {&txtStep4b, &w.step4b, kStep4bLabel},
-                         {&txtStep4c, &step4c, kStep4cLabel}};
-    for (const Box& b : boxes) {
-        if (!w.from2020 && b.into != &step4c) continue;  // the older form keeps what the newer one had
-        const auto v = amountOf(*b.text);
-        const auto c = v ? Currency::checkedFromDouble(*v) : std::nullopt;
-        const auto single = v ? singleOf(*v) : std::nullopt;
-        if (!c || !single || std::fabs(*v) > 1e9) {
-            a.ui().message(kNonNumeric);
-            return false;
-        }
-        if (*c < Currency()) {
-            a.ui().message(w4NegativeAmountMessage(b.label), kCaption);
-            return false;
-        }
-        // Cents are what the form holds.
-        *b.into = Currency::fromDouble(roundCents(static_cast<double>(c->toLongDouble())));
-    }
-    const float extra = static_cast<float>(step4c.toDouble());
-    a.w4 = w;
-    a.profile.FedAddL = extra;
+    const bool saved = saveFormW4(a, *entry.w4, entry.fedAddL);
     // The profile screen shows the same Step 4(c).
     FrmTaxInfo& screen = a.frmTaxInfo();
-    if (screen.loaded) screen.txtFedAddL = plainNumber(extra);
-    // Step 4(c) travels in the state file with the profile's other federal
-    // fields, which the calculation reads back.
-    if (!SaveOT(a) || !SaveStateFile(a)) return false;
+    if (screen.loaded) screen.txtFedAddL = plainNumber(entry.fedAddL);
+    if (!saved) return false;
     unload();
     return true;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "federal/form_w4_entry.h"
 #include "paysheet/controls.h"
 #include "paysheet/form.h"
 
@@ -22,13 +23,13 @@ class FrmW4 : public Form {
 public:
     explicit FrmW4(App& app) : Form(app) {}
 
-    static constexpr std::string_view kCaption = "Form W-4";
+    static constexpr std::string_view kCaption = kW4Caption;
     static constexpr std::string_view kFormFrame = "Which form";
     static constexpr std::string_view kStatusLabel = "Step 1(c) Filing status";
-    static constexpr std::string_view kStep3Label = "Step 3 Dependents and other credits (a year)";
-    static constexpr std::string_view kStep4aLabel = "Step 4(a) Other income (a year)";
-    static constexpr std::string_view kStep4bLabel = "Step 4(b) Deductions (a year)";
-    static constexpr std::string_view kStep4cLabel = "Step 4(c) Extra withholding (each pay period)";
+    static constexpr std::string_view kStep3Label = kW4Step3Label;
+    static constexpr std::string_view kStep4aLabel = kW4Step4aLabel;
+    static constexpr std::string_view kStep4bLabel = kW4Step4bLabel;
+    static constexpr std::string_view kStep4cLabel = kW4Step4cLabel;
 
     static std::span<const Control> controls();
 

@@ -30,4 +30,9 @@ FormW4 readW4FileText(std::string_view content, const std::string& fileName);
 // False, after a message naming the file, when it could not be written.
 bool SaveW4(App& app);
 
+// Keeps the form and Step 4(c) in the records and writes the profile files,
+// the ".fw4" file and the state file (which carries Step 4(c)). False, after
+// its message, when a file could not be written.
+bool saveFormW4(App& app, const FormW4& w4, float fedAddL);
+
 }  // namespace qv

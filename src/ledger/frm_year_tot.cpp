@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<const char*, 5> kDedHeadings = {"MCU", "Bond", "Dues", "Pension", "H.I."};
 
-std::string plainCurrency(Currency c) { return plainNumber(c.toDouble()); }
+std::string plainCurrency(Currency c) { return totalsBoxText(c); }
 
 }  // namespace
 

@@ -41,25 +41,45 @@ bool LoadAnnual(App& app) {
     AddAnnual(app);
     const bool weekly = app.profile.Weekly;
     if (AnnualExists(app, weekly)) {
-        const std::string name = annualFileName(app, weekly);
-        auto content = readWholeFile(app.pathOf(name));
-        try {
-            if (!content) throw RecordReadError(name, "cannot be read");
-            readYearLedgerText(*content, name, weekly, app.ledger);
+        const std::filesystem::path path = app.pathOf(annualFileName(app, weekly));
+        std::string damaged;
+        if (readLedgerFile(path, weekly, app.ledger, &damaged)) {
             // The file's trailer brings every sum but SDI, SUI and cafeteria,
             // which exist only in the rows. The totals window was filled from
             // the rows held before the read; the stub and the check take the
             // year's gross and net from it, so it must show what was read.
-            recomputeRowOnlySums(app.ledger);
             app.frmYearTot().showSums();
-        } catch (const RecordReadError&) {
-            app.fileDamaged(app.pathOf(name));
-            app.ui().message(corruptFileMessage(name));
+        } else {
+            app.fileDamaged(path);
+            app.ui().message(corruptFileMessage(damaged));
             read = false;
         }
     }
     grid.showRecord();
     return read;
+}
+
+bool readLedgerFile(const std::filesystem::path& path, bool weekly, YearLedger& ledger, std::string* damaged) {
+    if (!fileExists(path)) return true;
+    const std::string name = path.filename().string();
+    auto content = readWholeFile(path);
+    try {
+        if (!content) throw RecordReadError(name, "cannot be read");
+        YearLedger read = ledger;
+        readYearLedgerText(*content, name, weekly, read);
+        recomputeRowOnlySums(read);
+        ledger = std::move(read);
+    } catch (const RecordReadError&) {
+        if (damaged) *damaged = name;
+        return false;
+    }
+    return true;
+}
+
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, bool weekly, YearLedger& out,
+                        std::string* damaged) {
+    out = YearLedger{};
+    return readLedgerFile(openLedgerPath(folder, base, weekly), weekly, out, damaged);
 }
 
 std::string annualFileText(App& app) {

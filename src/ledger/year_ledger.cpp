@@ -133,4 +133,6 @@ void readYearLedgerText(std::string_view content, const std::string& fileName, b
     ledger = std::move(read);
 }
 
+std::string totalsBoxText(Currency sum) { return plainNumber(sum.toDouble()); }
+
 }  // namespace qv

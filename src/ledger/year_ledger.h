@@ -85,6 +85,10 @@ inline constexpr std::array<float YearLedger::*, 11> kLineSums = {
 
 // ---- The record alone (no windows) ------------------------------------------
 
+// A currency sum as the totals window shows it (and the prints read it back
+// from there): its plain decimal text.
+std::string totalsBoxText(Currency sum);
+
 // Recomputes every sum from the rows: the single sums with each partial sum
 // rounded through its 7-digit text, the currency sums exactly, SDI/SUI/
 // cafeteria over all 53 slots. Returns false when an amount is beyond the

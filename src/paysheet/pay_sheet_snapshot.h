@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "paysheet/model.h"
+
 namespace qv {
 
 class App;
@@ -26,5 +28,11 @@ struct PaySheetSnapshot {
 
 // Copies what the pay sheet shows; loads the window first if need be.
 PaySheetSnapshot snapshotPaySheet(App& app);
+
+// What the pay sheet shows after a whole calculation of `period`: the amount
+// boxes as a print reads them (`boxes`), the pay date, the "(1X)" choice, and
+// every result line formatted as the sheet formats it.
+PaySheetSnapshot sheetOfPeriod(const PayPeriod& period, const EmployeeProfile& profile,
+                               const std::array<std::string, 8>& boxes, const std::string& payDate, bool opt1x);
 
 }  // namespace qv

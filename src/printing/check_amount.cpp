@@ -8,15 +8,29 @@
 
 namespace qv {
 
+CheckFace checkFaceOf(const EmployeeProfile& p, float netPay, const std::string& date) {
+    CheckFace face;
+    face.date = date;
+    face.payTo = p.EmpName + "********";
+    face.name = p.EmpName;
+    face.address = p.EmpAddress;
+    face.cityStateZip = p.EmpCityStateZip;
+    face.ssn = p.EmpSsn;
+    face.words = amountInWords(netPay);
+    if (std::isnan(netPay) || netPay < 0) netPay = 0;
+    face.amount = checkFigures(netPay);
+    return face;
+}
+
 std::string FillCheckWords(App& app) {
     FrmChecks& f = app.frmChecks();
-    const EmployeeProfile& p = app.profile;
-    f.txtPayTo = p.EmpName + "********";
-    f.txtUserName = p.EmpName;
-    f.txtUserAddress = p.EmpAddress;
-    f.txtUserState = p.EmpCityStateZip;
-    f.txtUserSSnum = p.EmpSsn;
-    f.CheckWords = amountInWords(app.period.NetPay);
+    const CheckFace face = checkFaceOf(app.profile, app.period.NetPay, {});
+    f.txtPayTo = face.payTo;
+    f.txtUserName = face.name;
+    f.txtUserAddress = face.address;
+    f.txtUserState = face.cityStateZip;
+    f.txtUserSSnum = face.ssn;
+    f.CheckWords = face.words;
     f.txtDollars = f.CheckWords;
     return f.CheckWords;
 }

@@ -1,5 +1,10 @@
 #include "printing/check_print.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/numbers.h"
+
 #include "common/messages.h"
 #include "ledger/mdi_form1.h"
 #include "paysheet/app.h"
@@ -10,6 +15,12 @@
 namespace qv {
 
 namespace {
+
+int roundedOffset(long double v) {
+    if (!std::isfinite(v)) return 0;
+    v = std::clamp(v, -5.0L, 5.0L);
+    return static_cast<int>(roundWholeEven(v));
+}
 
 // The check's stub copies list the tips last.
 constexpr std::size_t kCheckEarningOrder[] = {earning::Regular1,   earning::Regular2, earning::Overtime12,
@@ -62,6 +73,16 @@ void printStubCopy(platform::Printer& pr, const CheckFace& face, const StubData&
 }
 
 }  // namespace
+
+int offsetChoice(std::string_view text) { return roundedOffset(static_cast<long double>(valueOf(text))); }
+
+int profileOffset(float stored) { return roundedOffset(stored); }
+
+float storedOffset(std::string_view text) {
+    double v = valueOf(text);
+    if (!std::isfinite(v)) return 0;
+    return static_cast<float>(std::clamp(v, -5.0, 5.0));
+}
 
 void printCheckLayout(platform::Printer& pr, const CheckFace& face, const StubData& d, int h, int vert) {
     // Portrait, whatever a ledger print left set.

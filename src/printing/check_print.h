@@ -3,18 +3,25 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/printer.h"
+#include "printing/check_amount.h"
 #include "printing/print_sources.h"
 
 namespace qv {
 
 class App;
 
-// The check window's boxes as they print.
-struct CheckFace {
-    std::string date, payTo, amount, words, name, ssn, address, cityStateZip, memo;
-};
+// The offsets. A choice as the check prints it: the number the text starts
+// with, rounded half to even and held to the drop-downs' range -5 to +5; a
+// text that is no number counts as 0.
+int offsetChoice(std::string_view text);
+// The choice a stored offset shows as, the same way.
+int profileOffset(float stored);
+// What is stored for a choice: the number its text starts with, held to the
+// range so a typed "1e40" never reaches the profile file.
+float storedOffset(std::string_view text);
 
 // Prints the check of the period on app.printer, with the offsets chosen in
 // the offset dialog; no printer choice is shown here (the offset dialog's

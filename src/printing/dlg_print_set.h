@@ -8,6 +8,7 @@
 
 #include "paysheet/controls.h"
 #include "paysheet/form.h"
+#include "printing/check_print.h"
 
 namespace qv {
 
@@ -50,10 +51,5 @@ protected:
 private:
     bool apply();
 };
-
-// An offset choice as the check uses it: the number the text starts with,
-// rounded half to even and held to the drop-downs' range -5 to +5; a text
-// that is no number counts as 0.
-int offsetChoice(std::string_view text);
 
 }  // namespace qv

@@ -60,18 +60,22 @@ void PrintYr(App& app) {
     // The heading as the stub reads it: straight after a start, before any
     // stub or the heading dialog, memory holds none yet.
     LoadHeading(app);
-    platform::Printer& pr = *app.printer;
-    const OpeningBalances opening = openingBalancesOf(app, shownLedgerYear(app), false);
-    const YearLedger l = withOpening(app.ledger, opening);
-    const EmployeeProfile& p = app.profile;
-    const PrintHeading& h = app.heading;
+    printLedger(*app.printer, LedgerPrintSources{app.heading, app.UserFile, shortDate(app.clock().today()), app.profile,
+                                                 app.ledger, openingBalancesOf(app, shownLedgerYear(app), false)});
+}
+
+void printLedger(platform::Printer& pr, const LedgerPrintSources& s) {
+    const OpeningBalances& opening = s.opening;
+    const YearLedger l = withOpening(s.ledger, opening);
+    const EmployeeProfile& p = s.profile;
+    const PrintHeading& h = s.heading;
 
     // Columns up to 197 and a 291-character rule in an 8-point font need the
     // paper across.
     printLandscapeHeading(pr, h);
     pr.print("Employee:");
-    pr.printAt(17, app.UserFile);
-    pr.printAt(145, shortDate(app.clock().today()));
+    pr.printAt(17, s.userFile);
+    pr.printAt(145, s.today);
     pr.endLine();
 
     pr.setFontSize(8);

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "ledger/opening_balances.h"
 #include "ledger/year_ledger.h"
+#include "paysheet/model.h"
+#include "printing/print_heading.h"
 #include "platform/printer.h"
 
 namespace qv {
 
 class App;
-struct PrintHeading;
 
 // The heading of a print across the page: the print heading's lines in
 // Arial 10, then 9 points for what follows.
@@ -20,6 +22,21 @@ void printLandscapeHeading(platform::Printer& printer, const PrintHeading& headi
 // Prints the ledger in memory on app.printer (the printer choice was made by
 // the ledger window's Print command).
 void PrintYr(App& app);
+
+// Everything the ledger print shows.
+struct LedgerPrintSources {
+    PrintHeading heading;
+    std::string userFile;
+    std::string today;  // system short date
+    // The captions of deduction lines 5 to 9 and the frequency.
+    EmployeeProfile profile;
+    // The year's rows and sums as the ledger window shows them.
+    YearLedger ledger;
+    OpeningBalances opening;
+};
+
+// The layout alone, across the page, ended as a document.
+void printLedger(platform::Printer& printer, const LedgerPrintSources& s);
 
 // A row amount as the ledger print shows it: its plain decimal text of up to
 // 7 significant digits, a blank (or the minus sign) before it and a blank after

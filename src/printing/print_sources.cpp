@@ -38,9 +38,7 @@ void fillEmptyAmountBoxes(App& app) {
         if (box.empty()) box = "0";
 }
 
-YearToDate readYearToDate(App& app) {
-    // What was paid before the first period kept counts in every figure.
-    const YearLedger l = withOpening(app.ledger, openingBalancesOf(app, openLedgerYear(app), false));
+YearToDate yearToDateOf(const YearLedger& l) {
     YearToDate y;
     y.TotFed = l.TotFed;
     y.TotSS = l.TotSS;
@@ -60,6 +58,14 @@ YearToDate readYearToDate(App& app) {
     y.TotGross = l.TotGross;
     y.TotNet = l.TotNet;
     y.TotTips = l.TotTips;
+    y.grossBox = totalsBoxText(l.TotGross);
+    y.netBox = totalsBoxText(l.TotNet);
+    return y;
+}
+
+YearToDate readYearToDate(App& app) {
+    // What was paid before the first period kept counts in every figure.
+    YearToDate y = yearToDateOf(withOpening(app.ledger, openingBalancesOf(app, openLedgerYear(app), false)));
     // Gross and net come from the totals window as it shows them, which a
     // print's reload of the year file has just refreshed.
     FrmYearTot& totals = app.frmYearTot();
@@ -67,6 +73,21 @@ YearToDate readYearToDate(App& app) {
     y.grossBox = totals.txtTotGross;
     y.netBox = totals.txtTotNet;
     return y;
+}
+
+std::array<std::string, 8> printedAmountBoxes(const std::array<std::string, 8>& typed) {
+    std::array<std::string, 8> boxes = typed;
+    for (auto& box : boxes)
+        if (valueOf(box) == 0) box = "0";
+    return boxes;
+}
+
+bool completeStubData(StubData& d, float defaultRate) {
+    auto figures = computeStubFigures(d.profile, d.period, d.sheet, d.ytd, defaultRate);
+    if (!figures) return false;
+    d.figures = *figures;
+    d.period.MyTips = d.figures.tipEarnings;
+    return true;
 }
 
 std::optional<StubFigures> computeStubFigures(const EmployeeProfile& pr, const PayPeriod& p,
@@ -96,21 +117,19 @@ std::optional<StubData> gatherStubData(App& app) {
     StubData d;
     d.sheet = snapshotPaySheet(app);
     d.ytd = readYearToDate(app);
-    auto figures = computeStubFigures(app.profile, app.period, d.sheet, d.ytd, app.DefaultRate);
-    if (!figures) {
+    d.profile = app.profile;
+    d.period = app.period;
+    if (!completeStubData(d, app.DefaultRate)) {
         app.ui().message(kStubAmountTooLarge);
         return std::nullopt;
     }
-    d.figures = *figures;
-    app.period.MyTips = d.figures.tipEarnings;
+    app.period.MyTips = d.period.MyTips;
     FrmChecks& checks = app.frmChecks();
     checks.ensureLoaded();
     d.ssnBox = checks.txtUserSSnum;
     d.heading = app.heading;
     d.userFile = app.UserFile;
     d.today = shortDate(app.clock().today());
-    d.profile = app.profile;
-    d.period = app.period;
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "ledger/year_ledger.h"
 #include "paysheet/model.h"
 #include "paysheet/pay_sheet_snapshot.h"
 #include "printing/print_heading.h"
@@ -61,6 +62,21 @@ void reloadEmployeeForPrint(App& app);
 // Empty amount boxes of the pay sheet become "0".
 void fillEmptyAmountBoxes(App& app);
 YearToDate readYearToDate(App& app);
+
+// The year-to-date figures of a ledger whose opening balances are counted in
+// (withOpening), with the gross and net as the totals window shows them
+// when it opens.
+YearToDate yearToDateOf(const YearLedger& withOpening);
+
+// The amount boxes as a print reads them after a calculation: the typed
+// text, "0" for a box whose value is 0 (the calculation empties those, the
+// print fills every empty one with "0").
+std::array<std::string, 8> printedAmountBoxes(const std::array<std::string, 8>& typed);
+
+// Works out the stub's own values of `d` (from its profile, period, sheet
+// and year to date) and the period's tip earnings `MyTips`. False when an
+// amount overflows the single range: nothing can be printed then.
+bool completeStubData(StubData& d, float defaultRate);
 
 // The stub's own values; nothing when an amount overflows the single range.
 std::optional<StubFigures> computeStubFigures(const EmployeeProfile& profile, const PayPeriod& period,

@@ -63,4 +63,11 @@ fi
 printf '"x",abc\r\n' > "$f"
 "$CLI" --folder "$WORK" ledger > /dev/null 2> "$WORK/err" || true
 grep -q "You have corupted a file." "$WORK/err" || fail "damaged file not reported"
+# Nor is a damaged ledger exported: the workbook of an earlier export stays.
+before="$(cksum < "$WORK/Year To Date.xlsx")"
+"$CLI" --folder "$WORK" export > "$WORK/out" 2> "$WORK/err"; rc=$?
+[[ $rc == 1 ]] || fail "export of a damaged ledger exited $rc"
+grep -q "You have corupted a file." "$WORK/err" || fail "damaged file not reported by export"
+[[ ! -s "$WORK/out" ]] || fail "export of a damaged ledger printed a path"
+[[ "$(cksum < "$WORK/Year To Date.xlsx")" == "$before" ]] || fail "export replaced the workbook with a damaged ledger's"
 echo "ok"

@@ -7,6 +7,10 @@
 #include "ledger/frm_opening.h"
 #include "ledger/ledger_export.h"
 #include "ledger/mdi_form1.h"
+#include "ledger/year_close.h"
+#include "ledger/ledger_years.h"
+#include "ledger/year_files.h"
+#include "common/file_io.h"
 #include "platform/headless/recording_spreadsheet.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/app_fixture.h"
@@ -190,6 +194,49 @@ TEST_F(LedgerExport, OpeningBalancesStandAboveThePeriodsAndCountInTheTotals) {
         EXPECT_EQ(sheet.cell(totals, 2), "101.00");
         EXPECT_EQ(sheet.cell(totals, 16), "1015.00");
         closeLedgerWindows(app);
+    }
+}
+
+// The command line exports the record read from the file without the
+// window: the workbook must be the one the window makes of the same file,
+// amounts of more than two decimals and opening balances among it.
+TEST_F(LedgerExport, TheRecordGivesTheWorkbookTheWindowGivesOfTheSameFile) {
+    OpeningBalances opening;
+    opening.Gross = Currency::fromDouble(1000);
+    opening.Net = Currency::fromDouble(812.5);
+    ASSERT_TRUE(saveOpeningBalances(app, 2018, opening));
+    for (bool weekly : {true, false}) {
+        SCOPED_TRACE(weekly ? "weekly" : "bi-weekly");
+        setWeekly(weekly);
+        YearLedger written;
+        written.rows[1].YrDate = "1/12/2018";
+        written.rows[1].YrFed = 10.006f;   // shown as 10.01, summed as shown
+        written.rows[1].YrGross = 100.5f;
+        written.rows[1].YrNet = 90.494f;
+        written.rows[1].YrSdi = 1.25f;
+        written.rows[2].YrDate = "1/19/2018";
+        written.rows[2].YrFed = 10.006f;
+        written.rows[2].YrTips = 3.333f;
+        ASSERT_TRUE(replaceFile(openLedgerPath(dir, "Kim", weekly),
+                                yearLedgerFileText(written, weekly)));
+
+        openYearLedger(app);
+        exportLedger(app);
+        const std::vector<std::string> byWindow = sheet.calls();
+        closeLedgerWindows(app);
+
+        YearLedger read;
+        ASSERT_TRUE(readOpenLedgerFile(dir, "Kim", weekly, read, nullptr));
+        ASSERT_TRUE(recomputeYearSums(read, weekly));
+        const OpeningBalances o = openingBalancesOf(app, 2018, false);
+        RecordingSpreadsheet other;
+        ASSERT_EQ(exportLedger(&other, LedgerWorkbook{ledgerWorkbookPath(dir, "Kim", 0), "Kim", app.profile, o,
+                                                      ledgerSheetTextOf(read, o, weekly)}),
+                  "");
+        // The window's export began by dropping the earlier application.
+        std::vector<std::string> tail(byWindow.end() - static_cast<long>(other.calls().size()), byWindow.end());
+        EXPECT_EQ(other.calls(), tail);
+        EXPECT_EQ(other.workbookPath(), dir / "Kim Year To Date.xlsx");
     }
 }
 

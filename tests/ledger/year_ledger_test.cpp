@@ -183,5 +183,39 @@ TEST_F(YearLedgerFile, FailedWriteIsReportedAndLeavesNoTemporaryFile) {
     EXPECT_EQ(files, 0);
 }
 
+// The reader the window's load and the commands share: a file read over the
+// record keeps the slots past its frequency (the window's load, which counts
+// their SDI), the open ledger's reader starts from an empty year; a damaged
+// file changes nothing and is named.
+TEST_F(YearLedgerFile, OneReaderForTheWindowAndTheCommands) {
+    YearLedger written;
+    written.rows[4] = sampleRow(4);
+    dir.write("Smith.yrb", yearLedgerFileText(written, false));
+    dir.write("Bad.yrb", "\"x\",abc,0,0,0\r\n");
+    YearLedger held;
+    held.rows[40].YrSdi = 7;
+    held.rows[0].YrDate = "mine";
+
+    YearLedger over = held;
+    std::string damaged;
+    ASSERT_TRUE(readLedgerFile(dir / "Smith.yrb", false, over, &damaged));
+    EXPECT_EQ(over.rows[4].YrDate, written.rows[4].YrDate);
+    EXPECT_EQ(over.rows[0].YrDate, "");
+    EXPECT_EQ(over.rows[40].YrSdi, 7);
+    EXPECT_EQ(over.TotSdi, sgl(ext(written.rows[4].YrSdi) + ext(7.0f)));
+
+    YearLedger fresh = held;
+    ASSERT_TRUE(readOpenLedgerFile(dir, "Smith", false, fresh, &damaged));
+    EXPECT_EQ(fresh.rows[40].YrSdi, 0);
+    EXPECT_EQ(fresh.TotSdi, written.rows[4].YrSdi);
+
+    YearLedger kept = held;
+    EXPECT_TRUE(readLedgerFile(dir / "None.yrb", false, kept, &damaged));
+    EXPECT_FALSE(readLedgerFile(dir / "Bad.yrb", false, kept, &damaged));
+    EXPECT_EQ(damaged, "Bad.yrb");
+    EXPECT_EQ(kept.rows[0].YrDate, "mine");
+    EXPECT_EQ(kept.rows[40].YrSdi, 7);
+}
+
 }  // namespace
 }  // namespace qv
