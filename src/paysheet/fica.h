@@ -17,8 +17,10 @@ inline constexpr Rate kMedicareRate = Rate::fromBillionths(14'500'000);  // 1.45
 // 2018's figures, as the program has always used them: no Additional Medicare.
 const PayrollFigures& payrollFigures2018();
 
-// The functions below up to GetSocSec are 2018's single-precision arithmetic
-// of the rules of paysheet/wage_rules.h, whose figures depend on it.
+// socialSecurity, medicareTax and additionalMedicare are 2018's
+// single-precision arithmetic of the rules stated in paysheet/wage_rules.h,
+// kept because 2018's figures depend on it; a later year goes through the
+// wage rules exactly (GetSocSec, GetMedicare).
 
 struct SocSecResult {
     float SsWages = 0;
@@ -34,7 +36,8 @@ SocSecResult socialSecurity(Currency totGross, float grossPay, float cafeAmt, fl
                             const PayrollFigures& rates = payrollFigures2018());
 
 // Medicare of a period (no wage base), doubled for the self-employed. Never below 0.
-float medicareTax(float grossPay, float healthIns, float cafeAmt, bool selfEmp, const PayrollFigures& rates = payrollFigures2018());
+float medicareTax(float grossPay, float healthIns, float cafeAmt, bool selfEmp,
+                  const PayrollFigures& rates = payrollFigures2018());
 
 // Additional Medicare of a period: the rate on the part of this period's
 // Medicare wages that lies above the threshold in the year's Medicare wages
