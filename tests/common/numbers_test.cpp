@@ -176,6 +176,8 @@ TEST(ExactDecimal, RatesAmountsAndTheirRounding) {
     for (const Tax& c : {Tax{109000, 14'500'000, 1581},  // 15.805: up
                          Tax{-109000, 14'500'000, -1581},  // -15.805: away from zero
                          Tax{123457, 62'000'000, 7654},  // 76.54334
+                         Tax{250, 62'000'000, 16},       // 15.5 cents: a binary .062 is below it
+                         Tax{500, 9'000'000, 5},         // 4.5 cents, as .009
                          Tax{18450000, 62'000'000, 1143900}, Tax{1, 500'000'000, 1}, Tax{1, 499'999'999, 0}})
         EXPECT_EQ(taxOn(Currency::fromUnits(c.amountCents * 100), Rate::fromBillionths(c.rateBillionths)),
                   Currency::fromUnits(c.cents * 100))

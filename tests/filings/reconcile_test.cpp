@@ -176,22 +176,27 @@ TEST(Reconcile, SocialSecurityStopsAtTheYearsMaximum) {
     EXPECT_EQ(r.efw2.totals[static_cast<std::size_t>(W2Box::SsTax)], 1143900);
 }
 
-// Medicare on 1,090.00 is 15.805: the employee's 15.81 and the employer's
-// match are the same cent.
+// Medicare on 1,090.00 is 15.805 and Social Security on 1,002.50 is 62.155:
+// the employee's withholding and the employer's match are the same cent.
 TEST(Reconcile, TheEmployersShareRoundsAsTheEmployeesWithholding) {
     PaidYear paid;
-    paid.payWeekly(usd(1090), 1);
-    EXPECT_EQ(paid.ledger.rows[0].YrMedi, 15.81f);
+    paid.post(0, "1/2/2026", paid.calculate(usd(1090)));
+    paid.post(1, "1/9/2026", paid.calculate(usd(1002.50)));
     EXPECT_EQ(paid.ledger.rows[0].YrSS, 67.58f);
+    EXPECT_EQ(paid.ledger.rows[0].YrMedi, 15.81f);
+    EXPECT_EQ(paid.ledger.rows[1].YrSS, 62.16f);
+    EXPECT_EQ(paid.ledger.rows[1].YrMedi, 14.54f);
     testing::TempFolder dir("qv_reconcile_");
     paid.writeTo(dir);
     const Reports r(dir);
     const Form941Figures& q = r.quarters[0];
-    const std::int64_t owed = cents(centsShown(paid.ledger.rows[0].YrFed)) + 2 * 6758 + 2 * 1581;
+    const std::int64_t fed = cents(centsShown(paid.ledger.rows[0].YrFed)) + cents(centsShown(paid.ledger.rows[1].YrFed));
+    const std::int64_t owed = fed + 2 * (6758 + 1581 + 6216 + 1454);
     EXPECT_EQ(cents(q.line12), owed);
     EXPECT_EQ(cents(q.months[0]), owed);
-    EXPECT_EQ(cents(q.line5c), 3161);  // 2.9 % of 1,090.00 is 31.61
-    EXPECT_EQ(cents(q.line7), 1);      // the half cent each side rounded up
+    EXPECT_EQ(cents(q.line5a), 25947);  // 12.4 % of 2,092.50
+    EXPECT_EQ(cents(q.line5c), 6068);   // 2.9 % of 2,092.50 is 60.6825
+    EXPECT_EQ(cents(q.line7), 3);       // the fractions of cents the periods rounded up
     EXPECT_EQ(q.line10, q.line12);
 }
 
