@@ -150,4 +150,127 @@ bool isNumberOrBlank(std::string_view text) {
 
 long double roundWholeEven(long double v) { return std::rintl(v); }
 
+WideInt divideHalfAway(WideInt numerator, WideInt denominator) {
+    const WideInt q = numerator / denominator;
+    const WideInt r = numerator % denominator;
+    if (2 * (r < 0 ? -r : r) >= denominator) return numerator < 0 ? q - 1 : q + 1;
+    return q;
+}
+
+namespace {
+
+// A decimal text's digits as a whole number and the power of ten it is
+// scaled by: "1.2345e+03" -> 12345, -1. False when it is no decimal or has
+// more digits than 38.
+bool exactDecimal(std::string_view text, WideInt& mantissa, int& exponent) {
+    mantissa = 0;
+    exponent = 0;
+    bool negative = false, point = false, any = false;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    int digits = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) { point = true; continue; }
+        if (c < '0' || c > '9') break;
+        any = true;
+        if (mantissa == 0 && c == '0') { if (point) --exponent; continue; }
+        if (++digits > 38) return false;
+        mantissa = mantissa * 10 + (c - '0');
+        if (point) --exponent;
+    }
+    if (!any) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        int e = 0;
+        std::size_t from = i + 1;
+        if (from < text.size() && text[from] == '+') ++from;
+        auto res = std::from_chars(text.data() + from, text.data() + text.size(), e);
+        if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return false;
+        exponent += e;
+    } else if (i != text.size()) {
+        return false;
+    }
+    if (negative) mantissa = -mantissa;
+    return true;
+}
+
+// mantissa x 10^exponent in units of 10^-decimals, a half away from zero;
+// nothing beyond `limit` in magnitude.
+std::optional<WideInt> scaled(WideInt mantissa, int exponent, int decimals, WideInt limit) {
+    int shift = exponent + decimals;
+    if (mantissa == 0) return WideInt(0);
+    if (shift >= 0) {
+        WideInt v = mantissa;
+        for (; shift > 0; --shift) {
+            v *= 10;
+            if (v > limit || v < -limit) return std::nullopt;
+        }
+        if (v > limit || v < -limit) return std::nullopt;
+        return v;
+    }
+    if (shift < -38) return WideInt(0);
+    WideInt divisor = 1;
+    for (; shift < 0; ++shift) divisor *= 10;
+    const WideInt v = divideHalfAway(mantissa, divisor);
+    if (v > limit || v < -limit) return std::nullopt;
+    return v;
+}
+
+constexpr WideInt kLargestUnits = std::numeric_limits<std::int64_t>::max();
+
+}  // namespace
+
+std::optional<Rate> Rate::ofDecimal(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    WideInt m = 0;
+    int e = 0;
+    if (!exactDecimal(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), m, e)) return std::nullopt;
+    // No more decimals than a billionth: a rate is never rounded.
+    if (m != 0) {
+        WideInt t = m;
+        int trailing = e;
+        while (t % 10 == 0) { t /= 10; ++trailing; }
+        if (trailing < -9) return std::nullopt;
+    }
+    const auto n = scaled(m, e, 9, WideInt(kScale) * kScale);
+    if (!n) return std::nullopt;
+    return fromBillionths(static_cast<std::int64_t>(*n));
+}
+
+std::optional<Rate> Rate::ofPercent(double percent) {
+    const auto r = ofDecimal(percent);
+    if (!r) return std::nullopt;
+    // Hundredths of a billionth would be lost: refuse them as ofDecimal does.
+    if (r->billionths() % 100 != 0) return std::nullopt;
+    return fromBillionths(r->billionths() / 100);
+}
+
+Currency centsShown(float v) {
+    if (std::isnan(v)) return Currency();
+    if (std::isinf(v)) return Currency::fromDouble(v);
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+    WideInt m = 0;
+    int e = 0;
+    exactDecimal(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), m, e);
+    const auto cents = scaled(m, e, 2, kLargestUnits / 100);
+    if (!cents) return Currency::fromDouble(v);
+    return Currency::fromUnits(static_cast<std::int64_t>(*cents * 100));
+}
+
+Currency taxOn(Currency amount, Rate rate) { return taxOn({{amount, rate}}); }
+
+Currency taxOn(std::initializer_list<RateOf> parts) {
+    WideInt exact = 0;  // units of currency times billionths
+    for (const RateOf& p : parts) exact += WideInt(p.amount.units()) * p.rate.billionths();
+    // Whole cents are 100 units of currency.
+    const WideInt cents = divideHalfAway(exact, WideInt(Rate::kScale) * 100);
+    const WideInt units = cents * 100;
+    if (units > kLargestUnits) return Currency::fromUnits(std::numeric_limits<std::int64_t>::max());
+    if (units < -kLargestUnits) return Currency::fromUnits(std::numeric_limits<std::int64_t>::min());
+    return Currency::fromUnits(static_cast<std::int64_t>(units));
+}
+
 }  // namespace qv

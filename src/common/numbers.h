@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,5 +75,62 @@ bool isNumberOrBlank(std::string_view text);
 
 // Whole-dollar rounding with halves to the even dollar (12.5 -> 12, 13.5 -> 14).
 long double roundWholeEven(long double v);
+
+// ---- Exact decimal: what every computation after 2018 works in -------------
+
+// Products of amounts and rates hold more digits than 64 bits; 128 keep every
+// intermediate exact for any amount a currency can hold.
+__extension__ using WideInt = __int128;
+
+// The one rounding of exact decimal arithmetic: `numerator` / `denominator`
+// to a whole number, a half going away from zero (`denominator` > 0).
+WideInt divideHalfAway(WideInt numerator, WideInt denominator);
+
+// An exact decimal rate, held as a whole count of billionths (6.2 % is
+// 62,000,000), so a rate taken of an amount never passes through a binary
+// fraction.
+class Rate {
+public:
+    static constexpr std::int64_t kScale = 1'000'000'000;
+
+    constexpr Rate() = default;
+    static constexpr Rate fromBillionths(std::int64_t n) { Rate r; r.billionths_ = n; return r; }
+    // The decimal a double prints as (its shortest text: 0.062 is .062, not
+    // its binary neighbour); nothing when that decimal has more than nine
+    // decimals or is not below a billion.
+    static std::optional<Rate> ofDecimal(double v);
+    // A percentage typed as a number (2.7 for 2.7 %), by its shortest text.
+    static std::optional<Rate> ofPercent(double percent);
+
+    constexpr std::int64_t billionths() const { return billionths_; }
+    // The nearest double, as the literal would be written (.062): what the
+    // single-precision arithmetic of 2018 multiplies by.
+    double toDouble() const { return static_cast<double>(billionths_) / static_cast<double>(kScale); }
+    constexpr Rate times(int k) const { return fromBillionths(billionths_ * k); }
+    constexpr bool isZero() const { return billionths_ == 0; }
+
+    friend constexpr bool operator==(Rate, Rate) = default;
+    friend constexpr auto operator<=>(Rate, Rate) = default;
+
+private:
+    std::int64_t billionths_ = 0;
+};
+
+// What the cents a single shows are: its shortest text (7 significant
+// digits) rounded to cents, a half going away from zero, as the pay sheet
+// and the ledger show it (1234.57f is 1234.57, not 1234.5699...). An amount
+// enters exact arithmetic this way, never by its binary value. Beyond the
+// range of currency it is held at the nearest end.
+Currency centsShown(float v);
+
+// `rate` of `amount` to whole cents, a half cent away from zero: the one
+// place a rate meets money.
+Currency taxOn(Currency amount, Rate rate);
+// The exact sum of several rates of amounts, rounded once to cents.
+struct RateOf {
+    Currency amount;
+    Rate rate;
+};
+Currency taxOn(std::initializer_list<RateOf> parts);
 
 }  // namespace qv

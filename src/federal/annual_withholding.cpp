@@ -7,19 +7,12 @@ namespace qv {
 
 namespace {
 
-// Products of two currency amounts hold eight decimals; 128 bits keep every
-// intermediate exact for any amount a currency can hold.
-__extension__ typedef __int128 Wide;
+// Products of two currency amounts hold eight decimals.
+using Wide = WideInt;
 
 constexpr Wide kUnit = 10000;  // units of currency in a dollar
 
-// a / b rounded to a whole number, half away from zero (b > 0).
-Wide divideRounded(Wide a, Wide b) {
-    const Wide q = a / b;
-    const Wide r = a % b;
-    if (2 * (r < 0 ? -r : r) >= b) return a < 0 ? q - 1 : q + 1;
-    return q;
-}
+Wide divideRounded(Wide a, Wide b) { return divideHalfAway(a, b); }
 
 std::optional<Currency> currencyOf(Wide units) {
     if (units > INT64_MAX || units < INT64_MIN) return std::nullopt;

@@ -9,11 +9,8 @@ namespace {
 
 TaxYear make2018() {
     TaxYear y;
-    y.year = kFirstTaxYear;
+    static_cast<PayrollFigures&>(y) = payrollFigures2018();
     y.edition = "2018 Percentage Method Tables";
-    y.ssRate = kSocSecRate;
-    y.ssWageBase = kSocSecWageBase;
-    y.medicareRate = kMedicareRate;
     y.federalMethod = FederalMethod::AllowanceTables;
     y.allowanceTablesFile = std::string(kFederalFileName);
     return y;

@@ -10,6 +10,7 @@
 
 #include "common/numbers.h"
 #include "federal/form_w4.h"
+#include "paysheet/payroll_figures.h"
 
 namespace qv {
 
@@ -35,16 +36,10 @@ struct AnnualRow {
 // Rows in ascending order of `over`, the first at 0.
 using AnnualTable = std::vector<AnnualRow>;
 
-struct TaxYear {
-    int year = 0;
+// The year's payroll tax figures (`year` among them) and its federal
+// income tax method.
+struct TaxYear : PayrollFigures {
     std::string edition;  // the text the pay sheet shows in `lbTaxVer`
-    double ssRate = 0;    // employee's Social Security rate; twice that self-employed
-    double ssWageBase = 0;
-    double medicareRate = 0;  // employee's; twice that self-employed; no wage base
-    // Withheld on the Medicare wages of the calendar year above the
-    // threshold, whatever the filing status. Both 0 when the year has none.
-    double addlMedicareRate = 0;
-    double addlMedicareThreshold = 0;
 
     FederalMethod federalMethod = FederalMethod::AllowanceTables;
     // AllowanceTables: the table file in the working folder.

@@ -91,15 +91,20 @@ public:
         const Line& l = line(name, 1);
         return numberOf(l, name, l.fields[1]);
     }
-    double rate(std::string_view name) {
+    // A rate is the decimal as written, exactly.
+    Rate rate(std::string_view name) {
         const double v = number(name);
-        if (v < 0 || v >= 1) throw Damaged{where(*byName_[std::string(name)], name) + "must be a fraction from 0 to below 1 (.062 for 6.2 %)"};
-        return v;
+        const Line& l = *byName_[std::string(name)];
+        if (v < 0 || v >= 1) throw Damaged{where(l, name) + "must be a fraction from 0 to below 1 (.062 for 6.2 %)"};
+        const auto r = Rate::ofDecimal(v);
+        if (!r) throw Damaged{where(l, name) + "\"" + l.fields[1] + "\" has more than nine decimals"};
+        return *r;
     }
-    double amount(std::string_view name) {
+    Currency amount(std::string_view name) {
         const double v = number(name);
-        if (v < 0) throw Damaged{where(*byName_[std::string(name)], name) + "must not be negative"};
-        return v;
+        const Line& l = *byName_[std::string(name)];
+        if (v < 0) throw Damaged{where(l, name) + "must not be negative"};
+        return currencyOf(l, name, l.fields[1], false);
     }
     Currency currency(std::string_view name) {
         const Line& l = line(name, 1);

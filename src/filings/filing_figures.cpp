@@ -1,6 +1,7 @@
 #include "filings/filing_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -32,6 +33,14 @@ bool periodIncludes(const FiledPeriod& p, const Date& day) {
 
 auto dateKey(const Date& d) { return std::make_tuple(d.year, d.month, d.day); }
 
+// A rate typed in percent (2.7 for 2.7 %) as the exact decimal typed; one
+// finer than a billionth is taken to the nearest billionth.
+Rate percentRate(double percent) {
+    if (auto r = Rate::ofPercent(percent)) return *r;
+    if (!std::isfinite(percent) || std::fabs(percent) > 1e6) return Rate();
+    return Rate::fromBillionths(std::llround(percent * 1e7));
+}
+
 }  // namespace
 
 Form941Figures form941(const FilingYear& y, int quarter, bool semiweekly) {
@@ -40,7 +49,7 @@ Form941Figures form941(const FilingYear& y, int quarter, bool semiweekly) {
     f.quarter = quarter;
     f.semiweekly = semiweekly;
     const Date twelfth{y.year, quarter * 3, 12};
-    const FicaYear& rates = y.fica;
+    const PayrollFigures& rates = y.payroll;
     std::map<std::tuple<int, int, int>, DayLiability> days;
     for (const FiledEmployee& e : y.employees) {
         bool paidForTwelfth = false;
@@ -67,9 +76,9 @@ Form941Figures form941(const FilingYear& y, int quarter, bool semiweekly) {
         }
         if (paidForTwelfth) ++f.line1;
     }
-    f.line5a = taxOn(f.line5aWages, 2 * rates.ssRate);
-    f.line5b = taxOn(f.line5bWages, 2 * rates.ssRate);
-    f.line5c = taxOn(f.line5cWages, 2 * rates.medicareRate);
+    f.line5a = taxOn(f.line5aWages, rates.ssRate.times(2));
+    f.line5b = taxOn(f.line5bWages, rates.ssRate.times(2));
+    f.line5c = taxOn(f.line5cWages, rates.medicareRate.times(2));
     f.line5d = taxOn(f.line5dWages, rates.addlMedicareRate);
     f.line5e = f.line5a + f.line5b + f.line5c + f.line5d;
     f.line6 = f.line3 + f.line5e;
@@ -84,7 +93,7 @@ Form941Figures form941(const FilingYear& y, int quarter, bool semiweekly) {
 Form940Figures form940(const FilingYear& y) {
     Form940Figures f;
     f.year = y.year;
-    const Currency base = Currency::fromDouble(kFutaWageBase);
+    const Currency base = y.payroll.futaWageBase;
     // FUTA wages by quarter, so the liability of each quarter is that of the
     // wages paid in it.
     std::array<Currency, 4> futaWages{};
@@ -95,22 +104,22 @@ Form940Figures form940(const FilingYear& y) {
             const PeriodWages& w = p.wages;
             f.line3 += w.gross;
             f.line4 += w.futaExempt;
-            const Currency after = soFar + w.futaGross;
+            const Currency after = soFar + w.futa;
             const Currency above = after > base ? after - std::max(soFar, base) : Currency();
             f.line5 += above;
-            futaWages[static_cast<std::size_t>(quarterOf(p.payDate) - 1)] += w.futaGross - above;
+            futaWages[static_cast<std::size_t>(quarterOf(p.payDate) - 1)] += w.futa - above;
             soFar = after;
         }
     }
     f.line6 = f.line4 + f.line5;
     f.line7 = f.line3 - f.line6;
-    f.line8 = taxOn(f.line7, kFutaRate);
+    f.line8 = taxOn(f.line7, y.payroll.futaRate);
     // Each quarter is the tax of the wages through it less that of the wages
     // before it, so the quarters add to line 8 to the cent.
     Currency through, taxBefore;
     for (std::size_t q = 0; q < 4; ++q) {
         through += futaWages[q];
-        const Currency taxThrough = taxOn(through, kFutaRate);
+        const Currency taxThrough = taxOn(through, y.payroll.futaRate);
         f.quarters[q] = taxThrough - taxBefore;
         taxBefore = taxThrough;
     }
@@ -150,7 +159,7 @@ SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, doubl
         f.taxable += line.taxable;
         f.employees.push_back(line);
     }
-    f.contributions = taxOn(f.taxable, ratePercent / 100.0);
+    f.contributions = taxOn(f.taxable, percentRate(ratePercent));
     return f;
 }
 

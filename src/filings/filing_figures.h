@@ -47,9 +47,7 @@ struct Form940Figures {
     Currency line17;
 };
 
-inline constexpr double kFutaWageBase = 7000;
-inline constexpr double kFutaRate = 0.006;
-
+// FUTA at the year's rate (PayrollFigures) on each employee's wages up to its base.
 Form940Figures form940(const FilingYear& y);
 
 struct SuiLine {

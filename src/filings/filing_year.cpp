@@ -12,15 +12,6 @@
 
 namespace qv {
 
-namespace {
-
-bool fail(std::string* problem, const std::string& why) {
-    if (problem) *problem = why;
-    return false;
-}
-
-}  // namespace
-
 bool readEmployeeProfile(const std::filesystem::path& folder, const std::string& base, EmployeeProfile& out,
                          std::string* problem) {
     ProfileFileSet set;
@@ -45,7 +36,7 @@ bool readEmployeeProfile(const std::filesystem::path& folder, const std::string&
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem) {
     FilingYear result;
     result.year = year;
-    if (!ficaYearFor(folder, year, result.fica, problem)) return false;
+    if (!payrollFiguresFor(folder, year, result.payroll, problem)) return false;
     for (const std::string& base : employeesOfFolder(folder)) {
         FiledEmployee employee;
         employee.base = base;
@@ -61,8 +52,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
             if (!readLedgerOfYear(folder, base, weekly, year, ledger, &closed, problem)) return false;
             // The calculation's wage-base tests read the ledger's gross so far,
             // which starts from the opening balance and grows slot by slot.
-            WagesSoFar soFar;
-            soFar.gross = opening.Gross;
+            YearSoFar soFar{opening.Gross, opening.SS};
             for (int slot = 0; slot < activeSlots(weekly); ++slot) {
                 const LedgerRow& row = ledger.rows[static_cast<std::size_t>(slot)];
                 const auto date = parseShortDate(row.YrDate);
@@ -71,7 +61,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
                 period.payDate = *date;
                 period.weekly = weekly;
                 period.paid = rowAmounts(row);
-                period.wages = periodWages(row, employee.profile, result.fica, soFar);
+                period.wages = periodWages(row, employee.profile, result.payroll, soFar);
                 employee.periods.push_back(period);
             }
         }

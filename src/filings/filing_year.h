@@ -29,7 +29,7 @@ struct FiledEmployee {
 
 struct FilingYear {
     int year = 0;
-    FicaYear fica;
+    PayrollFigures payroll;  // the year's payroll tax figures
     std::vector<FiledEmployee> employees;  // every employee with a profile, by file name
 };
 

@@ -1,79 +1,63 @@
 #include "filings/period_wages.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "federal/tax_year_file.h"
 
 namespace qv {
 
-namespace {
-
-Currency C(float v) { return Currency::fromSingle(v); }
-Currency atLeastZero(Currency v) { return std::max(v, Currency()); }
-
-}  // namespace
-
-bool ficaYearFor(const std::filesystem::path& folder, int year, FicaYear& out, std::string* problem) {
+bool payrollFiguresFor(const std::filesystem::path& folder, int year, PayrollFigures& out, std::string* problem) {
     TaxYear t;
     if (!readTaxYearFile(folder, year, t, problem)) return false;
-    out = FicaYear{year, t.ssRate, t.ssWageBase, t.medicareRate, t.addlMedicareRate, t.addlMedicareThreshold};
+    out = t;
+    // A year before 2018 is worked out with 2018's figures but is its own year.
+    out.year = year;
     return true;
 }
 
 RowAmounts rowAmounts(const LedgerRow& row) {
     RowAmounts a;
-    a.gross = C(row.YrGross);
-    a.tips = C(row.YrTips);
-    a.fedTax = C(row.YrFed);
-    a.socSec = C(row.YrSS);
-    a.medicare = C(row.YrMedi);
-    a.healthIns = C(row.YrMisc);
-    a.kPlan = C(row.YrKplan);
-    a.pension = C(row.YrPen);
-    a.cafe = C(row.YrCafe);
+    a.gross = centsShown(row.YrGross);
+    a.tips = centsShown(row.YrTips);
+    a.fedTax = centsShown(row.YrFed);
+    a.socSec = centsShown(row.YrSS);
+    a.medicare = centsShown(row.YrMedi);
+    a.healthIns = centsShown(row.YrMisc);
+    a.kPlan = centsShown(row.YrKplan);
+    a.pension = centsShown(row.YrPen);
+    a.cafe = centsShown(row.YrCafe);
     return a;
 }
 
-Currency taxOn(Currency wages, double rate) {
-    const long double cents = std::roundl(static_cast<long double>(wages.units()) * rate / 100.0L);
-    return Currency::fromUnits(static_cast<std::int64_t>(cents) * 100);
+PeriodAmounts periodAmounts(const RowAmounts& row, const EmployeeProfile& e) {
+    PeriodAmounts a;
+    a.gross = row.gross;
+    a.healthIns = row.healthIns;
+    a.kPlan = row.kPlan;
+    a.pension = row.pension;
+    a.cafe = row.cafe;
+    a.tips = row.tips;
+    a.cafeForState = e.CafeDeductState == 1;
+    a.selfEmployed = e.SelfEmp == 1;
+    a.ssMediExempt = e.SSMediExempt == 1;
+    return a;
 }
 
-PeriodWages periodWages(const LedgerRow& row, const EmployeeProfile& e, const FicaYear& year, WagesSoFar& soFar) {
-    const RowAmounts a = rowAmounts(row);
+PeriodWages periodWages(const PeriodAmounts& a, Currency withheldSocSec, const PayrollFigures& year,
+                        YearSoFar& soFar) {
     PeriodWages w;
+    static_cast<TaxedWages&>(w) = taxedWages(a, soFar, year);
     w.gross = a.gross;
     w.tips = a.tips;
-    w.federal = a.gross - a.healthIns - a.kPlan - a.pension - a.cafe;
-    w.preTaxPlans = a.healthIns + a.kPlan + a.pension + a.cafe;
     w.futaExempt = a.healthIns + a.cafe;
-    w.futaGross = atLeastZero(a.gross - w.futaExempt);
-
-    if (e.SSMediExempt != 1) {
-        // The calculation tests the base with the year's gross so far plus
-        // this period's gross less the cafeteria plan; within it, the period's
-        // pay less the cafeteria plan and health insurance is taxed; crossing
-        // it, only what the year had left of the base; beyond it, nothing.
-        const Currency base = Currency::fromDouble(year.ssWageBase);
-        const Currency yearWages = soFar.gross + a.gross - a.cafe;
-        if (yearWages <= base) w.socialSecurity = atLeastZero(a.gross - a.cafe - a.healthIns);
-        else if (soFar.gross < base) w.socialSecurity = base - soFar.gross;
-        w.ssTips = std::min(w.tips, w.socialSecurity);
-
-        w.medicare = atLeastZero(a.gross - a.healthIns - a.cafe);
-        // Additional Medicare, as the calculation withholds it: the year's
-        // gross so far decides how much of the period's Medicare wages lie
-        // above the threshold.
-        if (year.addlMedicareRate > 0) {
-            const Currency threshold = Currency::fromDouble(year.addlMedicareThreshold);
-            const Currency after = soFar.gross + w.medicare;
-            if (after > threshold) w.addlMedicare = soFar.gross >= threshold ? w.medicare : after - threshold;
-        }
-    }
+    w.preTaxPlans = a.healthIns + a.kPlan + a.pension + a.cafe;
     soFar.gross += a.gross;
-    soFar.medicare += w.medicare;
+    soFar.socialSecurityTax += withheldSocSec;
     return w;
+}
+
+PeriodWages periodWages(const LedgerRow& row, const EmployeeProfile& e, const PayrollFigures& year,
+                        YearSoFar& soFar) {
+    const RowAmounts paid = rowAmounts(row);
+    return periodWages(periodAmounts(paid, e), paid.socSec, year, soFar);
 }
 
 }  // namespace qv

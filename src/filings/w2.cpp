@@ -14,15 +14,8 @@ namespace qv {
 
 namespace {
 
-Currency C(float v) { return Currency::fromSingle(v); }
-
 // Currency to whole cents, half a cent away from zero.
-std::int64_t cents(Currency c) {
-    const std::int64_t u = c.units();
-    return u >= 0 ? (u + 50) / 100 : -((-u + 50) / 100);
-}
-
-Currency atLeastZero(Currency c) { return std::max(c, Currency{}); }
+std::int64_t cents(Currency c) { return static_cast<std::int64_t>(divideHalfAway(c.units(), 100)); }
 
 // The profile's texts that only stand in for what was never typed.
 std::string typedOrEmpty(const std::string& text, std::string_view placeholder) {
@@ -52,14 +45,13 @@ struct Sums {
 
     // One period: its wages as periodWages found them, its withholdings as
     // the ledger holds them.
-    void add(const PeriodWages& w, Currency state, Currency city, Currency stateAndLocalWages, Currency cafeForState,
-             const RowAmounts& paid) {
+    void add(const PeriodWages& w, Currency state, Currency city, const RowAmounts& paid) {
         federalWages += w.federal;
         ssWages += w.socialSecurity;
         ssTips += w.ssTips;
         medicareWages += w.medicare;
-        stateWages += stateAndLocalWages - cafeForState;
-        localWages += stateAndLocalWages;
+        stateWages += w.state;
+        localWages += w.local;
         fed += paid.fedTax;
         ss += paid.socSec;
         medicare += paid.medicare;
@@ -70,19 +62,19 @@ struct Sums {
 };
 
 // The opening balances stand for the pay of the year before its first period
-// kept here, and are taxed by the rules of a period at the start of the year.
-PeriodWages openingWages(const OpeningBalances& b, const EmployeeProfile& e, const FicaYear& fica) {
-    PeriodWages w;
-    w.gross = b.Gross;
-    w.tips = b.Tips;
-    w.federal = b.Gross - b.Misc - b.Kplan - b.Pen - b.Cafe;
-    if (e.SSMediExempt != 1) {
-        const Currency base = Currency::fromDouble(fica.ssWageBase);
-        w.socialSecurity = b.Gross - b.Cafe <= base ? atLeastZero(b.Gross - b.Cafe - b.Misc) : base;
-        w.ssTips = std::min(b.Tips, w.socialSecurity);
-        w.medicare = atLeastZero(b.Gross - b.Misc - b.Cafe);
-    }
-    return w;
+// kept here, and are taxed by the rules of one period at the start of the year.
+RowAmounts openingAmounts(const OpeningBalances& b) {
+    RowAmounts a;
+    a.gross = b.Gross;
+    a.tips = b.Tips;
+    a.fedTax = b.Fed;
+    a.socSec = b.SS;
+    a.medicare = b.Medi;
+    a.healthIns = b.Misc;
+    a.kPlan = b.Kplan;
+    a.pension = b.Pen;
+    a.cafe = b.Cafe;
+    return a;
 }
 
 bool blankRow(const LedgerRow& r) {
@@ -93,24 +85,20 @@ bool blankRow(const LedgerRow& r) {
 
 }  // namespace
 
-W2Figures w2FiguresOf(const W2Sources& s, const FicaYear& fica, std::vector<std::string>* skipped) {
+W2Figures w2FiguresOf(const W2Sources& s, const PayrollFigures& figures, std::vector<std::string>* skipped) {
     const EmployeeProfile& e = s.profile;
-    const int year = fica.year;
+    const int year = figures.year;
     Sums sum;
     const OpeningBalances& o = s.opening;
-    RowAmounts openingPaid;
-    openingPaid.fedTax = o.Fed;
-    openingPaid.socSec = o.SS;
-    openingPaid.medicare = o.Medi;
-    openingPaid.kPlan = o.Kplan;
-    const PeriodWages opening = openingWages(o, e, fica);
-    sum.add(opening, o.State, o.City, o.Gross - o.Misc - o.Kplan, e.CafeDeductState == 1 ? o.Cafe : Currency{},
+    const RowAmounts openingPaid = openingAmounts(o);
+    YearSoFar start;
+    sum.add(periodWages(periodAmounts(openingPaid, e), openingPaid.socSec, figures, start), o.State, o.City,
             openingPaid);
 
     for (const W2Sources::Ledger& l : s.ledgers) {
         // The calculation's wage-base tests read the year's gross so far,
         // opening balances included.
-        WagesSoFar soFar{o.Gross, opening.medicare};
+        YearSoFar soFar{o.Gross, o.SS};
         for (int i = 0; i < activeSlots(l.weekly); ++i) {
             const LedgerRow& row = l.ledger.rows[static_cast<std::size_t>(i)];
             if (blankRow(row)) continue;
@@ -121,9 +109,8 @@ W2Figures w2FiguresOf(const W2Sources& s, const FicaYear& fica, std::vector<std:
                 continue;
             }
             const RowAmounts paid = rowAmounts(row);
-            const PeriodWages w = periodWages(row, e, fica, soFar);
-            sum.add(w, C(row.YrState), C(row.YrCity), paid.gross - paid.healthIns - paid.kPlan,
-                    e.CafeDeductState == 1 ? paid.cafe : Currency{}, paid);
+            const PeriodWages w = periodWages(row, e, figures, soFar);
+            sum.add(w, centsShown(row.YrState), centsShown(row.YrCity), paid);
         }
     }
 
@@ -156,8 +143,8 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
             std::string* problem) {
     out = {};
     out.year = year;
-    FicaYear fica;
-    if (!ficaYearFor(folder, year, fica, problem)) return false;
+    PayrollFigures figures;
+    if (!payrollFiguresFor(folder, year, figures, problem)) return false;
     std::vector<std::string> bases = employeesOfFolder(folder);
     if (only) {
         if (std::find(bases.begin(), bases.end(), *only) == bases.end()) {
@@ -189,7 +176,7 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
             s.ledgers.push_back(std::move(l));
         }
         if (!loadOpeningBalances(folder, base, year, s.opening, problem)) return false;
-        W2Figures f = w2FiguresOf(s, fica, &out.notes);
+        W2Figures f = w2FiguresOf(s, figures, &out.notes);
         const bool paid = std::any_of(f.amounts.begin(), f.amounts.end(), [](std::int64_t v) { return v != 0; });
         if (!paid) {
             out.notes.push_back(base + ": nothing was paid in " + std::to_string(year) + "; no W-2.");

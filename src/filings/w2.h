@@ -32,7 +32,8 @@ struct W2Sources {
 };
 
 // The W-2 of one employee: every ledger row dated in `year` plus the opening
-// balances, each period's wages as its calculation taxed them (periodWages).
+// balances, each period's wages as its calculation taxed them (the wage rules,
+// by periodWages; the opening balances as one period at the year's start).
 // Box 1 is the gross pay less the K plan, the pension, the health insurance
 // (deduction line 9) and the cafeteria plan; boxes 3 and 5 the Social Security
 // and Medicare wages, the tips of box 3 moved to box 7; withholdings are the
@@ -40,7 +41,7 @@ struct W2Sources {
 // start from (less the cafeteria plan for the state where the employee's state
 // allows it), shown when that tax was withheld. Rows with pay dated in another
 // year, or not dated, are left out and described in `skipped`.
-W2Figures w2FiguresOf(const W2Sources& sources, const FicaYear& fica, std::vector<std::string>* skipped);
+W2Figures w2FiguresOf(const W2Sources& sources, const PayrollFigures& year, std::vector<std::string>* skipped);
 
 // The W-2s of a year for a working folder.
 struct W2Year {

@@ -160,10 +160,11 @@ YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& o) {
     return l;
 }
 
-Currency yearGrossBeforePeriod(App& app) {
-    const YearLedger& open = openLedgerRecord(app);
-    return withOpening(open, openingBalancesOf(app, openLedgerYear(app), true)).TotGross;
+YearSoFar yearSoFarBeforePeriod(App& app) {
+    return yearSoFarOf(openLedgerRecord(app), app.profile.Weekly, openingBalancesOf(app, openLedgerYear(app), true));
 }
+
+Currency yearGrossBeforePeriod(App& app) { return yearSoFarBeforePeriod(app).gross; }
 
 bool closeLedgerYear(App& app, const CloseStepHook& afterStep) {
     LedgerToClose source;

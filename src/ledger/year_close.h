@@ -7,6 +7,7 @@
 
 #include "ledger/opening_balances.h"
 #include "ledger/year_ledger.h"
+#include "ledger/year_to_date.h"
 
 namespace qv {
 
@@ -30,8 +31,11 @@ OpeningBalances openingBalancesOf(App& app, int year, bool report);
 // they are. Nothing changes when there are no opening balances.
 YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& opening);
 
-// The year's gross pay before the period being calculated: the open
-// ledger's gross and the year's opening gross.
+// The year before the period being calculated (ledger/year_to_date.h): the
+// open ledger and the opening balances of its year. A damaged opening
+// balances file is told once.
+YearSoFar yearSoFarBeforePeriod(App& app);
+// Its gross pay: the open ledger's gross and the year's opening gross.
 Currency yearGrossBeforePeriod(App& app);
 
 // The steps of a close, for the tests that stop the process between them.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/date.h"
 #include "common/format.h"
 #include "common/messages.h"
 #include "common/record_line.h"
@@ -51,12 +52,44 @@ bool addCurrency(Currency& sum, float value) {
     return true;
 }
 
+// A ledger of a year after 2018: every sum is the exact sum of the cents its
+// rows show, so the year's totals agree with the filings to the cent.
+bool recomputeExactSums(YearLedger& ledger, int n) {
+    auto add = [](Currency& sum, float value) {
+        if (!std::isfinite(value)) return false;
+        auto next = Currency::checkedAdd(sum, centsShown(value));
+        if (!next || std::fabs(next->toLongDouble()) > kCurrencyLimit) return false;
+        sum = *next;
+        return true;
+    };
+    for (std::size_t k = 0; k < kLineColumns.size(); ++k) {
+        Currency sum;
+        for (int i = 0; i < n; ++i)
+            if (!add(sum, ledger.rows[static_cast<std::size_t>(i)].*kLineColumns[k])) return false;
+        const auto single = singleOf(sum.toLongDouble());
+        if (!single) return false;
+        ledger.*kLineSums[k] = *single;
+    }
+    for (std::size_t k = 0; k < kCurrencyColumns.size(); ++k)
+        for (int i = 0; i < n; ++i)
+            if (!add(ledger.*kCurrencySums[k], ledger.rows[static_cast<std::size_t>(i)].*kCurrencyColumns[k]))
+                return false;
+    return recomputeRowOnlySums(ledger);
+}
+
 }  // namespace
+
+bool exactDecimalLedger(const YearLedger& ledger, bool weekly) {
+    for (int i = 0; i < activeSlots(weekly); ++i)
+        if (auto d = parseShortDate(ledger.rows[static_cast<std::size_t>(i)].YrDate); d && d->year > 2018) return true;
+    return false;
+}
 
 bool recomputeYearSums(YearLedger& ledger, bool weekly) {
     for (auto s : kLineSums) ledger.*s = 0;
     for (auto s : kCurrencySums) ledger.*s = Currency();
     const int n = activeSlots(weekly);
+    if (exactDecimalLedger(ledger, weekly)) return recomputeExactSums(ledger, n);
     for (int i = 0; i < n; ++i) {
         const LedgerRow& row = ledger.rows[static_cast<std::size_t>(i)];
         for (std::size_t k = 0; k < kLineColumns.size(); ++k)

@@ -94,7 +94,12 @@ std::string totalsBoxText(Currency sum);
 // cafeteria over all 53 slots. Returns false when an amount is beyond the
 // range of its sum's type; the sums not yet reached then stay as they were
 // left (partial), as the program has always done.
+//
+// A ledger with a row dated after 2018 sums the cents its rows show instead,
+// exactly (a single sum is the nearest single of that exact total).
 bool recomputeYearSums(YearLedger& ledger, bool weekly);
+// Whether an active row is dated after 2018.
+bool exactDecimalLedger(const YearLedger& ledger, bool weekly);
 
 // The SDI, SUI and cafeteria sums over all 53 slots, whatever the frequency:
 // the year file does not carry them, so they are summed from its rows.

@@ -192,8 +192,9 @@ bool computePayPeriod(App& app) {
     Form1& sheet = app.form1();
     for (auto& line : sheet.lbTaxDed) line.clear();
     readAmountBoxes(sheet, app.period);
-    const PayRecords records{app.profile, app.federal,       app.state,      app.city,     app.nonCity,
-                             yearGrossBeforePeriod(app), app.DefaultRate, app.taxYear, app.w4};
+    const YearSoFar ytd = yearSoFarBeforePeriod(app);
+    const PayRecords records{app.profile, app.federal,   app.state,   app.city, app.nonCity,        ytd.gross,
+                             app.DefaultRate, app.taxYear, app.w4, ytd.socialSecurityTax};
     if (!calculatePay(records, !sheet.opt1x, [&app](PayPeriod&) { return stateStep(app); }, app.period))
         return false;
     showResults(app);

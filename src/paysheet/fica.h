@@ -3,25 +3,24 @@
 #pragma once
 
 #include "common/numbers.h"
-#include "federal/tax_year.h"
 #include "paysheet/model.h"
+#include "paysheet/payroll_figures.h"
+#include "paysheet/wage_rules.h"
 #include "state/state_settings.h"
 
 namespace qv {
 
-inline constexpr double kSocSecWageBase = 117000;
-inline constexpr double kSocSecRate = 0.062;
-inline constexpr double kMedicareRate = 0.0145;
+inline constexpr Currency kSocSecWageBase = Currency::fromUnits(117000 * 10000LL);
+inline constexpr Rate kSocSecRate = Rate::fromBillionths(62'000'000);     // 6.2 %
+inline constexpr Rate kMedicareRate = Rate::fromBillionths(14'500'000);  // 1.45 %
 
-// The year's Social Security and Medicare figures; the defaults are 2018's.
-struct FicaRates {
-    double ssRate = kSocSecRate;
-    double ssWageBase = kSocSecWageBase;
-    double medicareRate = kMedicareRate;
-    double addlMedicareRate = 0;
-    double addlMedicareThreshold = 0;
-};
-FicaRates ficaRates(const TaxYear& year);
+// 2018's figures, as the program has always used them: no Additional Medicare.
+const PayrollFigures& payrollFigures2018();
+
+// socialSecurity, medicareTax and additionalMedicare are 2018's
+// single-precision arithmetic of the rules stated in paysheet/wage_rules.h,
+// kept because 2018's figures depend on it; a later year goes through the
+// wage rules exactly (GetSocSec, GetMedicare).
 
 struct SocSecResult {
     float SsWages = 0;
@@ -34,16 +33,17 @@ struct SocSecResult {
 // above it. Never below 0.
 // The self-employed pay twice the rate.
 SocSecResult socialSecurity(Currency totGross, float grossPay, float cafeAmt, float healthIns, bool selfEmp,
-                            const FicaRates& rates = {});
+                            const PayrollFigures& rates = payrollFigures2018());
 
 // Medicare of a period (no wage base), doubled for the self-employed. Never below 0.
-float medicareTax(float grossPay, float healthIns, float cafeAmt, bool selfEmp, const FicaRates& rates = {});
+float medicareTax(float grossPay, float healthIns, float cafeAmt, bool selfEmp,
+                  const PayrollFigures& rates = payrollFigures2018());
 
 // Additional Medicare of a period: the rate on the part of this period's
 // Medicare wages that lies above the threshold in the year's Medicare wages
 // (`yearSoFar` of them before this period). The same for the self-employed
 // (the rate is not doubled). 0 when the year has none.
-float additionalMedicare(Currency yearSoFar, float medicareWages, const FicaRates& rates);
+float additionalMedicare(Currency yearSoFar, float medicareWages, const PayrollFigures& rates);
 
 // SDI or SUI of a period: `percent` of the gross up to the wage base when
 // `useBase`, otherwise `wageBase` is a flat amount per period. `ytdWages` is
@@ -51,11 +51,18 @@ float additionalMedicare(Currency yearSoFar, float medicareWages, const FicaRate
 float insuranceAmount(bool useBase, float wageBase, float percent, Currency totGross, float grossPay,
                       float ytdWages);
 
-// The period's Social Security and Medicare; `yearGross` is the year's gross
-// pay so far, without this period.
-void GetSocSec(Currency yearGross, const EmployeeProfile& e, PayPeriod& p, const FicaRates& rates = {});
-// Medicare with the year's Additional Medicare.
-void GetMedicare(Currency yearGross, const EmployeeProfile& e, PayPeriod& p, const FicaRates& rates = {});
+// The period's Social Security and Medicare (with the year's Additional
+// Medicare); `yearGross` is the year's gross pay so far, without this period.
+// 2018 in single precision as always; a later year exactly, by the wage rules,
+// Social Security up to what the year still owes after `yearSocialSecurity`
+// (withheld so far).
+void GetSocSec(Currency yearGross, const EmployeeProfile& e, PayPeriod& p,
+               const PayrollFigures& rates = payrollFigures2018(), Currency yearSocialSecurity = {});
+void GetMedicare(Currency yearGross, const EmployeeProfile& e, PayPeriod& p,
+                 const PayrollFigures& rates = payrollFigures2018());
+
+// The period's amounts as the wage rules read them: the cents the sheet shows.
+PeriodAmounts periodAmountsOf(const EmployeeProfile& e, const PayPeriod& p);
 
 // Whether SDI and SUI are a percentage up to a wage base ("Use Base" in the
 // state dialog) or a flat amount.

@@ -1,5 +1,6 @@
 #include "paysheet/pay_calculation.h"
 
+#include <cmath>
 #include <optional>
 
 #include "common/format.h"
@@ -72,17 +73,20 @@ void preTaxDeductions(const EmployeeProfile& e, PayPeriod& p) {
 }
 
 std::optional<Worksheet1A> annualWorksheet(const PayRecords& r, float wagesBeforeAllowances) {
+    return annualWorksheet(r, centsShown(wagesBeforeAllowances));
+}
+
+std::optional<Worksheet1A> annualWorksheet(const PayRecords& r, Currency wagesBeforeAllowances) {
     const EmployeeProfile& e = r.profile;
     Worksheet1AInput in;
-    const auto wages = Currency::checkedFromDouble(ext(wagesBeforeAllowances));
-    const auto extra = Currency::checkedFromDouble(ext(e.FedAddL));
-    if (!wages || !extra) return std::nullopt;
-    in.wages = *wages;
+    // The extra withholding is an amount the user typed: its cents as shown.
+    if (!std::isfinite(e.FedAddL)) return std::nullopt;
+    in.wages = wagesBeforeAllowances;
     in.periods = e.BiWeekly ? 26 : 52;
     in.w4 = r.w4;
     in.legacySingle = e.FedStatus == "Single";
     in.allowances = allowanceEntry(valueOf(e.FedExemptions)).value_or(0);
-    in.step4c = *extra;
+    in.step4c = centsShown(e.FedAddL);
     return worksheet1A(r.taxYear, in);
 }
 
@@ -91,15 +95,17 @@ void federalAndFica(const PayRecords& r, PayPeriod& p) {
     if (e.FedExempt == 0) {
         if (r.taxYear.federalMethod == FederalMethod::AnnualPercentage) {
             // With neither pay frequency set no table applies, as with the allowance tables.
-            const auto w = (e.Weekly || e.BiWeekly) ? annualWorksheet(r, p.FedWages) : std::nullopt;
+            // The wages before allowances by the wage rules, in the cents shown.
+            const Currency wages =
+                taxedWages(periodAmountsOf(e, p), {r.yearGross, r.yearSocialSecurity}, r.taxYear).federal;
+            const auto w = (e.Weekly || e.BiWeekly) ? annualWorksheet(r, wages) : std::nullopt;
             p.FedTax = w ? sgl(w->tax.toLongDouble()) : 0.0f;
         } else {
             GetFedTax(r.federal, e, p);
         }
     }
-    const FicaRates rates = ficaRates(r.taxYear);
-    GetSocSec(r.yearGross, e, p, rates);
-    GetMedicare(r.yearGross, e, p, rates);
+    GetSocSec(r.yearGross, e, p, r.taxYear, r.yearSocialSecurity);
+    GetMedicare(r.yearGross, e, p, r.taxYear);
     if (e.SSMediExempt == 1) {
         p.Medicare = 0;
         p.SocSec = 0;

@@ -34,6 +34,10 @@ struct PayRecords {
     const TaxYear& taxYear = taxYear2018();
     // The employee's Form W-4, read by the annual percentage method.
     FormW4 w4{};
+    // The Social Security withheld in the year so far (the ledger's rows and
+    // the opening balances): a year after 2018 withholds no more than its
+    // maximum. ledger/year_to_date.h fills this and `yearGross`.
+    Currency yearSocialSecurity{};
 };
 
 // The worksheet of the annual percentage method for the period's federal
@@ -41,6 +45,8 @@ struct PayRecords {
 // and the Form W-4 (or, for the older form, the profile's status and
 // exemptions). Nothing when the year has no annual tables or an amount is
 // out of range.
+std::optional<Worksheet1A> annualWorksheet(const PayRecords& r, Currency wagesBeforeAllowances);
+// The same for wages held as a single: they enter as the cents it shows.
 std::optional<Worksheet1A> annualWorksheet(const PayRecords& r, float wagesBeforeAllowances);
 
 // What the driver's state step decides from the state dialog.

@@ -79,11 +79,11 @@ TEST(TaxYear2026, PayrollTaxFigures) {
     const TaxYear y = shipped(2026);
     EXPECT_EQ(y.year, 2026);
     EXPECT_EQ(y.edition, "2026 Pub 15-T Annual Percentage Method");
-    EXPECT_EQ(y.ssRate, .062);
-    EXPECT_EQ(y.ssWageBase, 184500);
-    EXPECT_EQ(y.medicareRate, .0145);
-    EXPECT_EQ(y.addlMedicareRate, .009);
-    EXPECT_EQ(y.addlMedicareThreshold, 200000);
+    EXPECT_EQ(y.ssRate, Rate::fromBillionths(62'000'000));
+    EXPECT_EQ(y.ssWageBase, dollars(184500));
+    EXPECT_EQ(y.medicareRate, Rate::fromBillionths(14'500'000));
+    EXPECT_EQ(y.addlMedicareRate, Rate::fromBillionths(9'000'000));
+    EXPECT_EQ(y.addlMedicareThreshold, dollars(200000));
 }
 
 // The shipped 2018 file says what the program always computed; a folder
@@ -178,7 +178,7 @@ TEST(TaxYear2026, HalfACentIsExact) {
 
 // Social Security with the year's base, Medicare with Additional Medicare.
 TEST(TaxYear2026, SocialSecurityAndMedicareAcrossTheirLimits) {
-    const FicaRates r = ficaRates(shipped(2026));
+    const TaxYear r = shipped(2026);
     struct Case {
         long double yearSoFar;
         float gross;
@@ -268,7 +268,7 @@ TEST(TaxYearFile, AUserAddsTheNextYear) {
     std::string problem;
     ASSERT_TRUE(readTaxYearFile(dir, 2027, y, &problem)) << problem;
     EXPECT_EQ(y.year, 2027);
-    EXPECT_EQ(y.ssWageBase, 190000);
+    EXPECT_EQ(y.ssWageBase, dollars(190000));
     EXPECT_EQ(taxYearsInFolder(dir), std::vector<int>{2027});
 }
 

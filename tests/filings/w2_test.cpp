@@ -94,7 +94,13 @@ TEST(W2Year, TheWageBaseCapsBoxesThreeAndSevenTogether) {
     s.base = "Tipper";
     s.profile = testing::w2Profile("Tia Tipper", "111-22-3333", true);
     s.ledgers.push_back({true, testing::ledgerOf({7000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000}, 30, true, {2026, 1, 2})});
-    const FicaYear fica{2026, 0.062, 184500, 0.0145, 0.009, 200000};
+    PayrollFigures fica;
+    fica.year = 2026;
+    fica.ssRate = Rate::fromBillionths(62'000'000);
+    fica.ssWageBase = Currency::fromUnits(184500'0000);
+    fica.medicareRate = Rate::fromBillionths(14'500'000);
+    fica.addlMedicareRate = Rate::fromBillionths(9'000'000);
+    fica.addlMedicareThreshold = Currency::fromUnits(200000'0000);
     const W2Figures f = w2FiguresOf(s, fica, nullptr);
     EXPECT_EQ(f[W2Box::SsWages], 15750000);
     EXPECT_EQ(f[W2Box::SsTips], 2700000);
