@@ -26,10 +26,6 @@ int shownLedgerYear(App& app);
 // the file is damaged (then, with `report`, noted as damaged and told).
 OpeningBalances openingBalancesOf(App& app, int year, bool report);
 
-// The ledger's sums with the opening balances added; the rows are left as
-// they are. Nothing changes when there are no opening balances.
-YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& opening);
-
 // The year's gross pay before the period being calculated: the open
 // ledger's gross and the year's opening gross.
 Currency yearGrossBeforePeriod(App& app);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 #include "common/date.h"
 #include "common/file_batch.h"
@@ -23,6 +24,7 @@
 #include "ledger/year_ledger.h"
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
+#include "payroll/payroll_pay.h"
 #include "payroll/time_clock.h"
 #include "platform/headless/scripted_ui.h"
 #include "platform/printer.h"
@@ -148,8 +150,6 @@ struct SheetBefore {
     }
 };
 
-std::string ledgerFileName(const std::string& name, bool weekly) { return name + (weekly ? ".yrw" : ".yrb"); }
-
 // The employee's pay frequency from its profile, read without touching the
 // current employee; weekly when the profile cannot be read (Calculate
 // reports that, with the employee's own message).
@@ -192,14 +192,6 @@ void readRowDefaults(const std::filesystem::path& folder, App& app, PayrollRow& 
             row.txtRow = std::to_string(i + 1);
             return;
         }
-}
-
-std::optional<int> ledgerSlot(const std::string& text, bool weekly) {
-    const std::string t = text.substr(0, text.find_last_not_of(' ') + 1);
-    if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    const int n = std::stoi(t);
-    if (n < 1 || n > activeSlots(weekly)) return std::nullopt;
-    return n - 1;
 }
 
 std::string payDateFilePart(std::string date) {
@@ -344,47 +336,28 @@ bool FrmPayrollRun::importHours(const std::filesystem::path& file) {
     return true;
 }
 
-bool FrmPayrollRun::calculateOne(PayrollRow& row) {
-    App& a = app();
-    QuietUi quiet(a);
-    const std::size_t damagedBefore = a.damagedFilesSeen();
-    auto stop = [&](std::string why) {
-        if (why.empty()) why = std::string(kRunCalculationStopped);
-        row.lbMessage = std::move(why);
-        return false;
-    };
-    // The pay sheet's Open, with this employee's file chosen.
-    if (!openEmployee(a, a.folder(), row.name)) return stop(quiet.takeShown());
-    row.weekly = a.profile.Weekly;
-    const auto slot = ledgerSlot(row.txtRow, row.weekly);
-    if (!slot) return stop(row.txtRow.empty() ? std::string(kRunNoEmptyRow) : runRowProblem(row.weekly));
-    // Typed in and ADD, as on the pay sheet.
-    Form1& sheet = a.form1();
-    sheet.txtWeek = txtDate;
-    sheet.txtAmount = row.txtAmount;
-    sheet.opt1x = !row.opt2x;
-    sheet.opt2x = row.opt2x;
-    const CalcOutcome outcome = sheet.cmdCal_Click();
-    std::string shown = quiet.takeShown();
-    if (outcome != CalcOutcome::Done || !shown.empty() || a.damagedFilesSeen() != damagedBefore)
-        return stop(shown);
-    row.sheet = snapshotPaySheet(a);
-    row.period = a.period;
-    // The ledger opened, the row clicked: the file it would be closed with.
-    openYearLedger(a);
-    const auto s = static_cast<std::size_t>(*slot);
-    row.heldDate = a.ledger.rows[s].YrDate;
-    a.frmYear().PasteMe(*slot, row.sheet);
-    AddAnnual(a);
-    row.ledgerAfter = annualFileText(a);
-    row.ledgerPath = a.pathOf(annualFileName(a, row.weekly));
-    row.ledgerBefore = readWholeFile(row.ledgerPath);
-    closeLedgerWindows(a);
-    shown = quiet.takeShown();
-    if (!shown.empty() || a.damagedFilesSeen() != damagedBefore) return stop(shown);
+void FrmPayrollRun::takeResult(PayrollRow& row, PayrollPay&& paid) {
+    row.weekly = paid.weekly;
+    if (!paidInRun(paid)) {
+        row.lbMessage = paid.message.empty() ? std::string(kRunCalculationStopped) : paid.message;
+        return;
+    }
+    // The save after the calculation, as ADD makes it: only what changed.
+    for (const FileWrite& f : paid.changedFiles) {
+        std::string error;
+        if (!app().saveFile(f.path, f.bytes, &error)) {
+            row.lbMessage = cannotSaveFileMessage(f.path.filename().string(), error);
+            return;
+        }
+    }
+    row.sheet = paid.pay.sheet;
+    row.period = paid.pay.period;
+    row.heldDate = paid.heldDate;
+    row.ledgerAfter = std::move(paid.ledgerAfter);
+    row.ledgerPath = paid.ledgerPath;
+    row.ledgerBefore = std::move(paid.ledgerBefore);
     row.line = registerLine(row.name, row.sheet);
     row.calculated = true;
-    return true;
 }
 
 bool FrmPayrollRun::closeEarlierYearsFirst() {
@@ -446,9 +419,29 @@ bool FrmPayrollRun::calculate() {
         before.restore(a);
         return false;
     }
-    for (auto& r : rows)
-        if (r.ckInclude && r.lbMessage.empty()) calculateOne(r);
     before.restore(a);
+    // Every employee's files are read once and worked out by the pay
+    // service, the employees side by side; nothing goes through the pay sheet.
+    std::string refusal;
+    const std::optional<PayYear> year = loadPayYear(a.folder(), txtDate, &refusal);
+    // The pay sheet's "Louisiana- Prior to July 1" counts for the run too.
+    const bool louisianaPrior = a.form1().ckLouisPrior == 1;
+    std::vector<PayrollRequest> requests;
+    std::vector<PayrollRow*> asked;
+    for (auto& r : rows) {
+        if (!r.ckInclude || !r.lbMessage.empty()) continue;
+        if (!year) {
+            r.lbMessage = refusal;
+            continue;
+        }
+        PayrollRequest q{r.name, {r.txtAmount, r.opt2x, txtDate, louisianaPrior}, r.txtRow};
+        requests.push_back(std::move(q));
+        asked.push_back(&r);
+    }
+    if (year) {
+        std::vector<PayrollPay> paid = payAllForRun(a.folder(), *year, requests, std::thread::hardware_concurrency());
+        for (std::size_t i = 0; i < asked.size(); ++i) takeResult(*asked[i], std::move(paid[i]));
+    }
     reg = {};
     reg.payDate = txtDate;
     for (const auto& r : rows)

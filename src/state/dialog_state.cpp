@@ -141,18 +141,18 @@ std::span<const Control> DialogState::controls() {
         control<&D::ckSUI>("ckSUI").caption(kUseBaseCaption).onClick<&D::ckSUI_Click>(),
         control<&D::ckRoundOff>("ckRoundOff").caption(kRoundOffCaption),
         control<&D::ckSpouse>("ckSpouse").caption(kSpouseCaption).tip(kSpouseTip).visibleBy<&D::ckSpouseVisible>().onClick<&D::ckSpouse_Click>(),
-        control<&D::ckAriz>("ckAriz").caption(stateMethod(MethodBox::Ariz).caption).onMouseDown<&D::ckAriz_MouseDown>(),
-        control<&D::ckLouis>("ckLouis").caption(stateMethod(MethodBox::Louis).caption).onMouseDown<&D::ckLouis_MouseDown>(),
-        control<&D::ckIowa>("ckIowa").caption(stateMethod(MethodBox::Iowa).caption).onMouseDown<&D::ckIowa_MouseDown>(),
-        control<&D::ckMissouri>("ckMissouri").caption(stateMethod(MethodBox::Missouri).caption).onMouseDown<&D::ckMissouri_MouseDown>(),
-        control<&D::ckMass>("ckMass").caption(stateMethod(MethodBox::Mass).caption).onMouseDown<&D::ckMass_MouseDown>(),
-        control<&D::ckOregon>("ckOregon").caption(stateMethod(MethodBox::Oregon).caption).onMouseDown<&D::ckOregon_MouseDown>(),
-        control<&D::ckKentucky>("ckKentucky").caption(stateMethod(MethodBox::Kentucky).caption).onMouseDown<&D::ckKentucky_MouseDown>(),
-        control<&D::ckUtah>("ckUtah").caption(stateMethod(MethodBox::Utah).caption).onMouseDown<&D::ckUtah_MouseDown>(),
-        control<&D::ckAlabama>("ckAlabama").caption(stateMethod(MethodBox::Alabama).caption).onMouseDown<&D::ckAlabama_MouseDown>(),
-        control<&D::ckWiscon>("ckWiscon").caption(stateMethod(MethodBox::Wiscon).caption).onMouseDown<&D::ckWiscon_MouseDown>(),
-        control<&D::ckWisconApril>("ckWisconApril").caption(stateMethod(MethodBox::WisconApril).caption).onMouseDown<&D::ckWisconApril_MouseDown>(),
-        control<&D::ckNC>("ckNC").caption(stateMethod(MethodBox::NC).caption).onMouseDown<&D::ckNC_MouseDown>(),
+        control<&D::ckAriz>("ckAriz").caption(stateMethodCaption(MethodBox::Ariz)).onMouseDown<&D::ckAriz_MouseDown>(),
+        control<&D::ckLouis>("ckLouis").caption(stateMethodCaption(MethodBox::Louis)).onMouseDown<&D::ckLouis_MouseDown>(),
+        control<&D::ckIowa>("ckIowa").caption(stateMethodCaption(MethodBox::Iowa)).onMouseDown<&D::ckIowa_MouseDown>(),
+        control<&D::ckMissouri>("ckMissouri").caption(stateMethodCaption(MethodBox::Missouri)).onMouseDown<&D::ckMissouri_MouseDown>(),
+        control<&D::ckMass>("ckMass").caption(stateMethodCaption(MethodBox::Mass)).onMouseDown<&D::ckMass_MouseDown>(),
+        control<&D::ckOregon>("ckOregon").caption(stateMethodCaption(MethodBox::Oregon)).onMouseDown<&D::ckOregon_MouseDown>(),
+        control<&D::ckKentucky>("ckKentucky").caption(stateMethodCaption(MethodBox::Kentucky)).onMouseDown<&D::ckKentucky_MouseDown>(),
+        control<&D::ckUtah>("ckUtah").caption(stateMethodCaption(MethodBox::Utah)).onMouseDown<&D::ckUtah_MouseDown>(),
+        control<&D::ckAlabama>("ckAlabama").caption(stateMethodCaption(MethodBox::Alabama)).onMouseDown<&D::ckAlabama_MouseDown>(),
+        control<&D::ckWiscon>("ckWiscon").caption(stateMethodCaption(MethodBox::Wiscon)).onMouseDown<&D::ckWiscon_MouseDown>(),
+        control<&D::ckWisconApril>("ckWisconApril").caption(stateMethodCaption(MethodBox::WisconApril)).onMouseDown<&D::ckWisconApril_MouseDown>(),
+        control<&D::ckNC>("ckNC").caption(stateMethodCaption(MethodBox::NC)).onMouseDown<&D::ckNC_MouseDown>(),
         // Label1 .. Label28 kept at their number; Label27 is an array of its own.
         control<&D::Label>("Label")
             .numbered()
@@ -179,7 +179,7 @@ void DialogState::resetControls() { resetToDesign(*this, app()); }
 
 int& DialogState::methodBox(MethodBox b) { return this->*stateMethod(b).checkBox; }
 
-std::string_view DialogState::methodCaption(MethodBox b) { return stateMethod(b).caption; }
+std::string_view DialogState::methodCaption(MethodBox b) { return stateMethodCaption(b); }
 
 
 // ---- Opening and the menu ----
@@ -202,7 +202,7 @@ void DialogState::runCheckedPresets(bool showLouisPrior) {
     // Each preset sees the boxes as the presets before it left them.
     for (const StateMethodRow& m : kStateMethods) {
         if (!(this->*m.checkBox) || !m.preset) continue;
-        if (showLouisPrior && m.priorTax) setLouisPriorVisible(true);
+        if (showLouisPrior && m.rule().priorTax) setLouisPriorVisible(true);
         (this->*m.preset)();
     }
 }
@@ -211,7 +211,7 @@ void DialogState::ShowFromMenu() {
     show();
     runCheckedPresets(false);
     for (const StateMethodRow& m : kStateMethods)
-        if (m.showsSpouse && this->*m.checkBox) ckSpouseVisible = true;
+        if (m.rule().showsSpouse && this->*m.checkBox) ckSpouseVisible = true;
 }
 
 // ---- Buttons ----
@@ -376,13 +376,14 @@ void DialogState::clearOtherMethodBoxes(MethodBox pressed) {
 
 void DialogState::methodBoxDown(MethodBox b) {
     const StateMethodRow& m = stateMethod(b);
+    const StateMethodRule& rule = m.rule();
     const bool wasChecked = this->*m.checkBox != 0;
     clearOtherMethodBoxes(b);
-    setLouisPriorVisible(m.priorTax != nullptr);
-    if (!m.showsSpouse) hideSpouse();
+    setLouisPriorVisible(rule.priorTax != nullptr);
+    if (!rule.showsSpouse) hideSpouse();
     else if (!wasChecked) ckSpouseVisible = true;
-    ckRoundOff = m.roundsOnPress ? 1 : 0;
-    LabelVisible[19] = LabelVisible[20] = LabelVisible[21] = m.biWeeklyLabels;
+    ckRoundOff = rule.roundsOnPress ? 1 : 0;
+    LabelVisible[19] = LabelVisible[20] = LabelVisible[21] = rule.biWeeklyLabels;
     if (m.preset) (this->*m.preset)();
     if (wasChecked && m.uncheck) (this->*m.uncheck)();
 }
@@ -442,7 +443,7 @@ bool DialogState::fillVari() {
             read(txtSUIpercent, s.SUIPercent, boxNumber)(txtSUIwageBase, s.SUIWageBase, boxNumber);
             s.SDIUseBase = flag(ckSDI);
             s.SUIUseBase = flag(ckSUI);
-            for (const StateMethodRow& m : kStateMethods) s.*m.flag = flag(this->*m.checkBox);
+            for (const StateMethodRow& m : kStateMethods) s.*m.rule().flag = flag(this->*m.checkBox);
             s.SpouseWorks = flag(ckSpouse);
             s.RoundState = flag(ckRoundOff);
         }));
@@ -476,7 +477,7 @@ void DialogState::boxesFromRecord() {
 void DialogState::methodBoxesFromRecord() {
     const StateTaxSettings& s = app().state;
     // Method boxes answer only to the mouse: setting them from code runs nothing.
-    for (const StateMethodRow& m : kStateMethods) this->*m.checkBox = s.*m.flag ? 1 : 0;
+    for (const StateMethodRow& m : kStateMethods) this->*m.checkBox = s.*m.rule().flag ? 1 : 0;
     setCheck(ckSpouse, s.SpouseWorks);
     ckRoundOff = s.RoundState ? 1 : 0;
 }

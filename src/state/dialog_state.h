@@ -14,6 +14,7 @@
 
 #include "paysheet/controls.h"
 #include "paysheet/form.h"
+#include "state/state_boxes.h"
 
 namespace qv {
 
@@ -78,7 +79,7 @@ public:
     static constexpr std::string_view kClearAllCaption = "CLEAR ALL";
 
     // ---- The method boxes as a set ----
-    enum class MethodBox { Ariz, Louis, Iowa, Missouri, Mass, Oregon, Kentucky, Utah, Alabama, Wiscon, WisconApril, NC };
+    using MethodBox = StateMethodId;
     int& methodBox(MethodBox b);
     static std::string_view methodCaption(MethodBox b);
 
