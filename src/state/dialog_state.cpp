@@ -28,34 +28,6 @@ namespace {
 
 constexpr std::string_view kUnusedMin = "999999";
 
-// The text a box gets when it is exactly empty: the tables and allowances of
-// the default state table, and "0" for the six SDI/SUI/adjustment boxes.
-struct RowDefault {
-    std::string_view minS, amtS, perS, minM, amtM, perM;
-};
-constexpr std::array<RowDefault, 10> kBlankRows = {{
-    {"0", "0", "0.04", "0", "0", "0.04"},
-    {"327", "13.08", "0.045", "327", "13.08", "0.045"},
-    {"450", "18.62", "0.0525", "450", "18.62", "0.0525"},
-    {"535", "23.08", "0.059", "535", "23.08", "0.059"},
-    {"823", "40.08", "0.0633", "823", "40.08", "0.0633"},
-    {"3102", "184.35", "0.0657", "3102", "184.35", "0.0657"},
-    {"3723", "225.15", "0.0758", "3723", "225.15", "0.0783"},
-    {"4140", "256.77", "0.0808", "4140", "257.81", "0.0833"},
-    {"6063", "412.15", "0.0707", "6063", "418", "0.0785"},
-    {"8285", "569.19", "0.0856", "8137", "580.73", "0.0707"},
-}};
-constexpr std::array<std::string_view, 10> kBlankSingleAllow = {"284.6", "323.1", "361.6", "400.1", "438.6",
-                                                                "477.1", "515.6", "554.1", "592.6", "631.1"};
-constexpr std::array<std::string_view, 10> kBlankMarriedAllow = {"305.8", "344.3", "382.8", "421.3", "459.8",
-                                                                 "498.3", "536.8", "575.3", "613.8", "652.3"};
-// "New York" writes the same tables except single row 9's minimum.
-constexpr std::string_view kNewYorkSingleRow9Min = "6213";
-
-void fillIfEmpty(std::string& box, std::string_view text) {
-    if (box.empty()) box = std::string(text);
-}
-
 // A box's text as a single; nothing when it is no number or beyond a single's range.
 std::optional<float> boxNumber(const std::string& text) {
     return convertSingle(text);
@@ -248,15 +220,9 @@ void DialogState::cmdDefault_Click() {
 }
 
 void DialogState::writeNewYorkTables() {
-    for (int r = 0; r < 10; ++r) {
-        const RowDefault& d = kBlankRows[r];
-        setTableRow(true, r, r == 8 ? kNewYorkSingleRow9Min : d.minS, d.amtS, d.perS);
-        setTableRow(false, r, d.minM, d.amtM, d.perM);
-        txtStateSgExp[r] = std::string(kBlankSingleAllow[r]);
-        txtStateMarExp[r] = std::string(kBlankMarriedAllow[r]);
-    }
-    for (auto* box : {&txtSDIpercent, &txtSDIwageBase, &txtStateAdj, &txtCalAllow, &txtSUIpercent, &txtSUIwageBase})
-        fillIfEmpty(*box, "0");
+    StateBoxes b = boxes();
+    qv::writeNewYorkTables(b);
+    showBoxes(b);
 }
 
 void DialogState::cmdClearAll_Click() {
@@ -413,16 +379,9 @@ bool DialogState::selectsAllOnEntry(const std::string& box) const {
 // ---- Boxes and record ----
 
 void DialogState::CheckFor() {
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStateMinBS[r], kBlankRows[r].minS);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStateAmtBS[r], kBlankRows[r].amtS);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStatePerBS[r], kBlankRows[r].perS);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStateMinBM[r], kBlankRows[r].minM);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStateAmtBM[r], kBlankRows[r].amtM);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStatePerBM[r], kBlankRows[r].perM);
-    for (int n = 0; n < 10; ++n) fillIfEmpty(txtStateSgExp[n], kBlankSingleAllow[n]);
-    for (int n = 0; n < 10; ++n) fillIfEmpty(txtStateMarExp[n], kBlankMarriedAllow[n]);
-    for (auto* box : {&txtSDIpercent, &txtSDIwageBase, &txtStateAdj, &txtCalAllow, &txtSUIpercent, &txtSUIwageBase})
-        fillIfEmpty(*box, "0");
+    StateBoxes b = boxes();
+    checkForBlanks(b);
+    showBoxes(b);
 }
 
 bool DialogState::fillVari() {

@@ -131,6 +131,14 @@ public:
     // not read as a number: the fields copied before it keep their values.
     bool fillVari();
 
+    // ---- The boxes as the engine's StateBoxes ----
+    StateBoxes boxes() const;
+    // Shows the boxes the engine wrote; a check box it changed shows what its
+    // click shows.
+    void showBoxes(const StateBoxes& b);
+    // The engine's preset of the method on the boxes.
+    void runPresetTables(MethodBox method);
+
     // ---- Preset helpers ----
     // Rows are indices 0..9 (the dialog's rows 1..10), inclusive ranges.
     // Both tables: minimum 999999, amount 0, percentage 0.
