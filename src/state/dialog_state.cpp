@@ -26,8 +26,6 @@ DialogState& App::dialogState() { return formIn(dialogState_); }
 
 namespace {
 
-constexpr std::string_view kUnusedMin = "999999";
-
 // A box's text as a single; nothing when it is no number or beyond a single's range.
 std::optional<float> boxNumber(const std::string& text) {
     return convertSingle(text);
@@ -295,9 +293,9 @@ void DialogState::ckNoStateTax_Click() {
 }
 
 void DialogState::clearAllTables() {
-    clearTableRows(0, 9);
-    txtStateSgExp.fill("0");
-    txtStateMarExp.fill("0");
+    StateBoxes b = boxes();
+    b.clearAllTables();
+    showBoxes(b);
 }
 
 void DialogState::ckSDI_Click() {
@@ -409,28 +407,9 @@ bool DialogState::fillVari() {
 }
 
 void DialogState::boxesFromRecord() {
-    const StateTaxSettings& s = app().state;
-    for (int r = 0; r < 10; ++r) {
-        txtStateMinBS[r] = plainNumber(s.StateMinBS[r]);
-        txtStateAmtBS[r] = plainNumber(s.StateAmtBS[r]);
-        txtStatePerBS[r] = plainNumber(s.StatePerBS[r]);
-        txtStateMinBM[r] = plainNumber(s.StateMinBM[r]);
-        txtStateAmtBM[r] = plainNumber(s.StateAmtBM[r]);
-        txtStatePerBM[r] = plainNumber(s.StatePerBM[r]);
-    }
-    for (int n = 0; n < 10; ++n) {
-        txtStateSgExp[n] = plainNumber(s.StateSgExp[n]);
-        txtStateMarExp[n] = plainNumber(s.StateMarExp[n]);
-    }
-    txtSDIpercent = plainNumber(s.SDIPercent);
-    txtSUIpercent = plainNumber(s.SUIPercent);
-    txtSDIwageBase = plainNumber(s.SDIWageBase);
-    txtSUIwageBase = plainNumber(s.SUIWageBase);
-    txtStateAdj = plainNumber(s.StateAdj);
-    txtCalAllow = plainNumber(s.CalAllow);
-    setCheck(ckNoStateTax, s.NoStateTax);
-    setCheck(ckSDI, s.SDIUseBase);
-    setCheck(ckSUI, s.SUIUseBase);
+    StateBoxes b = boxes();
+    stateBoxesFromRecord(b, app().state, app().profile);
+    showBoxes(b);
 }
 
 void DialogState::methodBoxesFromRecord() {
@@ -443,31 +422,10 @@ void DialogState::methodBoxesFromRecord() {
 
 // ---- Preset helpers ----
 
-void DialogState::clearTableRows(int first, int last) {
-    for (int r = std::max(first, 0); r <= std::min(last, 9); ++r) {
-        setTableRow(true, r, kUnusedMin, "0", "0");
-        setTableRow(false, r, kUnusedMin, "0", "0");
-    }
-}
-
 void DialogState::setTableRowsEnabled(int first, int last, bool enabled) {
     for (int r = std::max(first, 0); r <= std::min(last, 9); ++r) {
         txtStateMinBSEnabled[r] = txtStateAmtBSEnabled[r] = txtStatePerBSEnabled[r] = enabled;
         txtStateMinBMEnabled[r] = txtStateAmtBMEnabled[r] = txtStatePerBMEnabled[r] = enabled;
-    }
-}
-
-void DialogState::setTableRow(bool single, int row, std::string_view min, std::string_view amount,
-                              std::string_view rate) {
-    if (row < 0 || row > 9) return;
-    if (single) {
-        txtStateMinBS[row] = std::string(min);
-        txtStateAmtBS[row] = std::string(amount);
-        txtStatePerBS[row] = std::string(rate);
-    } else {
-        txtStateMinBM[row] = std::string(min);
-        txtStateAmtBM[row] = std::string(amount);
-        txtStatePerBM[row] = std::string(rate);
     }
 }
 

@@ -141,12 +141,8 @@ public:
 
     // ---- Preset helpers ----
     // Rows are indices 0..9 (the dialog's rows 1..10), inclusive ranges.
-    // Both tables: minimum 999999, amount 0, percentage 0.
-    void clearTableRows(int first, int last);
     // Both tables, all three columns.
     void setTableRowsEnabled(int first, int last, bool enabled);
-    // Writes one row of one table (single = true for the single table).
-    void setTableRow(bool single, int row, std::string_view min, std::string_view amount, std::string_view rate);
     // Both allowance columns.
     void setAllowancesEnabled(bool enabled);
     // Label27(n) = "n".
