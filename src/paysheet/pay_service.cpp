@@ -242,7 +242,7 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
 PayResult payEmployee(const std::filesystem::path& folder, const std::string& name, const PayInput& input,
                       float defaultRate) {
     if (std::string problem = fileNameProblem(name); !problem.empty())
-        return refused(PayRefusal::DamagedFile, notAnEmployeeNameMessage(name, problem));
+        return refused(PayRefusal::EmployeeName, notAnEmployeeNameMessage(name, problem));
     std::array<std::string, 8> boxes = input.amounts;
     if (std::string_view refusal = amountsRefusal(boxes); !refusal.empty())
         return refused(PayRefusal::Amounts, std::string(refusal));

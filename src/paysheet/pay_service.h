@@ -50,6 +50,7 @@ enum class PayRefusal {
     PayDate,         // the pay date is no date
     TaxYear,         // no usable tax tables for the pay date's year
     StateMethodYear, // a built-in state method (2018 law) for a later year
+    EmployeeName,    // the name cannot be a file name
     DamagedFile,     // a file of the employee cannot be read
     EarlierYear,     // the ledger still holds an earlier year: close it first
     Computation,     // the gross pay leaves the range of the currency type

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
 
 #include "common/file_io.h"
+#include "common/messages.h"
 #include "employee/new_open_save.h"
 #include "ledger/frm_year.h"
 #include "ledger/mdi_form1.h"
+#include "ledger/ledger_posting.h"
 #include "ledger/opening_balances.h"
 #include "local/dialog_city.h"
 #include "paysheet/form1.h"
@@ -212,6 +215,55 @@ TEST_F(PayServiceAgainstPaySheet, EveryFigureTextAndFileByteEqualTheSheet) {
             ASSERT_TRUE(after.count(name)) << name;
             EXPECT_EQ(f.bytes, after.at(name)) << name;
         }
+    }
+}
+
+// What the service refuses, and why: each refusal writes nothing and names
+// its reason, so a caller decides without reading the message.
+TEST_F(PayServiceAgainstPaySheet, RefusalsNameTheirReasonAndWriteNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        const char* name;
+        std::string payDate;
+        PayRefusal reason;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a damaged city file", [](const fs::path& d) { std::ofstream(d / "Adams.cti") << "not a city table"; },
+         "Adams", "6/15/2018", PayRefusal::DamagedFile, corruptFileMessage("Adams.cti")},
+        {"a name that is no file name", [](const fs::path&) {}, "../Adams", "6/15/2018", PayRefusal::EmployeeName, ""},
+        {"a year without tables", [](const fs::path&) {}, "Adams", "1/8/2031", PayRefusal::TaxYear, ""},
+        {"a ledger of an earlier year",
+         [](const fs::path& d) {
+             PayInput in;
+             in.amounts[0] = "40";
+             in.payDate = "6/15/2018";
+             PayResult first = payEmployee(d, "Adams", in);
+             ASSERT_EQ(first.outcome, PayOutcome::Done);
+             YearLedger ledger;
+             std::string text;
+             ASSERT_TRUE(postPeriod(ledger, true, 0, first.sheet, &text));
+             std::ofstream(d / "Adams.yrw", std::ios::binary) << text;
+         },
+         "Adams", "1/2/2026", PayRefusal::EarlierYear, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s(pristine);
+        c.spoil(s.dir.path());
+        const auto before = folderFiles(s.dir);
+        PayInput in;
+        in.amounts[0] = "40";
+        in.payDate = c.payDate;
+        const PayResult r = payEmployee(s.dir.path(), c.name, in);
+        EXPECT_EQ(r.outcome, PayOutcome::Refused);
+        EXPECT_EQ(r.refusal, c.reason);
+        ASSERT_EQ(r.messages.size(), 1u);
+        if (!c.message.empty()) EXPECT_EQ(r.messages[0], c.message);
+        EXPECT_TRUE(r.files.empty());
+        if (c.reason == PayRefusal::EarlierYear) EXPECT_EQ(r.earlierLedgerYear, 2018);
+        EXPECT_EQ(folderFiles(s.dir), before);
     }
 }
 
