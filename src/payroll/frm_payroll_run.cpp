@@ -2,41 +2,19 @@
 
 #include <algorithm>
 #include <set>
-#include <thread>
 
-#include "common/date.h"
-#include "common/file_batch.h"
 #include "common/format.h"
-#include "common/record_line.h"
 #include "common/file_io.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
 #include "employee/employee_list.h"
-#include "employee/new_open_save.h"
-#include "employee/profile_files.h"
 #include "employee/saved_period.h"
-#include "federal/tax_year_file.h"
-#include "ledger/frm_year.h"
-#include "ledger/ledger_years.h"
-#include "ledger/year_close.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/year_files.h"
-#include "ledger/year_ledger.h"
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
-#include "payroll/payroll_pay.h"
 #include "payroll/payroll_run_support.h"
 #include "payroll/time_clock.h"
-#include "platform/headless/scripted_ui.h"
-#include "platform/printer.h"
 #include "platform/spreadsheet.h"
-#include "printing/check_print.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
-#include "printing/pay_stub.h"
-#include "printing/print_heading.h"
 #include "shell/frm_date.h"
-#include "printing/document_name.h"
 
 namespace qv {
 
