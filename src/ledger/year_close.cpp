@@ -7,6 +7,7 @@
 #include "ledger/frm_year_tot.h"
 #include "ledger/ledger_years.h"
 #include "ledger/mdi_form1.h"
+#include "ledger/year_closing.h"
 #include "ledger/year_files.h"
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
@@ -66,25 +67,22 @@ std::string closedFileName(App& app, int year) {
 // Writes the closed-year file, then empties the open ledger.
 bool closeYearOf(App& app, const LedgerToClose& source, const CloseStepHook& afterStep) {
     const bool weekly = app.profile.Weekly;
-    const std::filesystem::path closedPath = closedYearPath(app.folder(), app.UserFile, weekly, source.year);
-    const std::string closedName = closedPath.filename().string();
     std::string error;
-    if (fileExists(closedPath)) {
-        // The same bytes are what a close that was stopped after this step
-        // left behind; anything else is a year closed before, kept as it is.
-        if (readWholeFile(closedPath) != source.text) {
-            app.ui().message(closedYearExistsMessage(source.year, closedName), kCloseYearTitle);
-            return false;
-        }
-    } else if (!replaceFile(closedPath, source.text, &error)) {
+    const std::optional<YearClose> plan =
+        planYearClose(app.folder(), app.UserFile, weekly, source.ledger, source.text, &error);
+    if (!plan) {
+        app.ui().message(error, kCloseYearTitle);
+        return false;
+    }
+    const std::string closedName = plan->closedPath.filename().string();
+    if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
         app.ui().message(cannotWriteMessage(closedName, error));
         return false;
     }
     if (afterStep) afterStep(CloseStep::ClosedFileWritten);
 
-    const std::filesystem::path openPath = openLedgerPath(app.folder(), app.UserFile, weekly);
-    if (!app.saveFile(openPath, yearLedgerFileText(YearLedger{}, weekly), &error)) {
-        app.ui().message(cannotWriteMessage(openPath.filename().string(), error));
+    if (!app.saveFile(plan->openPath, plan->emptiedText, &error)) {
+        app.ui().message(cannotWriteMessage(plan->openPath.filename().string(), error));
         return false;
     }
     if (afterStep) afterStep(CloseStep::LedgerEmptied);

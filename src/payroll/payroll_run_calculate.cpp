@@ -13,6 +13,7 @@
 #include "federal/tax_year_file.h"
 #include "ledger/ledger_years.h"
 #include "ledger/year_close.h"
+#include "ledger/year_closing.h"
 #include "ledger/year_files.h"
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
@@ -20,6 +21,34 @@
 #include "payroll/payroll_run_support.h"
 
 namespace qv {
+
+namespace {
+
+// Closes the year the employee's ledger holds, from the files alone. False,
+// with the reason, when it cannot be closed.
+bool closeEmployeeYear(App& a, const std::string& name, std::string& why) {
+    EmployeeRecords rec;
+    if (auto bad = readEmployeeRecords(a.folder(), name, rec)) {
+        why = corruptFileMessage(*bad);
+        return false;
+    }
+    if (!rec.ledgerFileBytes) return false;
+    const std::optional<YearClose> plan =
+        planYearClose(a.folder(), name, rec.profile.Weekly, rec.ledger, *rec.ledgerFileBytes, &why);
+    if (!plan || plan->year == 0) return false;
+    std::string error;
+    if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
+        why = cannotWriteMessage(plan->closedPath.filename().string(), error);
+        return false;
+    }
+    if (!a.saveFile(plan->openPath, plan->emptiedText, &error)) {
+        why = cannotWriteMessage(plan->openPath.filename().string(), error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void FrmPayrollRun::takeResult(PayrollRow& row, PayrollPay&& paid) {
     row.weekly = paid.weekly;
@@ -76,11 +105,9 @@ bool FrmPayrollRun::closeEarlierYearsFirst() {
     // Each year is closed as the ledger's Close Year closes it; one that
     // cannot be (its closed-year file exists) stops only that employee.
     for (PayrollRow* r : held) {
-        QuietUi quiet(a);
-        const bool closed = openEmployee(a, a.folder(), r->name) && closeLedgerYear(a);
-        std::string shown = quiet.takeShown();
-        if (!closed) {
-            r->lbMessage = shown.empty() ? std::string(kRunCalculationStopped) : std::move(shown);
+        std::string why;
+        if (!closeEmployeeYear(a, r->name, why)) {
+            r->lbMessage = why.empty() ? std::string(kRunCalculationStopped) : messagesOnOneLine({why});
             continue;
         }
         ++yearsClosed_;
