@@ -88,7 +88,7 @@ bool isTemporaryName(std::string_view name) {
 // Creates a fresh temporary file in `folder`, locked while it is written so
 // removeStaleTemporaries leaves it alone; -1 with errno on failure.
 int createTemporary(const fs::path& folder, fs::path& tmp) {
-    static std::mt19937 rng{std::random_device{}()};
+    thread_local std::mt19937 rng{std::random_device{}()};
     for (int attempt = 0; attempt < 16; ++attempt) {
         char digits[kTempDigits + 1];
         std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(rng()));
