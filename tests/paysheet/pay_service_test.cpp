@@ -21,6 +21,7 @@
 #include "paysheet/form1.h"
 #include "paysheet/pay_service.h"
 #include "paysheet/pay_sheet_snapshot.h"
+#include "payroll/payroll_pay.h"
 #include "state/dialog_state.h"
 #include "support/app_fixture.h"
 
@@ -265,6 +266,29 @@ TEST_F(PayServiceAgainstPaySheet, RefusalsNameTheirReasonAndWriteNothing) {
         if (c.reason == PayRefusal::EarlierYear) EXPECT_EQ(r.earlierLedgerYear, 2018);
         EXPECT_EQ(folderFiles(s.dir), before);
     }
+}
+
+// Employees worked out side by side give what one at a time gives.
+TEST_F(PayServiceAgainstPaySheet, ThreadsChangeNoResult) {
+    Session s(pristine);
+    std::string refusal;
+    const std::optional<PayYear> year = loadPayYear(s.dir.path(), "6/15/2018", &refusal);
+    ASSERT_TRUE(year) << refusal;
+    std::vector<PayrollRequest> requests;
+    for (const Employee& e : kEmployees) requests.push_back({e.name, {e.amounts, e.ot2x, "6/15/2018", false}, "1"});
+    const std::vector<PayrollPay> one = payAllForRun(s.dir.path(), *year, requests, 1);
+    const std::vector<PayrollPay> four = payAllForRun(s.dir.path(), *year, requests, 4);
+    ASSERT_EQ(one.size(), requests.size());
+    ASSERT_EQ(four.size(), requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        SCOPED_TRACE(requests[i].name);
+        EXPECT_EQ(four[i].name, one[i].name);
+        EXPECT_EQ(four[i].message, one[i].message);
+        EXPECT_EQ(four[i].pay.sheet.lbTaxDed, one[i].pay.sheet.lbTaxDed);
+        EXPECT_EQ(four[i].ledgerAfter, one[i].ledgerAfter);
+        EXPECT_EQ(paidInRun(four[i]), paidInRun(one[i]));
+    }
+    EXPECT_TRUE(paidInRun(one[0]));
 }
 
 }  // namespace
