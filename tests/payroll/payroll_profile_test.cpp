@@ -59,5 +59,49 @@ TEST(PayrollRunProfile, EmptyAddressAndRateAreNotFilledInByTheRun) {
     EXPECT_EQ(session.dir.read("Ames.use"), useBefore);
 }
 
+// An employee without a state file is worked out on the default settings,
+// never on the state method of the employee the run worked out before.
+TEST(PayrollRunProfile, AnEmployeeWithoutStateFileTakesNothingOfTheOneBefore) {
+    testing::TempFolder made("qv_payroll_state_made_");
+    {
+        HeadlessApp maker(kToday, "qv_payroll_state_make_");
+        maker.copyShippedFederalTables();
+        App& app = maker.app;
+        app.form1();
+        for (const char* name : {"Abel", "Bond"}) {
+            maker.ui.answerNo().answerInput(name);
+            ASSERT_TRUE(NewUser(app));
+        }
+        for (const auto& e : fs::directory_iterator(maker.dir)) fs::copy_file(e.path(), made / e.path().filename());
+    }
+    HeadlessApp session(kToday, "qv_payroll_state_");
+    for (const auto& e : fs::directory_iterator(made.path())) fs::copy_file(e.path(), session.dir / e.path().filename());
+    // Abel taxed by Oregon's method (the flag is the last line's ninth field);
+    // Bond has no state file at all.
+    std::string abel = session.dir.read("Abel.sta");
+    const std::size_t last = abel.rfind('\n', abel.size() - 2) + 1;
+    std::size_t field = last;
+    for (int i = 0; i < 8; ++i) field = abel.find(',', field) + 1;
+    abel[field] = '1';
+    session.dir.write("Abel.sta", abel);
+    fs::remove(session.dir / "Bond.sta");
+
+    App& app = session.app;
+    app.form1();
+    FrmPayrollRun& run = app.frmPayrollRun();
+    run.show();
+    run.txtDate_Change("6/15/2018");
+    ASSERT_EQ(run.rows.size(), 2u);
+    run.setAmount(0, 0, "40");
+    run.setAmount(1, 0, "40");
+    ASSERT_TRUE(run.calculate()) << run.rows[0].lbMessage << run.rows[1].lbMessage;
+    const std::string bond = session.dir.read("Bond.sta");
+    const std::string bondLast = bond.substr(bond.rfind('\n', bond.size() - 2) + 1);
+    std::size_t at = 0;
+    for (int i = 0; i < 8; ++i) at = bondLast.find(',', at) + 1;
+    EXPECT_EQ(bondLast[at], '0') << bondLast;                          // not Oregon
+    EXPECT_NE(run.rows[0].sheet.lbTaxDed[3], run.rows[1].sheet.lbTaxDed[3]);  // not Oregon's tax
+}
+
 }  // namespace
 }  // namespace qv
