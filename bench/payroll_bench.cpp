@@ -1,6 +1,9 @@
 // A payroll run of 1,000 employees (weekly and bi-weekly, every state method
 // and the table method): Calculate, Post, and the register printed to PDF.
-// Targets on the 2-core build machine: each under one second.
+// Targets on the 2-core build machine: Calculate and Post each under 250 ms
+// (each employee's files read once, the employees worked out on both cores),
+// the register under one second. Post's time is mostly the one flush of the
+// file system before its renames, which other writers on the disk lengthen.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -2,13 +2,50 @@
 // file ("NAME.YYYY.yrw" or ".yrb") and the ledger emptied for the next year.
 #include "cli/command.h"
 #include "cli/report.h"
-#include "ledger/year_close.h"
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "employee/employee_records.h"
+#include "ledger/year_closing.h"
 
 namespace qv::cli {
 namespace {
 
+// The employee's ledger as it lies on disk, closed from the files alone.
+bool closeYear(Session& s) {
+    App& app = *s.app;
+    const std::string name = s.options.user.value_or(app.UserFile);
+    EmployeeRecords rec;
+    if (auto bad = readEmployeeRecords(app.folder(), name, rec)) {
+        s.ui.message(corruptFileMessage(*bad));
+        return false;
+    }
+    std::string why;
+    const std::optional<YearClose> plan = planYearClose(
+        app.folder(), name, rec.profile.Weekly, rec.ledger, rec.ledgerFileBytes.value_or(std::string()), &why);
+    if (!plan) {
+        s.ui.message(why, kCloseYearTitle);
+        return false;
+    }
+    if (plan->year == 0 || !rec.ledgerFileBytes) {
+        s.ui.message(kNothingToClose, kCloseYearTitle);
+        return false;
+    }
+    const std::string closedName = plan->closedPath.filename().string();
+    std::string error;
+    if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
+        s.ui.message(cannotWriteMessage(closedName, error));
+        return false;
+    }
+    if (!app.saveFile(plan->openPath, plan->emptiedText, &error)) {
+        s.ui.message(cannotWriteMessage(plan->openPath.filename().string(), error));
+        return false;
+    }
+    s.ui.message(yearClosedMessage(plan->year, closedName), kCloseYearTitle);
+    return true;
+}
+
 int run(Session& s) {
-    const bool closed = closeLedgerYear(*s.app);
+    const bool closed = closeYear(s);
     reportMessages(s.ui);
     return closed ? kOk : kFailed;
 }

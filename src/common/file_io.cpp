@@ -1,6 +1,7 @@
 #include "common/file_io.h"
 #include "common/file_batch.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -87,7 +88,7 @@ bool isTemporaryName(std::string_view name) {
 // Creates a fresh temporary file in `folder`, locked while it is written so
 // removeStaleTemporaries leaves it alone; -1 with errno on failure.
 int createTemporary(const fs::path& folder, fs::path& tmp) {
-    static std::mt19937 rng{std::random_device{}()};
+    thread_local std::mt19937 rng{std::random_device{}()};
     for (int attempt = 0; attempt < 16; ++attempt) {
         char digits[kTempDigits + 1];
         std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(rng()));
@@ -130,10 +131,13 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
         return std::nullopt;
     }
     // The size is a hint only: the file may grow while it is read, so the
-    // limit is kept on what is read as well.
-    std::string out(kLargestFileSize + 1, '\0');
+    // limit is kept on what is read as well. The buffer starts at the size
+    // (one byte more shows the end) and grows only for a file that grows.
+    const std::size_t limit = kLargestFileSize + 1;
+    std::string out(std::min(limit, static_cast<std::size_t>(st.st_size) + 1), '\0');
     std::size_t used = 0;
-    while (used < out.size()) {
+    while (used < limit) {
+        if (used == out.size()) out.resize(std::min(limit, out.size() * 2));
         ssize_t n = ::read(fd, out.data() + used, out.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;

@@ -75,6 +75,13 @@ void readUseFile(std::string_view content, const std::string& fileName, ProfileF
 void readAndFile(std::string_view content, const std::string& fileName, ProfileFileSet& s);
 void readCfeFile(std::string_view content, const std::string& fileName, ProfileFileSet& s);
 
+// The eight state settings the profile files carry, copied from `from`.
+void carryProfileStateFields(const StateTaxSettings& from, StateTaxSettings& to);
+// What every save does to the profile first: a profile with neither
+// frequency becomes weekly, one with neither K plan kind takes the K plan as
+// a percentage.
+void mendProfileBeforeSave(EmployeeProfile& p);
+
 // Replaces `UserFile` + ext with `content` at once. A failure shows a message
 // naming the file and returns false; the old file stays whole.
 bool writeEmployeeFile(App& app, std::string_view ext, const std::string& content);

@@ -37,6 +37,10 @@ std::string leaveFileText(const LeaveBalances& lv);
 // field is missing or of the wrong type.
 LeaveBalances readLeaveFile(std::string_view content, const std::string& fileName);
 
+// The log as the leave window saves it after showing it: each figure read
+// back from its box text, and each balance the start less the days taken.
+LeaveBalances leaveAsShownAndSaved(const LeaveBalances& lv);
+
 // Reads `UserFile` + ".hol" into `app.leave`. A missing file changes nothing
 // and is no error. A file that cannot be read to its end shows the
 // corrupt-file message, leaves `app.leave` as it was and returns false.

@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "common/key_filter.h"
 #include "ledger/frm_year_tot.h"
+#include "ledger/ledger_posting.h"
 #include "ledger/mdi_form1.h"
 #include "ledger/year_close.h"
 #include "ledger/year_files.h"
@@ -25,56 +26,7 @@ constexpr std::array<const char*, 16> kHeadings = {"Week", "Federal", "SS",     
 constexpr int kFirstDedHeading = 6;
 
 // Every amount column of the record with a cell on the grid.
-constexpr std::array<float LedgerRow::*, 15> kCellColumns = {
-    &LedgerRow::YrFed,  &LedgerRow::YrSS,   &LedgerRow::YrMedi,  &LedgerRow::YrState, &LedgerRow::YrCity,
-    &LedgerRow::YrMuni, &LedgerRow::YrBond, &LedgerRow::YrDues,  &LedgerRow::YrPen,   &LedgerRow::YrMisc,
-    &LedgerRow::YrKplan, &LedgerRow::YrOT,  &LedgerRow::YrTips,  &LedgerRow::YrGross, &LedgerRow::YrNet};
-
-// A number typed into a box may be beyond the range of a single; it then
-// becomes an infinity, which the recomputation reports, rather than an
-// undefined conversion.
-float toSingle(double v) {
-    if (auto f = singleOf(v)) return *f;
-    if (std::isnan(v)) return 0;
-    return v > 0 ? INFINITY : -INFINITY;
-}
-
-// The value of a cell. Cells nearly always hold plain amount text such as
-// "1234.50" or "0"; those are read directly (the same correctly rounded
-// number), anything else goes through the general reading of a box.
-double cellValue(const std::string& text) {
-    const char* b = text.data();
-    const char* e = b + text.size();
-    const char* p = b;
-    if (p != e && *p == '-') ++p;
-    bool digits = false, point = false;
-    for (; p != e; ++p) {
-        if (*p >= '0' && *p <= '9') digits = true;
-        else if (*p == '.' && !point) point = true;
-        else return valueOf(text);
-    }
-    if (!digits) return valueOf(text);
-    double v = 0;
-    auto r = std::from_chars(b, e, v);
-    if (r.ec != std::errc() || r.ptr != e) return valueOf(text);
-    return v;
-}
-
-// A pay-sheet amount text in the ledger's form; a text that is no number is
-// kept as it is.
-std::string ledgerText(const std::string& shown) {
-    auto v = convertNumber(shown);
-    if (!v) return shown;
-    return formatNumber(*v, kFmtLedger);
-}
-
-// The SDI, SUI and cafeteria labels carry thousands separators: the whole
-// amount counts, rounded to cents.
-float shownAmount(const std::string& shown) {
-    auto v = convertNumber(shown);
-    double amount = v ? *v : valueOf(shown);
-    return toSingle(valueOf(formatNumber(amount, kFmtLedger)));
-}
+constexpr const auto& kCellColumns = kLedgerCellColumns;
 
 }  // namespace
 
@@ -199,15 +151,15 @@ void FrmYear::PasteMe(int i, const PaySheetSnapshot& sheet) {
     if (!closeYearBeforePayDate(app(), sheet.txtWeek)) return;
     const auto s = static_cast<std::size_t>(i);
     txtDate[s] = sheet.txtWeek;
-    for (std::size_t k = 0; k < kLineColumns.size(); ++k) cell(kLineColumns[k])[s] = ledgerText(sheet.lbTaxDed[k]);
+    for (std::size_t k = 0; k < kLineColumns.size(); ++k) cell(kLineColumns[k])[s] = ledgerTextOf(sheet.lbTaxDed[k]);
     txtOT[s] = formatNumber(sheet.TotalOt, kFmtLedger);
     txtTips[s] = formatNumber(sheet.TotalTips, kFmtLedger);
     txtGross[s] = formatNumber(sheet.GrossPay, kFmtLedger);
     txtNet[s] = formatNumber(sheet.NetPay, kFmtLedger);
     LedgerRow& row = app().ledger.rows[s];
-    row.YrSdi = shownAmount(sheet.lbSDI);
-    row.YrSui = shownAmount(sheet.lbSUI);
-    row.YrCafe = shownAmount(sheet.lbCafe);
+    row.YrSdi = shownLedgerAmount(sheet.lbSDI);
+    row.YrSui = shownLedgerAmount(sheet.lbSUI);
+    row.YrCafe = shownLedgerAmount(sheet.lbCafe);
     Update();
     AddAnnual(app());
 }
@@ -271,7 +223,7 @@ void FrmYear::Update() {
         const auto s = static_cast<std::size_t>(i);
         LedgerRow& row = ledger.rows[s];
         row.YrDate = txtDate[s];
-        for (auto f : kCellColumns) row.*f = toSingle(cellValue(cell(f)[s]));
+        for (auto f : kCellColumns) row.*f = ledgerCellSingle(ledgerCellValue(cell(f)[s]));
     }
     FrmYearTot& tot = app().frmYearTot();
     tot.ensureLoaded();
@@ -279,7 +231,7 @@ void FrmYear::Update() {
                                                       &tot.txtTotState, &tot.txtTotCity, &tot.txtTotMuni,
                                                       &tot.txtTotBond, &tot.txtTotDues, &tot.txtTotPen,
                                                       &tot.txtTotMisc, &tot.txtTotKplan};
-    for (std::size_t k = 0; k < boxes.size(); ++k) ledger.*kLineSums[k] = toSingle(valueOf(*boxes[k]));
+    for (std::size_t k = 0; k < boxes.size(); ++k) ledger.*kLineSums[k] = ledgerCellSingle(valueOf(*boxes[k]));
     ledger.TotOT = Currency::fromDouble(valueOf(tot.txtTotOT));
     ledger.TotTips = Currency::fromDouble(valueOf(tot.txtTotTips));
     ledger.TotGross = Currency::fromDouble(valueOf(tot.txtTotGross));

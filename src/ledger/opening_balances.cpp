@@ -63,4 +63,32 @@ bool loadOpeningBalances(const std::filesystem::path& folder, const std::string&
 }
 
 
+YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& o) {
+    if (o.empty()) return ledger;
+    YearLedger l = ledger;
+    auto single = [](float& sum, Currency add) { sum = sgl(ext(sum) + add.toLongDouble()); };
+    auto currency = [](Currency& sum, Currency add) {
+        sum = Currency::checkedAdd(sum, add).value_or(Currency::fromDouble(sum.toLongDouble() + add.toLongDouble()));
+    };
+    single(l.TotFed, o.Fed);
+    single(l.TotSS, o.SS);
+    single(l.TotMedi, o.Medi);
+    single(l.TotState, o.State);
+    single(l.TotCity, o.City);
+    single(l.TotMuni, o.Muni);
+    single(l.TotBond, o.Bond);
+    single(l.TotDues, o.Dues);
+    single(l.TotPen, o.Pen);
+    single(l.TotMisc, o.Misc);
+    single(l.TotKplan, o.Kplan);
+    single(l.TotSdi, o.Sdi);
+    single(l.TotSui, o.Sui);
+    single(l.TotCafe, o.Cafe);
+    currency(l.TotOT, o.OT);
+    currency(l.TotGross, o.Gross);
+    currency(l.TotNet, o.Net);
+    currency(l.TotTips, o.Tips);
+    return l;
+}
+
 }  // namespace qv

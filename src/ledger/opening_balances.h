@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "ledger/year_ledger.h"
 
 namespace qv {
 
@@ -43,5 +44,9 @@ std::string openingBalancesText(const OpeningBalances& b);
 bool loadOpeningBalances(const std::filesystem::path& folder, const std::string& base, int year,
                          OpeningBalances& out, std::string* problem);
 
+
+// The ledger's sums with the opening balances added; the rows are left as
+// they are. Nothing changes when there are no opening balances.
+YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& opening);
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "ledger/frm_year_tot.h"
 #include "ledger/ledger_years.h"
 #include "ledger/mdi_form1.h"
+#include "ledger/year_closing.h"
 #include "ledger/year_files.h"
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
@@ -66,25 +67,22 @@ std::string closedFileName(App& app, int year) {
 // Writes the closed-year file, then empties the open ledger.
 bool closeYearOf(App& app, const LedgerToClose& source, const CloseStepHook& afterStep) {
     const bool weekly = app.profile.Weekly;
-    const std::filesystem::path closedPath = closedYearPath(app.folder(), app.UserFile, weekly, source.year);
-    const std::string closedName = closedPath.filename().string();
     std::string error;
-    if (fileExists(closedPath)) {
-        // The same bytes are what a close that was stopped after this step
-        // left behind; anything else is a year closed before, kept as it is.
-        if (readWholeFile(closedPath) != source.text) {
-            app.ui().message(closedYearExistsMessage(source.year, closedName), kCloseYearTitle);
-            return false;
-        }
-    } else if (!replaceFile(closedPath, source.text, &error)) {
+    const std::optional<YearClose> plan =
+        planYearClose(app.folder(), app.UserFile, weekly, source.ledger, source.text, &error);
+    if (!plan) {
+        app.ui().message(error, kCloseYearTitle);
+        return false;
+    }
+    const std::string closedName = plan->closedPath.filename().string();
+    if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
         app.ui().message(cannotWriteMessage(closedName, error));
         return false;
     }
     if (afterStep) afterStep(CloseStep::ClosedFileWritten);
 
-    const std::filesystem::path openPath = openLedgerPath(app.folder(), app.UserFile, weekly);
-    if (!app.saveFile(openPath, yearLedgerFileText(YearLedger{}, weekly), &error)) {
-        app.ui().message(cannotWriteMessage(openPath.filename().string(), error));
+    if (!app.saveFile(plan->openPath, plan->emptiedText, &error)) {
+        app.ui().message(cannotWriteMessage(plan->openPath.filename().string(), error));
         return false;
     }
     if (afterStep) afterStep(CloseStep::LedgerEmptied);
@@ -130,34 +128,6 @@ OpeningBalances openingBalancesOf(App& app, int year, bool report) {
         }
     }
     return b;
-}
-
-YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& o) {
-    if (o.empty()) return ledger;
-    YearLedger l = ledger;
-    auto single = [](float& sum, Currency add) { sum = sgl(ext(sum) + add.toLongDouble()); };
-    auto currency = [](Currency& sum, Currency add) {
-        sum = Currency::checkedAdd(sum, add).value_or(Currency::fromDouble(sum.toLongDouble() + add.toLongDouble()));
-    };
-    single(l.TotFed, o.Fed);
-    single(l.TotSS, o.SS);
-    single(l.TotMedi, o.Medi);
-    single(l.TotState, o.State);
-    single(l.TotCity, o.City);
-    single(l.TotMuni, o.Muni);
-    single(l.TotBond, o.Bond);
-    single(l.TotDues, o.Dues);
-    single(l.TotPen, o.Pen);
-    single(l.TotMisc, o.Misc);
-    single(l.TotKplan, o.Kplan);
-    single(l.TotSdi, o.Sdi);
-    single(l.TotSui, o.Sui);
-    single(l.TotCafe, o.Cafe);
-    currency(l.TotOT, o.OT);
-    currency(l.TotGross, o.Gross);
-    currency(l.TotNet, o.Net);
-    currency(l.TotTips, o.Tips);
-    return l;
 }
 
 YearSoFar yearSoFarBeforePeriod(App& app) {

@@ -27,10 +27,6 @@ int shownLedgerYear(App& app);
 // the file is damaged (then, with `report`, noted as damaged and told).
 OpeningBalances openingBalancesOf(App& app, int year, bool report);
 
-// The ledger's sums with the opening balances added; the rows are left as
-// they are. Nothing changes when there are no opening balances.
-YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& opening);
-
 // The year before the period being calculated (ledger/year_to_date.h): the
 // open ledger and the opening balances of its year. A damaged opening
 // balances file is told once.

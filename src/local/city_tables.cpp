@@ -1,5 +1,7 @@
 #include "local/city_tables.h"
 
+#include "common/format.h"
+#include "common/numbers.h"
 #include "common/record_line.h"
 
 namespace qv {
@@ -70,6 +72,31 @@ void readCityTables(std::string_view content, const std::string& fileName, CityT
         t.CitySgExp[n] = in.single();
         t.CityMarExp[n] = in.single();
     }
+}
+
+CityTaxTables openedCityTables(const CityTaxTables* fromFile) {
+    // A value reaches the record through its box text, and an empty box has
+    // no value of its own: the New York figure stands in.
+    auto through = [](float v) { return convertSingle(plainNumber(v)).value_or(0.0f); };
+    CityTaxTables shown = fromFile ? *fromFile : NewYorkCityTables();
+    if (fromFile && fromFile->NoLocalTax != 0) {
+        shown = ClearedCityTables();
+        shown.NoLocalTax = 1;
+    }
+    CityTaxTables out = shown;
+    auto column = [&](auto CityTaxTables::*field) {
+        for (std::size_t i = 0; i < (out.*field).size(); ++i) (out.*field)[i] = through((shown.*field)[i]);
+    };
+    column(&CityTaxTables::CityMinBS);
+    column(&CityTaxTables::CityAmtBS);
+    column(&CityTaxTables::CityPerBS);
+    column(&CityTaxTables::CityMinBM);
+    column(&CityTaxTables::CityAmtBM);
+    column(&CityTaxTables::CityPerBM);
+    column(&CityTaxTables::CitySgExp);
+    column(&CityTaxTables::CityMarExp);
+    out.NoLocalTax = fromFile && fromFile->NoLocalTax != 0 ? 1 : 0;
+    return out;
 }
 
 }  // namespace qv

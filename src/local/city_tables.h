@@ -53,4 +53,10 @@ std::string cityTablesText(const CityTaxTables& t);
 // left behind).
 void readCityTables(std::string_view content, const std::string& fileName, CityTaxTables& t);
 
+// The tables as the city dialog's opening leaves them: the file's tables
+// (none when there is no file) shown in the boxes, cleared when its
+// "NO LOCAL TAX" is set, blank boxes given the New York tables, and the boxes
+// read back. Each figure goes through its box text.
+CityTaxTables openedCityTables(const CityTaxTables* fromFile);
+
 }  // namespace qv

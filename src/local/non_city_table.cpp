@@ -1,5 +1,7 @@
 #include "local/non_city_table.h"
 
+#include "common/format.h"
+#include "common/numbers.h"
 #include "common/record_line.h"
 
 namespace qv {
@@ -44,6 +46,15 @@ NonCityTable parseNonCityTable(std::string_view content, const std::string& file
     }
     t.NonPer = in.single();
     return t;
+}
+
+NonCityTable openedNonCityTable(const NonCityTable* fromFile) {
+    auto through = [](float v) { return convertSingle(plainNumber(v)).value_or(0.0f); };
+    NonCityTable out = fromFile ? *fromFile : DefaultNonCityTable();
+    for (auto* column : {&out.NonMinBi, &out.NonExpBi, &out.NonMinWk, &out.NonExpWk})
+        for (float& v : *column) v = through(v);
+    out.NonPer = through(out.NonPer);
+    return out;
 }
 
 }  // namespace qv

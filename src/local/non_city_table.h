@@ -33,4 +33,8 @@ std::string nonCityTableText(const NonCityTable& t);
 // ends early or holds a field that is no number.
 NonCityTable parseNonCityTable(std::string_view content, const std::string& fileName);
 
+// The table as the non-resident dialog's opening leaves it: the file's table
+// (the default without a file), each figure through its box text.
+NonCityTable openedNonCityTable(const NonCityTable* fromFile);
+
 }  // namespace qv

@@ -20,6 +20,7 @@
 #include "paysheet/form.h"
 #include "paysheet/model.h"
 #include "paysheet/pay_sheet_snapshot.h"
+#include "payroll/payroll_pay.h"
 #include "payroll/payroll_register.h"
 
 namespace qv {
@@ -135,7 +136,8 @@ protected:
 
 private:
     void changed();
-    bool calculateOne(PayrollRow& row);
+    // One employee's result into its row; the files its save changes are written.
+    void takeResult(PayrollRow& row, PayrollPay&& paid);
     // Before Calculate: the included employees whose ledger still holds a
     // year before the pay date have that year closed, after one question
     // for them all. False when the run must not calculate; the rows say why.

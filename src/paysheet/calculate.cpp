@@ -95,10 +95,10 @@ bool stateMethodFitsYear(App& app) {
     prepareSettings(app);
     DialogState& d = app.dialogState();
     for (const StateMethodRow& row : kStateMethods) {
-        if (row.tax == nullptr || d.*row.checkBox != 1) continue;
+        if (row.rule().tax == nullptr || d.*row.checkBox != 1) continue;
         for (Form* dialog : std::initializer_list<Form*>{&app.dialogCity(), &d})
             if (!dialog->visible) dialog->unload();
-        app.ui().message(stateMethodYearMessage(row.caption, app.taxYear.year));
+        app.ui().message(stateMethodYearMessage(stateMethodCaption(row.box), app.taxYear.year));
         return false;
     }
     return true;

@@ -26,36 +26,6 @@ DialogState& App::dialogState() { return formIn(dialogState_); }
 
 namespace {
 
-constexpr std::string_view kUnusedMin = "999999";
-
-// The text a box gets when it is exactly empty: the tables and allowances of
-// the default state table, and "0" for the six SDI/SUI/adjustment boxes.
-struct RowDefault {
-    std::string_view minS, amtS, perS, minM, amtM, perM;
-};
-constexpr std::array<RowDefault, 10> kBlankRows = {{
-    {"0", "0", "0.04", "0", "0", "0.04"},
-    {"327", "13.08", "0.045", "327", "13.08", "0.045"},
-    {"450", "18.62", "0.0525", "450", "18.62", "0.0525"},
-    {"535", "23.08", "0.059", "535", "23.08", "0.059"},
-    {"823", "40.08", "0.0633", "823", "40.08", "0.0633"},
-    {"3102", "184.35", "0.0657", "3102", "184.35", "0.0657"},
-    {"3723", "225.15", "0.0758", "3723", "225.15", "0.0783"},
-    {"4140", "256.77", "0.0808", "4140", "257.81", "0.0833"},
-    {"6063", "412.15", "0.0707", "6063", "418", "0.0785"},
-    {"8285", "569.19", "0.0856", "8137", "580.73", "0.0707"},
-}};
-constexpr std::array<std::string_view, 10> kBlankSingleAllow = {"284.6", "323.1", "361.6", "400.1", "438.6",
-                                                                "477.1", "515.6", "554.1", "592.6", "631.1"};
-constexpr std::array<std::string_view, 10> kBlankMarriedAllow = {"305.8", "344.3", "382.8", "421.3", "459.8",
-                                                                 "498.3", "536.8", "575.3", "613.8", "652.3"};
-// "New York" writes the same tables except single row 9's minimum.
-constexpr std::string_view kNewYorkSingleRow9Min = "6213";
-
-void fillIfEmpty(std::string& box, std::string_view text) {
-    if (box.empty()) box = std::string(text);
-}
-
 // A box's text as a single; nothing when it is no number or beyond a single's range.
 std::optional<float> boxNumber(const std::string& text) {
     return convertSingle(text);
@@ -141,18 +111,18 @@ std::span<const Control> DialogState::controls() {
         control<&D::ckSUI>("ckSUI").caption(kUseBaseCaption).onClick<&D::ckSUI_Click>(),
         control<&D::ckRoundOff>("ckRoundOff").caption(kRoundOffCaption),
         control<&D::ckSpouse>("ckSpouse").caption(kSpouseCaption).tip(kSpouseTip).visibleBy<&D::ckSpouseVisible>().onClick<&D::ckSpouse_Click>(),
-        control<&D::ckAriz>("ckAriz").caption(stateMethod(MethodBox::Ariz).caption).onMouseDown<&D::ckAriz_MouseDown>(),
-        control<&D::ckLouis>("ckLouis").caption(stateMethod(MethodBox::Louis).caption).onMouseDown<&D::ckLouis_MouseDown>(),
-        control<&D::ckIowa>("ckIowa").caption(stateMethod(MethodBox::Iowa).caption).onMouseDown<&D::ckIowa_MouseDown>(),
-        control<&D::ckMissouri>("ckMissouri").caption(stateMethod(MethodBox::Missouri).caption).onMouseDown<&D::ckMissouri_MouseDown>(),
-        control<&D::ckMass>("ckMass").caption(stateMethod(MethodBox::Mass).caption).onMouseDown<&D::ckMass_MouseDown>(),
-        control<&D::ckOregon>("ckOregon").caption(stateMethod(MethodBox::Oregon).caption).onMouseDown<&D::ckOregon_MouseDown>(),
-        control<&D::ckKentucky>("ckKentucky").caption(stateMethod(MethodBox::Kentucky).caption).onMouseDown<&D::ckKentucky_MouseDown>(),
-        control<&D::ckUtah>("ckUtah").caption(stateMethod(MethodBox::Utah).caption).onMouseDown<&D::ckUtah_MouseDown>(),
-        control<&D::ckAlabama>("ckAlabama").caption(stateMethod(MethodBox::Alabama).caption).onMouseDown<&D::ckAlabama_MouseDown>(),
-        control<&D::ckWiscon>("ckWiscon").caption(stateMethod(MethodBox::Wiscon).caption).onMouseDown<&D::ckWiscon_MouseDown>(),
-        control<&D::ckWisconApril>("ckWisconApril").caption(stateMethod(MethodBox::WisconApril).caption).onMouseDown<&D::ckWisconApril_MouseDown>(),
-        control<&D::ckNC>("ckNC").caption(stateMethod(MethodBox::NC).caption).onMouseDown<&D::ckNC_MouseDown>(),
+        control<&D::ckAriz>("ckAriz").caption(stateMethodCaption(MethodBox::Ariz)).onMouseDown<&D::ckAriz_MouseDown>(),
+        control<&D::ckLouis>("ckLouis").caption(stateMethodCaption(MethodBox::Louis)).onMouseDown<&D::ckLouis_MouseDown>(),
+        control<&D::ckIowa>("ckIowa").caption(stateMethodCaption(MethodBox::Iowa)).onMouseDown<&D::ckIowa_MouseDown>(),
+        control<&D::ckMissouri>("ckMissouri").caption(stateMethodCaption(MethodBox::Missouri)).onMouseDown<&D::ckMissouri_MouseDown>(),
+        control<&D::ckMass>("ckMass").caption(stateMethodCaption(MethodBox::Mass)).onMouseDown<&D::ckMass_MouseDown>(),
+        control<&D::ckOregon>("ckOregon").caption(stateMethodCaption(MethodBox::Oregon)).onMouseDown<&D::ckOregon_MouseDown>(),
+        control<&D::ckKentucky>("ckKentucky").caption(stateMethodCaption(MethodBox::Kentucky)).onMouseDown<&D::ckKentucky_MouseDown>(),
+        control<&D::ckUtah>("ckUtah").caption(stateMethodCaption(MethodBox::Utah)).onMouseDown<&D::ckUtah_MouseDown>(),
+        control<&D::ckAlabama>("ckAlabama").caption(stateMethodCaption(MethodBox::Alabama)).onMouseDown<&D::ckAlabama_MouseDown>(),
+        control<&D::ckWiscon>("ckWiscon").caption(stateMethodCaption(MethodBox::Wiscon)).onMouseDown<&D::ckWiscon_MouseDown>(),
+        control<&D::ckWisconApril>("ckWisconApril").caption(stateMethodCaption(MethodBox::WisconApril)).onMouseDown<&D::ckWisconApril_MouseDown>(),
+        control<&D::ckNC>("ckNC").caption(stateMethodCaption(MethodBox::NC)).onMouseDown<&D::ckNC_MouseDown>(),
         // Label1 .. Label28 kept at their number; Label27 is an array of its own.
         control<&D::Label>("Label")
             .numbered()
@@ -179,7 +149,7 @@ void DialogState::resetControls() { resetToDesign(*this, app()); }
 
 int& DialogState::methodBox(MethodBox b) { return this->*stateMethod(b).checkBox; }
 
-std::string_view DialogState::methodCaption(MethodBox b) { return stateMethod(b).caption; }
+std::string_view DialogState::methodCaption(MethodBox b) { return stateMethodCaption(b); }
 
 
 // ---- Opening and the menu ----
@@ -202,7 +172,7 @@ void DialogState::runCheckedPresets(bool showLouisPrior) {
     // Each preset sees the boxes as the presets before it left them.
     for (const StateMethodRow& m : kStateMethods) {
         if (!(this->*m.checkBox) || !m.preset) continue;
-        if (showLouisPrior && m.priorTax) setLouisPriorVisible(true);
+        if (showLouisPrior && m.rule().priorTax) setLouisPriorVisible(true);
         (this->*m.preset)();
     }
 }
@@ -211,7 +181,7 @@ void DialogState::ShowFromMenu() {
     show();
     runCheckedPresets(false);
     for (const StateMethodRow& m : kStateMethods)
-        if (m.showsSpouse && this->*m.checkBox) ckSpouseVisible = true;
+        if (m.rule().showsSpouse && this->*m.checkBox) ckSpouseVisible = true;
 }
 
 // ---- Buttons ----
@@ -248,15 +218,9 @@ void DialogState::cmdDefault_Click() {
 }
 
 void DialogState::writeNewYorkTables() {
-    for (int r = 0; r < 10; ++r) {
-        const RowDefault& d = kBlankRows[r];
-        setTableRow(true, r, r == 8 ? kNewYorkSingleRow9Min : d.minS, d.amtS, d.perS);
-        setTableRow(false, r, d.minM, d.amtM, d.perM);
-        txtStateSgExp[r] = std::string(kBlankSingleAllow[r]);
-        txtStateMarExp[r] = std::string(kBlankMarriedAllow[r]);
-    }
-    for (auto* box : {&txtSDIpercent, &txtSDIwageBase, &txtStateAdj, &txtCalAllow, &txtSUIpercent, &txtSUIwageBase})
-        fillIfEmpty(*box, "0");
+    StateBoxes b = boxes();
+    qv::writeNewYorkTables(b);
+    showBoxes(b);
 }
 
 void DialogState::cmdClearAll_Click() {
@@ -329,9 +293,9 @@ void DialogState::ckNoStateTax_Click() {
 }
 
 void DialogState::clearAllTables() {
-    clearTableRows(0, 9);
-    txtStateSgExp.fill("0");
-    txtStateMarExp.fill("0");
+    StateBoxes b = boxes();
+    b.clearAllTables();
+    showBoxes(b);
 }
 
 void DialogState::ckSDI_Click() {
@@ -376,13 +340,14 @@ void DialogState::clearOtherMethodBoxes(MethodBox pressed) {
 
 void DialogState::methodBoxDown(MethodBox b) {
     const StateMethodRow& m = stateMethod(b);
+    const StateMethodRule& rule = m.rule();
     const bool wasChecked = this->*m.checkBox != 0;
     clearOtherMethodBoxes(b);
-    setLouisPriorVisible(m.priorTax != nullptr);
-    if (!m.showsSpouse) hideSpouse();
+    setLouisPriorVisible(rule.priorTax != nullptr);
+    if (!rule.showsSpouse) hideSpouse();
     else if (!wasChecked) ckSpouseVisible = true;
-    ckRoundOff = m.roundsOnPress ? 1 : 0;
-    LabelVisible[19] = LabelVisible[20] = LabelVisible[21] = m.biWeeklyLabels;
+    ckRoundOff = rule.roundsOnPress ? 1 : 0;
+    LabelVisible[19] = LabelVisible[20] = LabelVisible[21] = rule.biWeeklyLabels;
     if (m.preset) (this->*m.preset)();
     if (wasChecked && m.uncheck) (this->*m.uncheck)();
 }
@@ -412,16 +377,9 @@ bool DialogState::selectsAllOnEntry(const std::string& box) const {
 // ---- Boxes and record ----
 
 void DialogState::CheckFor() {
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStateMinBS[r], kBlankRows[r].minS);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStateAmtBS[r], kBlankRows[r].amtS);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStatePerBS[r], kBlankRows[r].perS);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStateMinBM[r], kBlankRows[r].minM);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStateAmtBM[r], kBlankRows[r].amtM);
-    for (int r = 0; r < 10; ++r) fillIfEmpty(txtStatePerBM[r], kBlankRows[r].perM);
-    for (int n = 0; n < 10; ++n) fillIfEmpty(txtStateSgExp[n], kBlankSingleAllow[n]);
-    for (int n = 0; n < 10; ++n) fillIfEmpty(txtStateMarExp[n], kBlankMarriedAllow[n]);
-    for (auto* box : {&txtSDIpercent, &txtSDIwageBase, &txtStateAdj, &txtCalAllow, &txtSUIpercent, &txtSUIwageBase})
-        fillIfEmpty(*box, "0");
+    StateBoxes b = boxes();
+    checkForBlanks(b);
+    showBoxes(b);
 }
 
 bool DialogState::fillVari() {
@@ -442,72 +400,32 @@ bool DialogState::fillVari() {
             read(txtSUIpercent, s.SUIPercent, boxNumber)(txtSUIwageBase, s.SUIWageBase, boxNumber);
             s.SDIUseBase = flag(ckSDI);
             s.SUIUseBase = flag(ckSUI);
-            for (const StateMethodRow& m : kStateMethods) s.*m.flag = flag(this->*m.checkBox);
+            for (const StateMethodRow& m : kStateMethods) s.*m.rule().flag = flag(this->*m.checkBox);
             s.SpouseWorks = flag(ckSpouse);
             s.RoundState = flag(ckRoundOff);
         }));
 }
 
 void DialogState::boxesFromRecord() {
-    const StateTaxSettings& s = app().state;
-    for (int r = 0; r < 10; ++r) {
-        txtStateMinBS[r] = plainNumber(s.StateMinBS[r]);
-        txtStateAmtBS[r] = plainNumber(s.StateAmtBS[r]);
-        txtStatePerBS[r] = plainNumber(s.StatePerBS[r]);
-        txtStateMinBM[r] = plainNumber(s.StateMinBM[r]);
-        txtStateAmtBM[r] = plainNumber(s.StateAmtBM[r]);
-        txtStatePerBM[r] = plainNumber(s.StatePerBM[r]);
-    }
-    for (int n = 0; n < 10; ++n) {
-        txtStateSgExp[n] = plainNumber(s.StateSgExp[n]);
-        txtStateMarExp[n] = plainNumber(s.StateMarExp[n]);
-    }
-    txtSDIpercent = plainNumber(s.SDIPercent);
-    txtSUIpercent = plainNumber(s.SUIPercent);
-    txtSDIwageBase = plainNumber(s.SDIWageBase);
-    txtSUIwageBase = plainNumber(s.SUIWageBase);
-    txtStateAdj = plainNumber(s.StateAdj);
-    txtCalAllow = plainNumber(s.CalAllow);
-    setCheck(ckNoStateTax, s.NoStateTax);
-    setCheck(ckSDI, s.SDIUseBase);
-    setCheck(ckSUI, s.SUIUseBase);
+    StateBoxes b = boxes();
+    stateBoxesFromRecord(b, app().state, app().profile);
+    showBoxes(b);
 }
 
 void DialogState::methodBoxesFromRecord() {
     const StateTaxSettings& s = app().state;
     // Method boxes answer only to the mouse: setting them from code runs nothing.
-    for (const StateMethodRow& m : kStateMethods) this->*m.checkBox = s.*m.flag ? 1 : 0;
+    for (const StateMethodRow& m : kStateMethods) this->*m.checkBox = s.*m.rule().flag ? 1 : 0;
     setCheck(ckSpouse, s.SpouseWorks);
     ckRoundOff = s.RoundState ? 1 : 0;
 }
 
 // ---- Preset helpers ----
 
-void DialogState::clearTableRows(int first, int last) {
-    for (int r = std::max(first, 0); r <= std::min(last, 9); ++r) {
-        setTableRow(true, r, kUnusedMin, "0", "0");
-        setTableRow(false, r, kUnusedMin, "0", "0");
-    }
-}
-
 void DialogState::setTableRowsEnabled(int first, int last, bool enabled) {
     for (int r = std::max(first, 0); r <= std::min(last, 9); ++r) {
         txtStateMinBSEnabled[r] = txtStateAmtBSEnabled[r] = txtStatePerBSEnabled[r] = enabled;
         txtStateMinBMEnabled[r] = txtStateAmtBMEnabled[r] = txtStatePerBMEnabled[r] = enabled;
-    }
-}
-
-void DialogState::setTableRow(bool single, int row, std::string_view min, std::string_view amount,
-                              std::string_view rate) {
-    if (row < 0 || row > 9) return;
-    if (single) {
-        txtStateMinBS[row] = std::string(min);
-        txtStateAmtBS[row] = std::string(amount);
-        txtStatePerBS[row] = std::string(rate);
-    } else {
-        txtStateMinBM[row] = std::string(min);
-        txtStateAmtBM[row] = std::string(amount);
-        txtStatePerBM[row] = std::string(rate);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "paysheet/controls.h"
 #include "paysheet/form.h"
+#include "state/state_boxes.h"
 
 namespace qv {
 
@@ -78,7 +79,7 @@ public:
     static constexpr std::string_view kClearAllCaption = "CLEAR ALL";
 
     // ---- The method boxes as a set ----
-    enum class MethodBox { Ariz, Louis, Iowa, Missouri, Mass, Oregon, Kentucky, Utah, Alabama, Wiscon, WisconApril, NC };
+    using MethodBox = StateMethodId;
     int& methodBox(MethodBox b);
     static std::string_view methodCaption(MethodBox b);
 
@@ -130,14 +131,18 @@ public:
     // not read as a number: the fields copied before it keep their values.
     bool fillVari();
 
+    // ---- The boxes as the engine's StateBoxes ----
+    StateBoxes boxes() const;
+    // Shows the boxes the engine wrote; a check box it changed shows what its
+    // click shows.
+    void showBoxes(const StateBoxes& b);
+    // The engine's preset of the method on the boxes.
+    void runPresetTables(MethodBox method);
+
     // ---- Preset helpers ----
     // Rows are indices 0..9 (the dialog's rows 1..10), inclusive ranges.
-    // Both tables: minimum 999999, amount 0, percentage 0.
-    void clearTableRows(int first, int last);
     // Both tables, all three columns.
     void setTableRowsEnabled(int first, int last, bool enabled);
-    // Writes one row of one table (single = true for the single table).
-    void setTableRow(bool single, int row, std::string_view min, std::string_view amount, std::string_view rate);
     // Both allowance columns.
     void setAllowancesEnabled(bool enabled);
     // Label27(n) = "n".

@@ -2,7 +2,7 @@
 
 #include "paysheet/app.h"
 #include "paysheet/form1.h"
-#include "state/generic_state_tax.h"
+#include "state/state_opening.h"
 
 namespace qv {
 
@@ -15,16 +15,7 @@ StateMethodInput stateMethodInput(App& app) {
 
 void RunStateMethods(App& app) {
     const StateMethodInput in = stateMethodInput(app);
-    const bool louisPrior = app.form1().ckLouisPrior == 1;
-    bool ran = false;
-    for (const StateMethodRow& m : kStateMethods) {
-        if (in.state.*m.flag != 1 || !m.tax) continue;
-        const StateMethod tax = louisPrior && m.priorTax ? m.priorTax : m.tax;
-        tax(in, app.period);
-        if (m.taxChecksRoundState) app.dialogState().ckRoundOff = 1;
-        ran = true;
-    }
-    if (!ran) GetStateTax(in, app.period);
+    if (runStateMethods(in, app.form1().ckLouisPrior == 1, app.period)) app.dialogState().ckRoundOff = 1;
 }
 
 }  // namespace qv

@@ -1,9 +1,8 @@
-// The state methods as one table: for each method box of the state dialog,
-// its caption, the preset that fills the dialog's tables, the tax computation,
-// the record flag that remembers the choice, and how the dialog and the
-// calculation treat it. The dialog's box handlers, its loader and fillVari,
-// the presets' runner and the calculation's choice of method all read this
-// table, so adding a state is a method file, a preset file and one row here.
+// The state dialog's side of the state methods: for each method box, the
+// check box and the dialog's preset (which shows the engine's tables and
+// captions them). The engine's table of rules (state/state_boxes.h) holds the
+// flag, the computation and the tables; adding a state is a method file, a
+// rule with its preset tables, a dialog preset and one row here.
 #pragma once
 
 #include <array>
@@ -11,6 +10,7 @@
 #include <string_view>
 
 #include "state/dialog_state.h"
+#include "state/state_boxes.h"
 #include "state/state_methods.h"
 #include "state/state_settings.h"
 
@@ -18,56 +18,33 @@ namespace qv {
 
 class App;
 
+// The dialog's own columns of each method; the engine's rule (the flag, the
+// computation, the preset's tables) is reached through rule().
 struct StateMethodRow {
     DialogState::MethodBox box;
     int DialogState::*checkBox;
-    std::string_view caption;
-    std::int16_t StateTaxSettings::*flag;   // the saved choice
-    void (DialogState::*preset)();          // none for Arizona, which keeps the typed table
-    StateMethod tax;                        // none for Arizona: the generic table taxes
-    // Pressing the box checks "Round State" (the method's tax is whole
-    // dollars) or clears it.
-    bool roundsOnPress;
-    // The computation itself turns "Round State" on: the calculation rounds
-    // whatever the box showed.
-    bool taxChecksRoundState;
-    // "Spouse Works" is offered for this method; every other box hides it.
-    bool showsSpouse;
-    // The "WEEKLY/BIWEEKLY" captions over the tables stay visible.
-    bool biWeeklyLabels;
+    void (DialogState::*preset)();  // none for Arizona, which keeps the typed table
     // Run when the pressed box was checked, i.e. the user is unchecking it.
     void (DialogState::*uncheck)() = nullptr;
-    // The formula in force before July 1, when the pay sheet asks for it.
-    StateMethod priorTax = nullptr;
+
+    const StateMethodRule& rule() const { return stateMethodRule(box); }
 };
 
-// In the order the presets run and the calculation tries the methods; when a
-// hand-made file sets several flags, the later method's tax stands.
+// In the order the presets run and the calculation tries the methods.
 inline constexpr std::array<StateMethodRow, 12> kStateMethods = {{
-    {DialogState::MethodBox::Ariz, &DialogState::ckAriz, "Arizona", &StateTaxSettings::UseAriz, nullptr, nullptr,
-     false, false, false, true},
-    {DialogState::MethodBox::Louis, &DialogState::ckLouis, "Louisiana", &StateTaxSettings::UseLouis,
-     &DialogState::LouisianaSet, &GetLouisianaTax, false, false, false, true, nullptr, &GetLouisianaPriorTax},
-    {DialogState::MethodBox::Iowa, &DialogState::ckIowa, "Iowa", &StateTaxSettings::UseIowa, &DialogState::IowaSet,
-     &GetIowaTax, true, false, false, false},
-    {DialogState::MethodBox::Missouri, &DialogState::ckMissouri, "Missouri", &StateTaxSettings::UseMissouri,
-     &DialogState::MissouriSet, &GetMissouriTax, true, true, true, true},
-    {DialogState::MethodBox::Mass, &DialogState::ckMass, "Mass", &StateTaxSettings::UseMass, &DialogState::MassSet,
-     &GetMassTax, false, false, false, true},
-    {DialogState::MethodBox::Oregon, &DialogState::ckOregon, "Oregon", &StateTaxSettings::UseOregon,
-     &DialogState::OregonSet, &GetOregonTax, false, false, false, true},
-    {DialogState::MethodBox::Utah, &DialogState::ckUtah, "Utah", &StateTaxSettings::UseUtah, &DialogState::UtahSet,
-     &GetUtahTax, false, false, true, true},
-    {DialogState::MethodBox::Alabama, &DialogState::ckAlabama, "Alabama", &StateTaxSettings::UseAlabama,
-     &DialogState::AlabamaSet, &GetAlabama, false, false, false, true},
-    {DialogState::MethodBox::Kentucky, &DialogState::ckKentucky, "Kentucky", &StateTaxSettings::UseKentucky,
-     &DialogState::KentuckySet, &GetKentuckyTax, false, false, false, true, &DialogState::KentuckyUnset},
-    {DialogState::MethodBox::Wiscon, &DialogState::ckWiscon, "Wisconsin Prior to 4/1/14", &StateTaxSettings::UseWiscon,
-     &DialogState::WisconsinSet, &GetWisconsinTax, false, false, false, true},
-    {DialogState::MethodBox::WisconApril, &DialogState::ckWisconApril, "Wisconsin", &StateTaxSettings::UseWisconApril,
-     &DialogState::WisconsinAprilSet, &GetWisconsinTax, false, false, false, true},
-    {DialogState::MethodBox::NC, &DialogState::ckNC, "N.C.", &StateTaxSettings::UseNC, &DialogState::NCSet, &GetNCTax,
-     true, false, false, true},
+    {DialogState::MethodBox::Ariz, &DialogState::ckAriz, nullptr},
+    {DialogState::MethodBox::Louis, &DialogState::ckLouis, &DialogState::LouisianaSet},
+    {DialogState::MethodBox::Iowa, &DialogState::ckIowa, &DialogState::IowaSet},
+    {DialogState::MethodBox::Missouri, &DialogState::ckMissouri, &DialogState::MissouriSet},
+    {DialogState::MethodBox::Mass, &DialogState::ckMass, &DialogState::MassSet},
+    {DialogState::MethodBox::Oregon, &DialogState::ckOregon, &DialogState::OregonSet},
+    {DialogState::MethodBox::Utah, &DialogState::ckUtah, &DialogState::UtahSet},
+    {DialogState::MethodBox::Alabama, &DialogState::ckAlabama, &DialogState::AlabamaSet},
+    {DialogState::MethodBox::Kentucky, &DialogState::ckKentucky, &DialogState::KentuckySet,
+     &DialogState::KentuckyUnset},
+    {DialogState::MethodBox::Wiscon, &DialogState::ckWiscon, &DialogState::WisconsinSet},
+    {DialogState::MethodBox::WisconApril, &DialogState::ckWisconApril, &DialogState::WisconsinAprilSet},
+    {DialogState::MethodBox::NC, &DialogState::ckNC, &DialogState::NCSet},
 }};
 
 constexpr const StateMethodRow& stateMethod(DialogState::MethodBox box) {

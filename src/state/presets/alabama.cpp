@@ -1,16 +1,12 @@
-// Alabama's preset: every amount is built into the method, so the tables
-// and allowances are zeroed and locked.
-#include "paysheet/app.h"
+// Alabama's dialog preset: every amount is built into the method, so the
+// tables and allowances are zeroed and locked.
 #include "state/dialog_state.h"
-#include "state/methods/method_support.h"
 
 namespace qv {
 
 void DialogState::AlabamaSet() {
     numberAllowanceRows();
-    for (auto* column : {&txtStateMinBS, &txtStateAmtBS, &txtStatePerBS, &txtStateMinBM, &txtStateAmtBM,
-                         &txtStatePerBM, &txtStateSgExp, &txtStateMarExp})
-        column->fill("0");
+    runPresetTables(MethodBox::Alabama);
     for (auto* enabled : {&txtStateMinBSEnabled, &txtStateAmtBSEnabled, &txtStatePerBSEnabled, &txtStateMinBMEnabled,
                           &txtStateAmtBMEnabled, &txtStatePerBMEnabled, &txtStateSgExpEnabled, &txtStateMarExpEnabled})
         enabled->fill(false);
