@@ -262,7 +262,7 @@ TEST(Filings, QuarterText) {
     for (const auto& c : cases) {
         int y = 0, q = 0;
         EXPECT_EQ(parseQuarter(c.text, y, q), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(std::make_pair(y, q), std::make_pair(c.year, c.quarter)) << c.text;
+        if (c.ok) { EXPECT_EQ(std::make_pair(y, q), std::make_pair(c.year, c.quarter)) << c.text; }
     }
 }
 

@@ -108,7 +108,7 @@ struct Reports {
         EXPECT_TRUE(loadEmployer(dir, er, &problem)) << problem;
         const auto text = efw2Text(er, 2026, w2.employees, &problem);
         EXPECT_TRUE(text) << problem;
-        if (text) EXPECT_TRUE(readEfw2(*text, efw2).empty());
+        if (text) { EXPECT_TRUE(readEfw2(*text, efw2).empty()); }
         FilingYear y;
         EXPECT_TRUE(readFilingYear(dir, 2026, y, &problem)) << problem;
         for (int q = 1; q <= 4; ++q) quarters[static_cast<std::size_t>(q - 1)] = form941(y, q, false);

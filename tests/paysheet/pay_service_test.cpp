@@ -261,9 +261,9 @@ TEST_F(PayServiceAgainstPaySheet, RefusalsNameTheirReasonAndWriteNothing) {
         EXPECT_EQ(r.outcome, PayOutcome::Refused);
         EXPECT_EQ(r.refusal, c.reason);
         ASSERT_EQ(r.messages.size(), 1u);
-        if (!c.message.empty()) EXPECT_EQ(r.messages[0], c.message);
+        if (!c.message.empty()) { EXPECT_EQ(r.messages[0], c.message); }
         EXPECT_TRUE(r.files.empty());
-        if (c.reason == PayRefusal::EarlierYear) EXPECT_EQ(r.earlierLedgerYear, 2018);
+        if (c.reason == PayRefusal::EarlierYear) { EXPECT_EQ(r.earlierLedgerYear, 2018); }
         EXPECT_EQ(folderFiles(s.dir), before);
     }
 }
