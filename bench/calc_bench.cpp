@@ -6,14 +6,14 @@
 
 #include <filesystem>
 
-#include "federal/federal_files.h"
-#include "federal/federal_tables.h"
-#include "paysheet/app.h"
-#include "paysheet/calculate.h"
-#include "paysheet/form1.h"
+#include "engine/federal/federal_tables.h"
+#include "forms/federal/federal_files.h"
+#include "forms/local/city_form.h"
+#include "forms/paysheet/app.h"
+#include "forms/paysheet/calculate.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/state_form.h"
 #include "platform/headless/scripted_ui.h"
-#include "state/dialog_state.h"
-#include "local/dialog_city.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Session {
                                    std::filesystem::copy_options::overwrite_existing);
         app = std::make_unique<qv::App>(ui, clock, folder);
         app->profile.HourRate = 12.5f;
-        app->form1();
+        app->paySheetForm();
     }
     ~Session() {
         app.reset();
@@ -37,7 +37,7 @@ struct Session {
         std::filesystem::remove_all(folder, ec);
     }
     void type() {
-        auto& s = app->form1();
+        auto& s = app->paySheetForm();
         s.txtAmount = {"40", "", "3", "2", "8", "", "25.50", "4"};
     }
 };
@@ -45,10 +45,10 @@ struct Session {
 void BM_ComputationAlone(benchmark::State& state) {
     Session s;
     s.type();
-    s.app->form1().cmdCal_Click();
+    s.app->paySheetForm().cmdCal_Click();
     qv::LoadFederalTables(*s.app);
-    s.app->dialogCity().ensureLoaded();
-    s.app->dialogState().ensureLoaded();
+    s.app->cityForm().ensureLoaded();
+    s.app->stateForm().ensureLoaded();
     for (auto _ : state) {
         s.type();
         benchmark::DoNotOptimize(qv::computePayPeriod(*s.app));
@@ -60,7 +60,7 @@ void BM_WholeCalculation(benchmark::State& state) {
     Session s;
     for (auto _ : state) {
         s.type();
-        s.app->form1().cmdCal_Click();
+        s.app->paySheetForm().cmdCal_Click();
     }
 }
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kMillisecond);
@@ -71,12 +71,12 @@ BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kMillisecond);
 void BM_WholeAddFilesUnchanged(benchmark::State& state) {
     Session s;
     s.type();
-    s.app->form1().cmdCal_Click();
+    s.app->paySheetForm().cmdCal_Click();
     struct stat before {};
     ::stat((s.folder / ".use").c_str(), &before);
     for (auto _ : state) {
         s.type();
-        s.app->form1().cmdCal_Click();
+        s.app->paySheetForm().cmdCal_Click();
     }
     struct stat after {};
     ::stat((s.folder / ".use").c_str(), &after);

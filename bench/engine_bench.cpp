@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "federal/federal_tables.h"
-#include "paysheet/pay_calculation.h"
-#include "state/generic_state_tax.h"
+#include "engine/federal/federal_tables.h"
+#include "engine/paysheet/pay_calculation.h"
+#include "engine/state/generic_state_tax.h"
 
 namespace {
 
@@ -42,12 +42,13 @@ void BM_EngineCalculation(benchmark::State& state) {
         period.Avas = 8;
         period.TipsHrs = 4;
         const qv::PayRecords records{profile, federal, settings, city, nonCity, qv::Currency(), 7.5f};
-        const bool done = qv::calculatePay(records, false,
-                                           [&](qv::PayPeriod& p) {
-                                               qv::GetStateTax({profile, settings, ledger}, p);
-                                               return qv::StateStepResult{};
-                                           },
-                                           period);
+        const bool done = qv::calculatePay(
+            records, false,
+            [&](qv::PayPeriod& p) {
+                qv::GetStateTax({profile, settings, ledger}, p);
+                return qv::StateStepResult{};
+            },
+            period);
         benchmark::DoNotOptimize(done);
         benchmark::DoNotOptimize(period.NetPay);
     }

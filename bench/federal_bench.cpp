@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/file_io.h"
-#include "federal/federal_files.h"
-#include "federal/federal_tables.h"
-#include "federal/federal_withholding.h"
-#include "paysheet/app.h"
+#include "engine/federal/federal_tables.h"
+#include "engine/federal/federal_withholding.h"
+#include "forms/federal/federal_files.h"
+#include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 
 namespace {

@@ -2,15 +2,15 @@
 // file, exporting it to a workbook.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
-#include "ledger/frm_year.h"
-#include "ledger/ledger_export.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/year_files.h"
-#include "ledger/year_ledger.h"
-#include "paysheet/app.h"
+#include "engine/ledger/year_ledger.h"
+#include "forms/ledger/ledger_export.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_files.h"
+#include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 #if __has_include("platform/xlsx_spreadsheet.h")
 #include "platform/xlsx_spreadsheet.h"
@@ -37,7 +37,8 @@ struct FullYear {
         app->profile.Weekly = true;
         app->profile.DedName5 = "CrUnion";
         figures.txtWeek = "12/28/2018";
-        figures.lbTaxDed = {"120.51", "62.37", "14.59", "40.12", "10.03", "5.00", "2.50", "7.25", "30.00", "45.10", "20.00"};
+        figures.lbTaxDed = {"120.51", "62.37", "14.59", "40.12", "10.03", "5.00",
+                            "2.50",   "7.25",  "30.00", "45.10", "20.00"};
         figures.TotalOt = 45.75f;
         figures.TotalTips = 12.5f;
         figures.GrossPay = 1003.17f;
@@ -46,7 +47,7 @@ struct FullYear {
         figures.lbSUI = "3.10";
         figures.lbCafe = "25.00";
         openYearLedger(*app);
-        for (int i = 0; i < kLedgerSlots; ++i) app->frmYear().PasteMe(i, figures);
+        for (int i = 0; i < kLedgerSlots; ++i) app->ledgerGridForm().PasteMe(i, figures);
         SaveAnnual(*app);
     }
     ~FullYear() {
@@ -57,7 +58,7 @@ struct FullYear {
 
 void BM_PostIntoFullWeeklyLedger(benchmark::State& state) {
     FullYear year("post");
-    FrmYear& grid = year.app->frmYear();
+    LedgerGridForm& grid = year.app->ledgerGridForm();
     int i = 0;
     for (auto _ : state) {
         grid.PasteMe(i, year.figures);

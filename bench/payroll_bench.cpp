@@ -11,18 +11,18 @@
 #include <filesystem>
 #include <memory>
 
-#include "employee/new_open_save.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/payroll/payroll_run_form.h"
+#include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/state_form.h"
 #include "gui/platform/qt_printer.h"
-#include "paysheet/app.h"
-#include "paysheet/form1.h"
-#include "payroll/frm_payroll_run.h"
 #include "platform/headless/scripted_ui.h"
-#include "state/dialog_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Method = qv::DialogState::MethodBox;
+using Method = qv::StateForm::MethodBox;
 
 constexpr int kEmployees = 1000;
 constexpr qv::Date kToday{2018, 6, 15};
@@ -38,10 +38,10 @@ const fs::path& folder() {
         qv::platform::ScriptedUi ui;
         qv::platform::FixedClock clock(kToday);
         qv::App app(ui, clock, dir / "kinds");
-        app.form1();
-        const std::optional<Method> methods[] = {std::nullopt,       Method::Louis,   Method::Iowa,   Method::Missouri,
-                                                 Method::Mass,       Method::Oregon,  Method::Kentucky, Method::Utah,
-                                                 Method::Alabama,    Method::Wiscon,  Method::WisconApril, Method::NC,
+        app.paySheetForm();
+        const std::optional<Method> methods[] = {std::nullopt,    Method::Louis,  Method::Iowa,        Method::Missouri,
+                                                 Method::Mass,    Method::Oregon, Method::Kentucky,    Method::Utah,
+                                                 Method::Alabama, Method::Wiscon, Method::WisconApril, Method::NC,
                                                  Method::Ariz};
         int kind = 0;
         std::vector<std::string> kinds;
@@ -51,7 +51,7 @@ const fs::path& folder() {
                 ui.answerNo().answerInput(name);
                 qv::NewUser(app);
                 if (m) {
-                    qv::DialogState& d = app.dialogState();
+                    qv::StateForm& d = app.stateForm();
                     d.show();
                     d.pressMethodBox(*m);
                     d.OKButton_Click();
@@ -89,9 +89,9 @@ struct Run {
     qv::platform::ScriptedUi ui;
     qv::platform::FixedClock clock{kToday};
     qv::App app{ui, clock, folder()};
-    qv::FrmPayrollRun& run;
-    Run() : run(app.frmPayrollRun()) {
-        app.form1();
+    qv::PayrollRunForm& run;
+    Run() : run(app.payrollRunForm()) {
+        app.paySheetForm();
         run.show();
         for (std::size_t i = 0; i < run.rows.size(); ++i) {
             run.setAmount(i, 0, i % 2 ? "40" : "80");

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "gui/platform/qt_printer.h"
-#include "printing/check_print.h"
-#include "printing/pay_stub.h"
 #include "../tests/printing/stub_fixture.h"
+#include "forms/printing/check_print.h"
+#include "forms/printing/pay_stub.h"
+#include "gui/platform/qt_printer.h"
 
 namespace {
 

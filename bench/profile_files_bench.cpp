@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "employee/profile_files.h"
-#include "leave/leave_balances.h"
-#include "paysheet/app.h"
-#include "paysheet/form1.h"
+#include "engine/employee/profile_files.h"
+#include "engine/leave/leave_balances.h"
+#include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "platform/headless/scripted_ui.h"
 
 namespace {
@@ -31,7 +31,7 @@ struct Employee {
         std::error_code ec;
         std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / "Federal18.dtt", dir / "Federal18.dtt", ec);
         app = std::make_unique<App>(ui, clock, dir);
-        app->form1();
+        app->paySheetForm();
         app->UserFile = "Bench";
         EmployeeProfile& p = app->profile;
         p.HourRate = 18.25f;

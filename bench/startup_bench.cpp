@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "forms/paysheet/app.h"
 #include "gui/desktop.h"
 #include "gui/views/views.h"
-#include "paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 
 namespace {

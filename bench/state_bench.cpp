@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "paysheet/app.h"
+#include "engine/state/state_methods.h"
+#include "engine/state/state_settings.h"
+#include "forms/paysheet/app.h"
+#include "forms/state/state_files.h"
+#include "forms/state/state_form.h"
+#include "forms/state/state_method_table.h"
 #include "platform/headless/scripted_ui.h"
-#include "state/dialog_state.h"
-#include "state/state_files.h"
-#include "state/state_method_table.h"
-#include "state/state_methods.h"
-#include "state/state_settings.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Session {
         app.period.GrossPay = 1000;
         app.period.FedTax = 100;
         app.state.UseOregon = 1;
-        qv::DialogState& d = app.dialogState();
+        qv::StateForm& d = app.stateForm();
         d.ensureLoaded();
         d.ckOregon = 1;
         d.fillVari();
@@ -38,7 +38,7 @@ struct Session {
 // preset, the boxes back into the record; then the method. No file access.
 void BM_OpeningAndOregonInMemory(benchmark::State& st) {
     Session s(std::filesystem::temp_directory_path() / "qv_state_bench_none");
-    qv::DialogState& d = s.app.dialogState();
+    qv::StateForm& d = s.app.stateForm();
     for (auto _ : st) {
         d.boxesFromRecord();
         d.methodBoxesFromRecord();
@@ -60,7 +60,7 @@ void BM_OpeningWithFileAndOregon(benchmark::State& st) {
     Session s(folder);
     s.app.UserFile = "Bench";
     qv::SaveStateFile(s.app);
-    qv::DialogState& d = s.app.dialogState();
+    qv::StateForm& d = s.app.stateForm();
     for (auto _ : st) {
         d.unload();
         d.ensureLoaded();

@@ -6,22 +6,22 @@
 #include <fstream>
 #include <string>
 
-#include "employee/new_open_save.h"
-#include "employee/profile_files.h"
-#include "employee/saved_period.h"
+#include "engine/employee/profile_files.h"
+#include "engine/leave/leave_balances.h"
+#include "engine/ledger/year_ledger.h"
+#include "engine/local/city_tables.h"
+#include "engine/local/non_city_table.h"
+#include "engine/state/state_settings.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/employee/saved_period.h"
+#include "forms/ledger/year_files.h"
+#include "forms/local/city_files.h"
+#include "forms/local/non_city_files.h"
+#include "forms/paysheet/app.h"
+#include "forms/printing/print_heading.h"
+#include "forms/state/state_files.h"
 #include "fuzz_support.h"
-#include "leave/leave_balances.h"
-#include "ledger/year_files.h"
-#include "ledger/year_ledger.h"
-#include "local/city_files.h"
-#include "local/city_tables.h"
-#include "local/non_city_files.h"
-#include "local/non_city_table.h"
-#include "paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
-#include "printing/print_heading.h"
-#include "state/state_files.h"
-#include "state/state_settings.h"
 
 using namespace qv;
 

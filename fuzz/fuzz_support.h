@@ -14,7 +14,8 @@ namespace qv::fuzz {
 // A folder of this process, emptied before each input.
 inline const std::filesystem::path& scratchFolder() {
     static const std::filesystem::path folder = [] {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         auto f = base / ("quorvane_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(f);
         std::atexit([] {
@@ -28,7 +29,8 @@ inline const std::filesystem::path& scratchFolder() {
 
 inline void emptyScratchFolder() {
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(scratchFolder(), ec)) std::filesystem::remove_all(e.path(), ec);
+    for (const auto& e : std::filesystem::directory_iterator(scratchFolder(), ec))
+        std::filesystem::remove_all(e.path(), ec);
 }
 
 inline std::string_view asText(const std::uint8_t* data, std::size_t size) {

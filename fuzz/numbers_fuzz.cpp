@@ -14,7 +14,7 @@ using namespace qv;
 
 namespace {
 
-constexpr std::string_view kFormats[] = {kFmtAmount, kFmtDollar,   kFmtLedger,    kFmtRate,
+constexpr std::string_view kFormats[] = {kFmtAmount, kFmtDollar,  kFmtLedger,    kFmtRate,
                                          kFmtCheck,  kFmtPercent, kFmtDollarOpt, kFmtTwoPlaces};
 
 void formatEverywhere(float f, double d) {

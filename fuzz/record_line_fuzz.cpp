@@ -21,17 +21,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             for (std::size_t k = 0; !in.atEnd(); ++k) {
                 switch ((data[0] + k) % 7) {
-                    case 0: in.single(); break;
-                    case 1: in.dbl(); break;
-                    case 2: in.currency(); break;
-                    case 3: in.integer(); break;
-                    case 4: in.boolean(); break;
-                    case 5: in.text(); break;
-                    default: in.value(); break;
+                case 0:
+                    in.single();
+                    break;
+                case 1:
+                    in.dbl();
+                    break;
+                case 2:
+                    in.currency();
+                    break;
+                case 3:
+                    in.integer();
+                    break;
+                case 4:
+                    in.boolean();
+                    break;
+                case 5:
+                    in.text();
+                    break;
+                default:
+                    in.value();
+                    break;
                 }
             }
-        } catch (const RecordReadError&) {
-        }
+        } catch (const RecordReadError&) {}
     }
 
     // Whatever text is written comes back, quotes and line ends aside.

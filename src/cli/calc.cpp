@@ -6,7 +6,7 @@
 #include "cli/ledger_post.h"
 #include "cli/sheet_amounts.h"
 #include "cli/sheet_output.h"
-#include "paysheet/form1.h"
+#include "forms/paysheet/pay_sheet_form.h"
 
 namespace qv::cli {
 namespace {
@@ -35,7 +35,7 @@ int run(Session& s) {
     // A refused or incomplete calculation is printed with its message; it is
     // neither kept as a period nor posted.
     int status = calculateSheet(s, o.sheet);
-    Form1& sheet = s.app->form1();
+    PaySheetForm& sheet = s.app->paySheetForm();
     if (status == kOk && o.savePeriod && !sheet.cmdSavePrev_Click()) status = kFailed;
     if (status == kOk && o.post) status = postPeriodFromCli(s, *o.post);
     return printSheet(s, o.json, status);

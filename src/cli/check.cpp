@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "cli/print_target.h"
-#include "employee/profile_files.h"
-#include "printing/check_amount.h"
-#include "printing/check_print.h"
+#include "engine/employee/profile_files.h"
+#include "forms/printing/check_amount.h"
+#include "forms/printing/check_print.h"
 
 namespace qv::cli {
 namespace {

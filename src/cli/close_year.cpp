@@ -4,8 +4,8 @@
 #include "cli/report.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/employee_records.h"
-#include "ledger/year_closing.h"
+#include "engine/employee/employee_records.h"
+#include "engine/ledger/year_closing.h"
 
 namespace qv::cli {
 namespace {
@@ -20,8 +20,8 @@ bool closeYear(Session& s) {
         return false;
     }
     std::string why;
-    const std::optional<YearClose> plan = planYearClose(
-        app.folder(), name, rec.profile.Weekly, rec.ledger, rec.ledgerFileBytes.value_or(std::string()), &why);
+    const std::optional<YearClose> plan = planYearClose(app.folder(), name, rec.profile.Weekly, rec.ledger,
+                                                        rec.ledgerFileBytes.value_or(std::string()), &why);
     if (!plan) {
         s.ui.message(why, kCloseYearTitle);
         return false;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "paysheet/app.h"
+#include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 
 namespace qv::cli {

@@ -9,8 +9,8 @@
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "filings/employer.h"
-#include "filings/filing_report.h"
+#include "engine/filings/employer.h"
+#include "forms/filings/filing_report.h"
 
 namespace qv::cli {
 namespace {

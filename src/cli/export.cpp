@@ -6,8 +6,8 @@
 #include "cli/ledger_record.h"
 #include "cli/ledger_year.h"
 #include "cli/report.h"
-#include "ledger/ledger_export.h"
-#include "ledger/year_close.h"
+#include "forms/ledger/ledger_export.h"
+#include "forms/ledger/year_close.h"
 #include "platform/xlsx_spreadsheet.h"
 
 namespace qv::cli {

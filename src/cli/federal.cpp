@@ -12,11 +12,11 @@
 #include "common/format.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "federal/annual_withholding.h"
-#include "federal/federal_files.h"
-#include "federal/federal_tables.h"
-#include "federal/federal_withholding.h"
-#include "federal/tax_year_file.h"
+#include "engine/federal/annual_withholding.h"
+#include "engine/federal/federal_tables.h"
+#include "engine/federal/federal_withholding.h"
+#include "engine/federal/tax_year_file.h"
+#include "forms/federal/federal_files.h"
 
 namespace qv::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include "cli/report.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "filings/filings.h"
+#include "forms/filings/filings.h"
 #include "platform/xlsx_spreadsheet.h"
 
 namespace qv::cli {
@@ -110,10 +110,14 @@ nlohmann::ordered_json jsonSui(const SuiFigures& f) {
 std::string validate() {
     ReportOptions& o = opts();
     FilingRequest& r = o.request;
-    if (o.form == "941") r.kind = FilingKind::Form941;
-    else if (o.form == "940") r.kind = FilingKind::Form940;
-    else if (o.form == "sui" || o.form == "SUI") r.kind = FilingKind::Sui;
-    else return "the report is 941, 940 or sui.";
+    if (o.form == "941")
+        r.kind = FilingKind::Form941;
+    else if (o.form == "940")
+        r.kind = FilingKind::Form940;
+    else if (o.form == "sui" || o.form == "SUI")
+        r.kind = FilingKind::Sui;
+    else
+        return "the report is 941, 940 or sui.";
     if (r.kind == FilingKind::Form940) {
         if (!o.quarter.empty()) return "Form 940 is for a year: give --year YYYY.";
         if (o.year < 1900 || o.year > 9999) return "give --year YYYY.";
@@ -172,12 +176,19 @@ int run(Session& s) {
         return kFailed;
     }
     if (f.periods == 0)
-        reportMessage(o.request.quarter ? "No pay periods were paid in this quarter." : "No pay periods were paid in this year.");
+        reportMessage(o.request.quarter ? "No pay periods were paid in this quarter."
+                                        : "No pay periods were paid in this year.");
     if (o.json) {
         switch (o.request.kind) {
-        case FilingKind::Form941: std::cout << json941(f.f941).dump(2) << "\n"; break;
-        case FilingKind::Form940: std::cout << json940(f.f940).dump(2) << "\n"; break;
-        case FilingKind::Sui: std::cout << jsonSui(f.sui).dump(2) << "\n"; break;
+        case FilingKind::Form941:
+            std::cout << json941(f.f941).dump(2) << "\n";
+            break;
+        case FilingKind::Form940:
+            std::cout << json940(f.f940).dump(2) << "\n";
+            break;
+        case FilingKind::Sui:
+            std::cout << jsonSui(f.sui).dump(2) << "\n";
+            break;
         }
         return kOk;
     }

@@ -5,7 +5,7 @@
 #include "cli/sheet_output.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/saved_period.h"
+#include "forms/employee/saved_period.h"
 
 namespace qv::cli {
 namespace {
@@ -24,8 +24,10 @@ int run(Session& s) {
     App& app = *s.app;
     // A bare name is looked for in the working folder.
     std::filesystem::path file = opts().file;
-    if (file.is_relative() && fileExists(app.folder() / file)) file = app.folder() / file;
-    else if (file.is_relative()) file = std::filesystem::absolute(file);
+    if (file.is_relative() && fileExists(app.folder() / file))
+        file = app.folder() / file;
+    else if (file.is_relative())
+        file = std::filesystem::absolute(file);
     s.ui.answerFile(file);
     if (!GetPayPeriod(app)) {
         reportError("get-period", notASavedPeriodMessage(opts().file));

@@ -11,11 +11,11 @@
 #include "cli/ledger_year.h"
 #include "cli/report.h"
 #include "cli/sheet_output.h"
-#include "ledger/frm_year.h"
-#include "ledger/frm_year_tot.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/year_close.h"
-#include "ledger/year_ledger.h"
+#include "engine/ledger/year_ledger.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_close.h"
+#include "forms/ledger/year_totals_form.h"
 
 namespace qv::cli {
 namespace {
@@ -36,38 +36,55 @@ LedgerOptions& opts() {
 struct GridColumn {
     const char* field;
     const char* heading;
-    FrmYear::Column FrmYear::*cells;
+    LedgerGridForm::Column LedgerGridForm::*cells;
 };
 const std::array<GridColumn, 16> kGrid = {{
-    {"YrDate", "Date", &FrmYear::txtDate},     {"YrFed", "Federal", &FrmYear::txtFed},
-    {"YrSS", "SS", &FrmYear::txtSS},           {"YrMedi", "Medi", &FrmYear::txtMedi},
-    {"YrState", "State", &FrmYear::txtState},  {"YrCity", "City", &FrmYear::txtCity},
-    {"YrMuni", "", &FrmYear::txtMuni},         {"YrBond", "", &FrmYear::txtBond},
-    {"YrDues", "", &FrmYear::txtDues},         {"YrPen", "", &FrmYear::txtPen},
-    {"YrMisc", "", &FrmYear::txtMisc},         {"YrKplan", "K-Plan", &FrmYear::txtKplan},
-    {"YrTips", "Tips", &FrmYear::txtTips},     {"YrOT", "OT", &FrmYear::txtOT},
-    {"YrNet", "Net", &FrmYear::txtNet},        {"YrGross", "Gross", &FrmYear::txtGross},
+    {"YrDate", "Date", &LedgerGridForm::txtDate},
+    {"YrFed", "Federal", &LedgerGridForm::txtFed},
+    {"YrSS", "SS", &LedgerGridForm::txtSS},
+    {"YrMedi", "Medi", &LedgerGridForm::txtMedi},
+    {"YrState", "State", &LedgerGridForm::txtState},
+    {"YrCity", "City", &LedgerGridForm::txtCity},
+    {"YrMuni", "", &LedgerGridForm::txtMuni},
+    {"YrBond", "", &LedgerGridForm::txtBond},
+    {"YrDues", "", &LedgerGridForm::txtDues},
+    {"YrPen", "", &LedgerGridForm::txtPen},
+    {"YrMisc", "", &LedgerGridForm::txtMisc},
+    {"YrKplan", "K-Plan", &LedgerGridForm::txtKplan},
+    {"YrTips", "Tips", &LedgerGridForm::txtTips},
+    {"YrOT", "OT", &LedgerGridForm::txtOT},
+    {"YrNet", "Net", &LedgerGridForm::txtNet},
+    {"YrGross", "Gross", &LedgerGridForm::txtGross},
 }};
 
 struct TotalBox {
     const char* sum;
-    std::string FrmYearTot::*box;
+    std::string YearTotalsForm::*box;
 };
 const std::array<TotalBox, 18> kTotals = {{
-    {"TotFed", &FrmYearTot::txtTotFed},     {"TotSS", &FrmYearTot::txtTotSS},
-    {"TotMedi", &FrmYearTot::txtTotMedi},   {"TotState", &FrmYearTot::txtTotState},
-    {"TotCity", &FrmYearTot::txtTotCity},   {"TotMuni", &FrmYearTot::txtTotMuni},
-    {"TotBond", &FrmYearTot::txtTotBond},   {"TotDues", &FrmYearTot::txtTotDues},
-    {"TotPen", &FrmYearTot::txtTotPen},     {"TotMisc", &FrmYearTot::txtTotMisc},
-    {"TotKplan", &FrmYearTot::txtTotKplan}, {"TotTips", &FrmYearTot::txtTotTips},
-    {"TotOT", &FrmYearTot::txtTotOT},       {"TotNet", &FrmYearTot::txtTotNet},
-    {"TotGross", &FrmYearTot::txtTotGross}, {"TotSdi", &FrmYearTot::txtTotSdi},
-    {"TotSui", &FrmYearTot::txtTotSui},     {"TotCafe", &FrmYearTot::txtTotCafe},
+    {"TotFed", &YearTotalsForm::txtTotFed},
+    {"TotSS", &YearTotalsForm::txtTotSS},
+    {"TotMedi", &YearTotalsForm::txtTotMedi},
+    {"TotState", &YearTotalsForm::txtTotState},
+    {"TotCity", &YearTotalsForm::txtTotCity},
+    {"TotMuni", &YearTotalsForm::txtTotMuni},
+    {"TotBond", &YearTotalsForm::txtTotBond},
+    {"TotDues", &YearTotalsForm::txtTotDues},
+    {"TotPen", &YearTotalsForm::txtTotPen},
+    {"TotMisc", &YearTotalsForm::txtTotMisc},
+    {"TotKplan", &YearTotalsForm::txtTotKplan},
+    {"TotTips", &YearTotalsForm::txtTotTips},
+    {"TotOT", &YearTotalsForm::txtTotOT},
+    {"TotNet", &YearTotalsForm::txtTotNet},
+    {"TotGross", &YearTotalsForm::txtTotGross},
+    {"TotSdi", &YearTotalsForm::txtTotSdi},
+    {"TotSui", &YearTotalsForm::txtTotSui},
+    {"TotCafe", &YearTotalsForm::txtTotCafe},
 }};
 
 void printJson(App& app) {
-    FrmYear& grid = app.frmYear();
-    FrmYearTot& tot = app.frmYearTot();
+    LedgerGridForm& grid = app.ledgerGridForm();
+    YearTotalsForm& tot = app.yearTotalsForm();
     nlohmann::ordered_json out;
     out["rows"] = nlohmann::ordered_json::array();
     const int n = activeSlots(app.profile.Weekly);
@@ -83,8 +100,8 @@ void printJson(App& app) {
 }
 
 void printText(App& app) {
-    FrmYear& grid = app.frmYear();
-    FrmYearTot& tot = app.frmYearTot();
+    LedgerGridForm& grid = app.ledgerGridForm();
+    YearTotalsForm& tot = app.yearTotalsForm();
     constexpr int kWidth = 11;
     std::ostringstream line;
     line << std::left << std::setw(5) << "Week";
@@ -128,10 +145,12 @@ int run(Session& s) {
         reportMessages(s.ui);
         return kFailed;
     }
-    if (o.deleteRow) app.frmYear().DeleteRow(*o.deleteRow - 1);
-    if (o.clear) app.frmYear().ClearAll();
-    if (o.json) printJson(app);
-    else printText(app);
+    if (o.deleteRow) app.ledgerGridForm().DeleteRow(*o.deleteRow - 1);
+    if (o.clear) app.ledgerGridForm().ClearAll();
+    if (o.json)
+        printJson(app);
+    else
+        printText(app);
     bool ok = true;
     if (edit) {
         s.ui.answerYes();
@@ -176,7 +195,7 @@ int postPeriodFromCli(Session& session, int period) {
         return kUsage;
     }
     openYearLedger(app);
-    app.frmYear().PasteMe(period - 1);
+    app.ledgerGridForm().PasteMe(period - 1);
     session.ui.answerYes();
     return closeLedger(app) ? kOk : kFailed;
 }

@@ -1,11 +1,11 @@
 // quorvane-cli ledger-print: the employee's year ledger on paper.
+#include "forms/printing/ledger_print.h"
 #include "cli/ledger_record.h"
 #include "cli/ledger_year.h"
 #include "cli/print_target.h"
 #include "cli/report.h"
 #include "common/date.h"
-#include "ledger/year_close.h"
-#include "printing/ledger_print.h"
+#include "forms/ledger/year_close.h"
 
 namespace qv::cli {
 namespace {
@@ -24,9 +24,8 @@ int run(Session& session) {
     if (!printer) return kFailed;
     // The heading as the stub reads it, from its file.
     LoadHeading(app);
-    printLedger(*app.printer, LedgerPrintSources{app.heading, app.UserFile, shortDate(app.clock().today()),
-                                                 app.profile, shown->ledger,
-                                                 openingBalancesOf(app, shown->year, false)});
+    printLedger(*app.printer, LedgerPrintSources{app.heading, app.UserFile, shortDate(app.clock().today()), app.profile,
+                                                 shown->ledger, openingBalancesOf(app, shown->year, false)});
     reportMessages(session.ui);
     return printer->finish();
 }

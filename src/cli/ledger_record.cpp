@@ -2,9 +2,9 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "ledger/ledger_years.h"
-#include "ledger/year_close.h"
-#include "ledger/year_files.h"
+#include "engine/ledger/ledger_years.h"
+#include "forms/ledger/year_close.h"
+#include "forms/ledger/year_files.h"
 
 namespace qv::cli {
 

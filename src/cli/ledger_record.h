@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "cli/command.h"
-#include "ledger/year_ledger.h"
+#include "engine/ledger/year_ledger.h"
 
 namespace qv::cli {
 
 struct ShownLedger {
-    YearLedger ledger;  // its sums those of its rows
-    int year = 0;       // the year whose opening balances count in it
+    YearLedger ledger;    // its sums those of its rows
+    int year = 0;         // the year whose opening balances count in it
     bool closed = false;  // a closed year's file, shown read only
 };
 

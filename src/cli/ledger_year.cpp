@@ -1,7 +1,7 @@
 #include "cli/ledger_year.h"
 
-#include "ledger/mdi_form1.h"
-#include "ledger/year_close.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/year_close.h"
 
 namespace qv::cli {
 

@@ -7,7 +7,7 @@
 #include "cli/report.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "shell/shipped_files.h"
+#include "engine/shell/shipped_files.h"
 
 namespace qv::cli {
 
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     cliApp.require_subcommand(1);
     Session session;
     std::string folder, user, date;
-    auto* folderOpt = cliApp.add_option("--folder", folder, "The working folder (default: $QUORVANE_FOLDER, else ~/Quorvane)");
+    auto* folderOpt =
+        cliApp.add_option("--folder", folder, "The working folder (default: $QUORVANE_FOLDER, else ~/Quorvane)");
     auto* userOpt = cliApp.add_option("--user", user, "Open this employee before the command");
     auto* dateOpt = cliApp.add_option("--date", date, "Set the pay date text after opening");
 

@@ -5,8 +5,8 @@
 #include "cli/sheet_output.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/new_open_save.h"
-#include "paysheet/form1.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/paysheet/pay_sheet_form.h"
 
 namespace qv::cli {
 namespace {
@@ -30,7 +30,7 @@ std::string validate() {
 
 int run(Session& s) {
     App& app = *s.app;
-    s.ui.answerNo();              // "........SAVE PREVIOUS USER?"
+    s.ui.answerNo();                // "........SAVE PREVIOUS USER?"
     s.ui.answerInput(opts().name);  // "Enter new user:"
     // New stops at an existing name; a calculation that could not write the
     // new employee's files, or showed another failure, is no success either.

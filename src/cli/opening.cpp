@@ -1,8 +1,8 @@
 // quorvane-cli opening: the employee's opening balances of a year (what was
 // paid before the first pay period kept here). With amount options they are
 // set (the others kept) and saved; without, they are shown.
-#include <iostream>
 #include <iomanip>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -13,17 +13,17 @@
 #include "common/file_io.h"
 #include "common/format.h"
 #include "common/messages.h"
-#include "ledger/frm_opening.h"
-#include "ledger/ledger_years.h"
-#include "ledger/year_close.h"
+#include "engine/ledger/ledger_years.h"
+#include "forms/ledger/opening_balances_form.h"
+#include "forms/ledger/year_close.h"
 
 namespace qv::cli {
 namespace {
 
 // The command-line name of each amount, in the file's order.
-constexpr std::array<const char*, 18> kOptionNames = {
-    "gross", "federal", "socsec", "medicare", "state", "city", "ded5", "ded6", "ded7",
-    "ded8",  "ded9",    "kplan",  "sdi",      "sui",   "cafe", "tips", "ot",   "net"};
+constexpr std::array<const char*, 18> kOptionNames = {"gross", "federal", "socsec", "medicare", "state", "city",
+                                                      "ded5",  "ded6",    "ded7",   "ded8",     "ded9",  "kplan",
+                                                      "sdi",   "sui",     "cafe",   "tips",     "ot",    "net"};
 
 struct OpeningOptions {
     int year = 0;

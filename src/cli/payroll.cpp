@@ -12,7 +12,7 @@
 #include "cli/print_target.h"
 #include "cli/report.h"
 #include "cli/sheet_output.h"
-#include "payroll/frm_payroll_run.h"
+#include "forms/payroll/payroll_run_form.h"
 #include "platform/xlsx_spreadsheet.h"
 
 namespace qv::cli {
@@ -69,12 +69,13 @@ std::string unavailable() {
     return {};
 }
 
-void printJson(const FrmPayrollRun& run) {
+void printJson(const PayrollRunForm& run) {
     nlohmann::ordered_json out;
     out["payDate"] = run.txtDate;
     auto amounts = [](const RegisterLine& l) {
         nlohmann::ordered_json a;
-        for (std::size_t c = 0; c < kRegisterAmounts; ++c) a[std::string(kRegisterHeadings[c])] = registerNumber(l.amounts[c]);
+        for (std::size_t c = 0; c < kRegisterAmounts; ++c)
+            a[std::string(kRegisterHeadings[c])] = registerNumber(l.amounts[c]);
         return a;
     };
     out["employees"] = nlohmann::ordered_json::array();
@@ -83,15 +84,17 @@ void printJson(const FrmPayrollRun& run) {
         nlohmann::ordered_json e;
         e["employee"] = r.name;
         e["ledgerRow"] = r.txtRow;
-        if (r.calculated) e["amounts"] = amounts(r.line);
-        else e["stopped"] = r.lbMessage;
+        if (r.calculated)
+            e["amounts"] = amounts(r.line);
+        else
+            e["stopped"] = r.lbMessage;
         out["employees"].push_back(e);
     }
     out["totals"] = amounts(run.reg.totals);
     std::cout << jsonText(std::move(out)) << "\n";
 }
 
-void printText(const FrmPayrollRun& run) {
+void printText(const PayrollRunForm& run) {
     std::cout << registerText(run.reg);
     for (const PayrollRow& r : run.rows)
         if (r.stopped()) std::cout << "STOPPED " << r.name << ": " << r.lbMessage << "\n";
@@ -110,7 +113,7 @@ int printTo(Session& s, const std::string& file, const std::function<bool(platfo
 int run(Session& s) {
     const PayrollOptions& o = opts();
     App& app = *s.app;
-    FrmPayrollRun& run = app.frmPayrollRun();
+    PayrollRunForm& run = app.payrollRunForm();
     run.ensureLoaded();
     run.txtDate_Change(o.date);
     if (!o.employees.empty()) {
@@ -132,8 +135,10 @@ int run(Session& s) {
         reportMessages(s.ui);
         return kFailed;
     }
-    if (o.json) printJson(run);
-    else printText(run);
+    if (o.json)
+        printJson(run);
+    else
+        printText(run);
     if (!whole) {
         reportMessages(s.ui);
         return kFailed;

@@ -2,13 +2,13 @@
 
 #include "cli/ledger_record.h"
 #include "cli/report.h"
-#include "common/file_io.h"
 #include "common/date.h"
+#include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/profile_files.h"
-#include "ledger/ledger_years.h"
-#include "ledger/year_close.h"
-#include "paysheet/pay_sheet_snapshot.h"
+#include "engine/employee/profile_files.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/paysheet/pay_sheet_snapshot.h"
+#include "forms/ledger/year_close.h"
 #include "platform/headless/text_printer.h"
 
 #ifdef QUORVANE_HAS_DESKTOP
@@ -91,8 +91,8 @@ std::unique_ptr<OpenedPrinter> OpenedPrinter::open(Session& session, const Print
         return p;
     }
 #ifdef QUORVANE_HAS_DESKTOP
-    auto qt = target.out.empty() ? gui::QtPrinter::toSystemPrinter(target.printerName)
-                                 : gui::QtPrinter::toPdf(target.out);
+    auto qt =
+        target.out.empty() ? gui::QtPrinter::toSystemPrinter(target.printerName) : gui::QtPrinter::toPdf(target.out);
     if (!qt->error().empty()) {
         reportError(qt->error());
         return nullptr;

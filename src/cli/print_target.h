@@ -12,8 +12,8 @@
 
 #include "cli/command.h"
 #include "cli/sheet_amounts.h"
+#include "forms/printing/print_sources.h"
 #include "platform/printer.h"
-#include "printing/print_sources.h"
 
 namespace qv::cli {
 
@@ -55,9 +55,8 @@ int calculateAndPrint(Session& session, const SheetAmounts& amounts, const Print
                       const std::function<void(Session&)>& print);
 // What the stub and the check print of the period just calculated, from the
 // records alone: the profile and the year ledger read again from the
-// employee's files, the heading file, the amounts as typed and the pay date. Nothing (and the reason on stderr) when a file
-// cannot be read or an amount is beyond what can be printed (the program's
-// message is shown).
+// employee's files, the heading file, the amounts as typed and the pay date. Nothing (and the reason on stderr) when a
+// file cannot be read or an amount is beyond what can be printed (the program's message is shown).
 std::optional<StubData> periodPrintData(Session& session, const SheetAmounts& amounts);
 
 // Their usage check: the amounts, then the target.

@@ -11,8 +11,8 @@
 #include "cli/sheet_output.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
-#include "employee/new_open_save.h"
-#include "employee/profile_entry.h"
+#include "engine/employee/profile_entry.h"
+#include "forms/employee/new_open_save.h"
 
 namespace qv::cli {
 namespace {
@@ -36,8 +36,10 @@ bool ssnShaped(const std::string& text) {
     std::string digits;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') digits += c;
-        else if (!(c == '-' && (i == 3 || i == 6) && text.size() == 11)) return false;
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (!(c == '-' && (i == 3 || i == 6) && text.size() == 11))
+            return false;
     }
     return digits.size() == 9;
 }

@@ -4,9 +4,9 @@
 #include "cli/report.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/new_open_save.h"
-#include "paysheet/calculate.h"
-#include "paysheet/form1.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/paysheet/calculate.h"
+#include "forms/paysheet/pay_sheet_form.h"
 
 namespace qv::cli {
 
@@ -25,7 +25,7 @@ int prepareEmployee(Session& session) {
             reportError(noEmployeeMessage(name, app.folder().string(), file.filename().string()));
             return kFailed;
         }
-        app.form1();  // the program starts
+        app.paySheetForm();  // the program starts
         const std::size_t damagedBefore = app.damagedFilesSeen();
         session.ui.answerFile(file);
         const bool opened = OpenUser(app);
@@ -35,10 +35,10 @@ int prepareEmployee(Session& session) {
             return kFailed;
         }
     } else {
-        app.form1();
+        app.paySheetForm();
     }
     if (session.options.date) {
-        app.form1().txtWeek = *session.options.date;
+        app.paySheetForm().txtWeek = *session.options.date;
         showPayDateEdition(app);
     }
     return kOk;

@@ -6,8 +6,8 @@
 #include "common/key_filter.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "paysheet/calculate.h"
-#include "paysheet/form1.h"
+#include "forms/paysheet/calculate.h"
+#include "forms/paysheet/pay_sheet_form.h"
 
 namespace qv::cli {
 
@@ -48,7 +48,7 @@ bool typedAmountIsNumber(const std::string& text) {
 
 int calculateSheet(Session& session, const SheetAmounts& a) {
     App& app = *session.app;
-    Form1& sheet = app.form1();
+    PaySheetForm& sheet = app.paySheetForm();
     sheet.ensureLoaded();
     sheet.txtAmount = a.boxes;
     if (a.ot2x) {

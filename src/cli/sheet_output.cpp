@@ -8,7 +8,7 @@
 
 #include "cli/report.h"
 #include "common/text_encoding.h"
-#include "paysheet/form1.h"
+#include "forms/paysheet/pay_sheet_form.h"
 
 namespace qv::cli {
 
@@ -37,23 +37,23 @@ void line(std::ostream& out, std::string_view caption, const std::string& value,
 }  // namespace
 
 void printSheetText(std::ostream& out, App& app, const platform::ScriptedUi& ui) {
-    Form1& s = app.form1();
+    PaySheetForm& s = app.paySheetForm();
     out << s.Caption << "\n";
     out << "User: " << s.lbUser << "\n";
-    out << Form1::kWeekEndingLabel << " " << s.txtWeek << "\n";
-    out << Form1::kFederalTableLabel << "  " << s.lbTaxVer << "\n";
+    out << PaySheetForm::kWeekEndingLabel << " " << s.txtWeek << "\n";
+    out << PaySheetForm::kFederalTableLabel << "  " << s.lbTaxVer << "\n";
     if (!s.lbTableNotice.empty()) out << s.lbTableNotice << "\n";
     if (s.ckLouisPriorVisible)
-        out << "[" << (s.ckLouisPrior ? "x" : " ") << "] " << Form1::kLouisPriorCaption << "\n";
+        out << "[" << (s.ckLouisPrior ? "x" : " ") << "] " << PaySheetForm::kLouisPriorCaption << "\n";
 
-    out << "\n" << Form1::kHoursFrame << "\n";
+    out << "\n" << PaySheetForm::kHoursFrame << "\n";
     for (std::size_t i = 0; i < s.txtAmount.size(); ++i) {
-        std::string caption(Form1::kAmountCaptions[i]);
+        std::string caption(PaySheetForm::kAmountCaptions[i]);
         if (i == 2) caption += s.opt2x ? " (2X)" : " (1X)";
         line(out, caption, s.txtAmount[i]);
     }
 
-    out << "\n" << Form1::kTaxesFrame << "\n";
+    out << "\n" << PaySheetForm::kTaxesFrame << "\n";
     for (std::size_t i = 0; i < s.lbTaxDed.size(); ++i) line(out, s.lbTaxTag[i], s.lbTaxDed[i]);
     line(out, s.lbTaxTag[14], s.lbSDI);
     line(out, s.lbTaxTag[15], s.lbSUI);
@@ -63,11 +63,11 @@ void printSheetText(std::ostream& out, App& app, const platform::ScriptedUi& ui)
     line(out, s.lbTaxTag[11], s.lbOverT, 0);
     line(out, s.lbTaxTag[17], s.lbTips, 0);
 
-    out << "\n" << Form1::kResultsFrame << "\n";
-    line(out, Form1::kGrossCaption, s.lbGross);
-    line(out, Form1::kTaxesCaption, s.lbTaxes);
-    line(out, Form1::kDeductCaption, s.lbDeduct);
-    line(out, Form1::kNetCaption, s.lbNet);
+    out << "\n" << PaySheetForm::kResultsFrame << "\n";
+    line(out, PaySheetForm::kGrossCaption, s.lbGross);
+    line(out, PaySheetForm::kTaxesCaption, s.lbTaxes);
+    line(out, PaySheetForm::kDeductCaption, s.lbDeduct);
+    line(out, PaySheetForm::kNetCaption, s.lbNet);
 
     const auto messages = ui.messages();
     if (!messages.empty()) {
@@ -78,7 +78,7 @@ void printSheetText(std::ostream& out, App& app, const platform::ScriptedUi& ui)
 
 std::string sheetJson(App& app, const platform::ScriptedUi& ui) {
     using nlohmann::ordered_json;
-    Form1& s = app.form1();
+    PaySheetForm& s = app.paySheetForm();
     const PayPeriod& p = app.period;
     ordered_json j;
     j["title"] = s.Caption;

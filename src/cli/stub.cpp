@@ -1,6 +1,6 @@
 // quorvane-cli stub: calculate the period, then print its pay stub.
 #include "cli/print_target.h"
-#include "printing/pay_stub.h"
+#include "forms/printing/pay_stub.h"
 
 namespace qv::cli {
 namespace {

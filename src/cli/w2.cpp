@@ -8,10 +8,10 @@
 #include "cli/print_target.h"
 #include "cli/report.h"
 #include "common/file_io.h"
-#include "filings/efw2.h"
-#include "filings/employer.h"
-#include "filings/w2.h"
-#include "filings/w2_print.h"
+#include "engine/filings/efw2.h"
+#include "engine/filings/employer.h"
+#include "engine/filings/w2.h"
+#include "forms/filings/w2_print.h"
 
 namespace qv::cli {
 namespace {
@@ -70,7 +70,8 @@ void printTable(const W2Year& y) {
     const W2Amounts w3 = w3Totals(y.employees);
     std::cout << "W-3  " << y.employees.size() << " W-2s\n";
     for (const W2BoxInfo& b : kW2Boxes)
-        std::cout << "  " << b.number << "\t" << centsText(w3[static_cast<std::size_t>(b.box)]) << "\t" << b.words << "\n";
+        std::cout << "  " << b.number << "\t" << centsText(w3[static_cast<std::size_t>(b.box)]) << "\t" << b.words
+                  << "\n";
 }
 
 bool employerOf(Session& s, EmployerRecord& er) {
@@ -130,7 +131,8 @@ int run(Session& s) {
         const std::vector<std::string> problems = checkEfw2(*text, er, o.year, y.employees);
         for (const std::string& p : problems) reportError("w2", o.check + ": " + p);
         if (!problems.empty()) return kFailed;
-        std::cout << o.check << ": sound, and it agrees with the " << y.employees.size() << " W-2s of " << o.year << ".\n";
+        std::cout << o.check << ": sound, and it agrees with the " << y.employees.size() << " W-2s of " << o.year
+                  << ".\n";
     }
     return status;
 }

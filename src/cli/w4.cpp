@@ -8,8 +8,8 @@
 #include "cli/report.h"
 #include "cli/w4_options.h"
 #include "common/format.h"
-#include "employee/w4_file.h"
-#include "federal/form_w4_entry.h"
+#include "engine/employee/w4_file.h"
+#include "engine/federal/form_w4_entry.h"
 
 namespace qv::cli {
 namespace {
@@ -46,8 +46,7 @@ void printForm(const App& app) {
 bool setsSomething() {
     const W4CommandOptions& o = opts();
     const W4Options& w = o.w4;
-    return !w.which.empty() || !o.status.empty() || w.step2 || w.noStep2 || w.step3 || w.step4a || w.step4b ||
-           w.step4c;
+    return !w.which.empty() || !o.status.empty() || w.step2 || w.noStep2 || w.step3 || w.step4a || w.step4b || w.step4c;
 }
 
 std::string validate() {
@@ -66,8 +65,8 @@ int run(Session& s) {
         // The boxes as the window shows the records, then what was given.
         W4Boxes boxes = boxesOfFormW4(app.w4, app.profile.FedAddL);
         if (!o.w4.which.empty()) boxes.from2020 = o.w4.which == "2020";
-        if (!boxes.from2020 && (!o.status.empty() || o.w4.step2 || o.w4.noStep2 || o.w4.step3 || o.w4.step4a ||
-                                o.w4.step4b)) {
+        if (!boxes.from2020 &&
+            (!o.status.empty() || o.w4.step2 || o.w4.noStep2 || o.w4.step3 || o.w4.step4a || o.w4.step4b)) {
             reportError("w4", "the employee has a Form W-4 from 2019 or earlier: give --w4 2020 with these steps.");
             return kUsage;
         }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/numbers.h"
-#include "federal/form_w4.h"
+#include "engine/federal/form_w4.h"
 
 namespace qv::cli {
 

@@ -36,8 +36,8 @@ inline constexpr const char* kBatchRecordName = ".quorvane.run";
 // permission bits; a new one is the owner's alone. False, with `error`, when
 // the batch could not be written: then no file was changed. `step`, when
 // given, is called as each step ends.
-bool commitFileBatch(const std::filesystem::path& folder, const std::vector<FileReplacement>& files,
-                     std::string* error, const std::function<void(BatchStep)>& step = nullptr);
+bool commitFileBatch(const std::filesystem::path& folder, const std::vector<FileReplacement>& files, std::string* error,
+                     const std::function<void(BatchStep)>& step = nullptr);
 
 // What the start of the program found of a batch a previous run left.
 enum class UnfinishedBatch { None, Finished, Discarded };

@@ -1,12 +1,12 @@
 #include "common/file_io.h"
 #include "common/file_batch.h"
 
-#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cctype>
 #include <cerrno>

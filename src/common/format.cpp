@@ -64,14 +64,23 @@ void roundTo(Decimal& d, int places) {
     if (d.isZero()) return;
     int keep = d.pointPos + places;  // number of digits to keep
     if (keep >= static_cast<int>(d.digits.size())) return;
-    if (keep < 0) { d = Decimal{}; return; }
+    if (keep < 0) {
+        d = Decimal{};
+        return;
+    }
     bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
     std::string kept = d.digits.substr(0, static_cast<std::size_t>(keep));
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') { kept[static_cast<std::size_t>(i)] = '0'; --i; }
-        if (i < 0) { kept.insert(kept.begin(), '1'); d.pointPos += 1; }
-        else kept[static_cast<std::size_t>(i)] += 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
+            kept[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            kept.insert(kept.begin(), '1');
+            d.pointPos += 1;
+        } else
+            kept[static_cast<std::size_t>(i)] += 1;
     }
     while (!kept.empty() && kept.back() == '0') kept.pop_back();
     d.digits = kept;
@@ -82,7 +91,10 @@ void roundTo(Decimal& d, int places) {
 void split(const Decimal& d, std::string& intPart, std::string& fracPart, int places) {
     intPart.clear();
     fracPart.clear();
-    if (d.isZero()) { fracPart.assign(static_cast<std::size_t>(places), '0'); return; }
+    if (d.isZero()) {
+        fracPart.assign(static_cast<std::size_t>(places), '0');
+        return;
+    }
     int n = static_cast<int>(d.digits.size());
     for (int i = 0; i < d.pointPos; ++i) intPart.push_back(i < n ? d.digits[static_cast<std::size_t>(i)] : '0');
     for (int i = d.pointPos; i < d.pointPos + places; ++i)
@@ -147,7 +159,10 @@ std::string render(Decimal d, std::string_view fmt) {
     if (d.negative && !d.isZero()) out.push_back('-');
     out += p.prefix;
     out += intPart;
-    if (p.hasPoint) { out.push_back('.'); out += fracPart; }
+    if (p.hasPoint) {
+        out.push_back('.');
+        out += fracPart;
+    }
     out += p.suffix;
     return out;
 }
@@ -159,7 +174,10 @@ std::string fileText(const Decimal& d, int significant) {
     if (d.pointPos > significant || d.pointPos < -9) {
         // Scientific form for magnitudes the plain form cannot carry.
         out += d.digits[0];
-        if (n > 1) { out.push_back('.'); out += d.digits.substr(1); }
+        if (n > 1) {
+            out.push_back('.');
+            out += d.digits.substr(1);
+        }
         int exp = d.pointPos - 1;
         char buf[16];
         std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
@@ -172,7 +190,10 @@ std::string fileText(const Decimal& d, int significant) {
         return out;
     }
     for (int i = 0; i < d.pointPos; ++i) out.push_back(i < n ? d.digits[static_cast<std::size_t>(i)] : '0');
-    if (n > d.pointPos) { out.push_back('.'); out += d.digits.substr(static_cast<std::size_t>(d.pointPos)); }
+    if (n > d.pointPos) {
+        out.push_back('.');
+        out += d.digits.substr(static_cast<std::size_t>(d.pointPos));
+    }
     return out;
 }
 
@@ -182,9 +203,7 @@ std::string formatNumber(float v, std::string_view fmt) { return render(toDecima
 std::string formatNumber(double v, std::string_view fmt) { return render(toDecimal(v, 15), fmt); }
 std::string formatNumber(Currency v, std::string_view fmt) { return render(currencyDecimal(v), fmt); }
 
-float roundCents(float v) {
-    return convertSingle(formatNumber(v, kFmtAmount)).value_or(0.0f);
-}
+float roundCents(float v) { return convertSingle(formatNumber(v, kFmtAmount)).value_or(0.0f); }
 double roundCents(double v) { return convertNumber(formatNumber(v, kFmtAmount)).value_or(0.0); }
 
 std::string fileNumber(float v) { return fileText(toDecimal(v, 7), 7); }

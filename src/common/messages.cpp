@@ -38,8 +38,7 @@ std::string damagedFileKeptMessage(std::string_view fileName, std::string_view k
 }
 
 std::string federalUnreadableMessage(std::string_view fileName) {
-    return join("The federal table file \"", fileName,
-                "\" could not be read.\r\nThe federal tables were not changed.");
+    return join("The federal table file \"", fileName, "\" could not be read.\r\nThe federal tables were not changed.");
 }
 
 std::string federalDamagedMessage(std::string_view fileName, std::string_view what) {
@@ -123,7 +122,8 @@ std::string closeYearQuestion(int ledgerYear, std::string_view closedFile) {
 
 std::string laterYearRefusedMessage(int ledgerYear, int payYear) {
     return join("The pay date is in ", std::to_string(payYear), " but the ledger still holds the year ",
-                std::to_string(ledgerYear), ": close that year first with \"close-year\". Nothing was calculated, "
+                std::to_string(ledgerYear),
+                ": close that year first with \"close-year\". Nothing was calculated, "
                 "posted or saved.");
 }
 
@@ -166,7 +166,8 @@ std::string stateMethodYearMessage(std::string_view method, int year) {
 }
 
 std::string w4StatusMessage(std::string_view status) {
-    return join("\"", status, "\" is not a filing status of the Form W-4.\r\nChoose \"Single or Married filing separately\", "
+    return join("\"", status,
+                "\" is not a filing status of the Form W-4.\r\nChoose \"Single or Married filing separately\", "
                 "\"Married filing jointly\" or \"Head of household\". Nothing was saved.");
 }
 
@@ -210,8 +211,8 @@ std::string hoursImportedMessage(std::size_t employees) {
                 " filled in.");
 }
 std::string savedPeriodsFilledMessage(std::size_t filled, const std::vector<std::string>& missing) {
-    std::string out = join("Filled from the saved pay period: ", std::to_string(filled),
-                           filled == 1 ? " employee." : " employees.");
+    std::string out =
+        join("Filled from the saved pay period: ", std::to_string(filled), filled == 1 ? " employee." : " employees.");
     if (!missing.empty()) {
         out += "\r\nNo saved pay period of this date for: ";
         for (std::size_t i = 0; i < missing.size() && i < 20; ++i) out += (i ? ", " : "") + missing[i];

@@ -25,8 +25,7 @@ inline constexpr std::string_view kHourRate1NotNumber = "Hourly Rate 1 must be a
 inline constexpr std::string_view kHourRate2NotNumber = "Hourly Rate 2 must be a number.";
 inline constexpr std::string_view kTipsRateNotNumber = "Tips Rate must be a number.";
 inline constexpr std::string_view kFederalExemptionsRange = "Federal exemptions must be a whole number from 0 to 9.";
-inline constexpr std::string_view kStateExemptionsRange =
-    "State & City exemptions must be a whole number from 0 to 9.";
+inline constexpr std::string_view kStateExemptionsRange = "State & City exemptions must be a whole number from 0 to 9.";
 inline constexpr std::string_view kOvertimeReminder =
     "Please enter amounts in\r\nAnnual Salary and\r\nApproved Percent Boxes.";
 
@@ -107,8 +106,7 @@ std::string closeYearQuestion(int ledgerYear, std::string_view closedFile);
 // The command line asks nothing: it refuses and names the command that closes.
 std::string laterYearRefusedMessage(int ledgerYear, int payYear);
 std::string closedYearExistsMessage(int ledgerYear, std::string_view closedFile);
-inline constexpr std::string_view kNothingToClose =
-    "The ledger holds no dated pay period: there is no year to close.";
+inline constexpr std::string_view kNothingToClose = "The ledger holds no dated pay period: there is no year to close.";
 std::string yearClosedMessage(int ledgerYear, std::string_view closedFile);
 std::string closedYearReadOnlyMessage(int year);
 std::string noLedgerOfYearMessage(int year);

@@ -55,10 +55,16 @@ std::size_t parseDecimal(const std::string& s, double& out) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        ++i;
+        ++digits;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return 0;
     std::size_t end = i;
@@ -66,7 +72,10 @@ std::size_t parseDecimal(const std::string& s, double& out) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         std::size_t expDigits = 0;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { ++j; ++expDigits; }
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+            ++j;
+            ++expDigits;
+        }
         if (expDigits > 0) end = j;
     }
     std::string text = s.substr(s[0] == '+' ? 1 : 0, s[0] == '+' ? end - 1 : end);
@@ -109,7 +118,11 @@ std::optional<double> convertNumber(std::string_view text) {
     bool negative = false;
     std::size_t i = 0;
     auto takeSign = [&] {
-        if (i < t.size() && (t[i] == '-' || t[i] == '+')) { negative = t[i] == '-'; ++i; return true; }
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+            negative = t[i] == '-';
+            ++i;
+            return true;
+        }
         return false;
     };
     bool signed1 = takeSign();
@@ -118,9 +131,17 @@ std::optional<double> convertNumber(std::string_view text) {
     bool seenPoint = false, seenExp = false, seenDigit = false;
     for (; i < t.size(); ++i) {
         char c = t[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) { s.push_back(c); seenDigit = true; continue; }
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            s.push_back(c);
+            seenDigit = true;
+            continue;
+        }
         if (c == ',' && !seenPoint && !seenExp && seenDigit) continue;
-        if (c == '.' && !seenPoint && !seenExp) { seenPoint = true; s.push_back(c); continue; }
+        if (c == '.' && !seenPoint && !seenExp) {
+            seenPoint = true;
+            s.push_back(c);
+            continue;
+        }
         if ((c == 'e' || c == 'E') && seenDigit && !seenExp) {
             seenExp = true;
             s.push_back('e');
@@ -171,10 +192,16 @@ bool exactDecimal(std::string_view text, WideInt& mantissa, int& exponent) {
     int digits = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '.' && !point) { point = true; continue; }
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
         if (c < '0' || c > '9') break;
         any = true;
-        if (mantissa == 0 && c == '0') { if (point) --exponent; continue; }
+        if (mantissa == 0 && c == '0') {
+            if (point) --exponent;
+            continue;
+        }
         if (++digits > 38) return false;
         mantissa = mantissa * 10 + (c - '0');
         if (point) --exponent;
@@ -231,7 +258,10 @@ std::optional<Rate> Rate::ofDecimal(double v) {
     if (m != 0) {
         WideInt t = m;
         int trailing = e;
-        while (t % 10 == 0) { t /= 10; ++trailing; }
+        while (t % 10 == 0) {
+            t /= 10;
+            ++trailing;
+        }
         if (trailing < -9) return std::nullopt;
     }
     const auto n = scaled(m, e, 9, WideInt(kScale) * kScale);

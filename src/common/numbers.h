@@ -27,7 +27,11 @@ public:
     static constexpr long double kLargest = 922337203685477.5807L;
 
     constexpr Currency() = default;
-    static constexpr Currency fromUnits(std::int64_t units) { Currency c; c.units_ = units; return c; }
+    static constexpr Currency fromUnits(std::int64_t units) {
+        Currency c;
+        c.units_ = units;
+        return c;
+    }
     // Half to even at the fourth decimal of the binary value; nothing when
     // the value is not finite or beyond kLargest.
     static std::optional<Currency> checkedFromDouble(long double v);
@@ -47,8 +51,14 @@ public:
     // Unchecked sums, for operands whose sum is known to be in range.
     friend constexpr Currency operator+(Currency a, Currency b) { return fromUnits(a.units_ + b.units_); }
     friend constexpr Currency operator-(Currency a, Currency b) { return fromUnits(a.units_ - b.units_); }
-    constexpr Currency& operator+=(Currency b) { units_ += b.units_; return *this; }
-    constexpr Currency& operator-=(Currency b) { units_ -= b.units_; return *this; }
+    constexpr Currency& operator+=(Currency b) {
+        units_ += b.units_;
+        return *this;
+    }
+    constexpr Currency& operator-=(Currency b) {
+        units_ -= b.units_;
+        return *this;
+    }
     friend constexpr bool operator==(Currency a, Currency b) = default;
     friend constexpr auto operator<=>(Currency a, Currency b) = default;
 
@@ -94,7 +104,11 @@ public:
     static constexpr std::int64_t kScale = 1'000'000'000;
 
     constexpr Rate() = default;
-    static constexpr Rate fromBillionths(std::int64_t n) { Rate r; r.billionths_ = n; return r; }
+    static constexpr Rate fromBillionths(std::int64_t n) {
+        Rate r;
+        r.billionths_ = n;
+        return r;
+    }
     // The decimal a double prints as (its shortest text: 0.062 is .062, not
     // its binary neighbour); nothing when that decimal has more than nine
     // decimals or is not below a billion.

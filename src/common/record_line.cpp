@@ -11,11 +11,31 @@ void RecordWriter::separate() {
     lineStarted_ = true;
 }
 
-RecordWriter& RecordWriter::num(float v) { separate(); out_ += fileNumber(v); return *this; }
-RecordWriter& RecordWriter::num(double v) { separate(); out_ += fileNumber(v); return *this; }
-RecordWriter& RecordWriter::num(Currency v) { separate(); out_ += fileNumber(v); return *this; }
-RecordWriter& RecordWriter::integer(int v) { separate(); out_ += std::to_string(v); return *this; }
-RecordWriter& RecordWriter::boolean(bool v) { separate(); out_ += v ? "#TRUE#" : "#FALSE#"; return *this; }
+RecordWriter& RecordWriter::num(float v) {
+    separate();
+    out_ += fileNumber(v);
+    return *this;
+}
+RecordWriter& RecordWriter::num(double v) {
+    separate();
+    out_ += fileNumber(v);
+    return *this;
+}
+RecordWriter& RecordWriter::num(Currency v) {
+    separate();
+    out_ += fileNumber(v);
+    return *this;
+}
+RecordWriter& RecordWriter::integer(int v) {
+    separate();
+    out_ += std::to_string(v);
+    return *this;
+}
+RecordWriter& RecordWriter::boolean(bool v) {
+    separate();
+    out_ += v ? "#TRUE#" : "#FALSE#";
+    return *this;
+}
 
 RecordWriter& RecordWriter::text(std::string_view v) {
     separate();
@@ -37,7 +57,10 @@ RecordWriter& RecordWriter::value(const NumOrText& v) {
     return num(v.number());
 }
 
-RecordWriter& RecordWriter::empty() { separate(); return *this; }
+RecordWriter& RecordWriter::empty() {
+    separate();
+    return *this;
+}
 
 RecordWriter& RecordWriter::endLine() {
     out_ += "\r\n";
@@ -116,7 +139,8 @@ void RecordReader::parse(std::string_view content) {
                 ++i;
             }
         } else {
-            while (i < n && content[i] != ',' && content[i] != '\r' && content[i] != '\n') f.text.push_back(content[i++]);
+            while (i < n && content[i] != ',' && content[i] != '\r' && content[i] != '\n')
+                f.text.push_back(content[i++]);
             while (!f.text.empty() && isBlank(f.text.back())) f.text.pop_back();
             // A quote inside a field that did not open with one was lost.
             if (f.text.find('"') != std::string::npos) f.trailing = true;
@@ -139,14 +163,11 @@ void RecordReader::parse(std::string_view content) {
     }
 }
 
-void RecordReader::fail(const std::string& what) const {
-    throw RecordReadError(fileName_, fileName_ + ": " + what);
-}
+void RecordReader::fail(const std::string& what) const { throw RecordReadError(fileName_, fileName_ + ": " + what); }
 
 const RecordReader::Field& RecordReader::next(const char* what) {
     if (!damage_.empty()) fail(damage_);
-    if (pos_ >= fields_.size())
-        fail("the file ends before field " + std::to_string(pos_ + 1) + " (" + what + ")");
+    if (pos_ >= fields_.size()) fail("the file ends before field " + std::to_string(pos_ + 1) + " (" + what + ")");
     return fields_[pos_++];
 }
 

@@ -3,14 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValidator>
 #include <QWidget>
@@ -204,13 +204,19 @@ char typedCharacter(const QKeyEvent* key) {
 
 int keyCode(const QKeyEvent* key) {
     switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return kKeyCodeEnter;
-        case Qt::Key_Left: return kKeyCodeLeft;
-        case Qt::Key_Up: return kKeyCodeUp;
-        case Qt::Key_Right: return kKeyCodeRight;
-        case Qt::Key_Down: return kKeyCodeDown;
-        default: return 0;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kKeyCodeEnter;
+    case Qt::Key_Left:
+        return kKeyCodeLeft;
+    case Qt::Key_Up:
+        return kKeyCodeUp;
+    case Qt::Key_Right:
+        return kKeyCodeRight;
+    case Qt::Key_Down:
+        return kKeyCodeDown;
+    default:
+        return 0;
     }
 }
 
@@ -244,49 +250,49 @@ bool Binding::keyPressed(Bound& b, QKeyEvent* key) {
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
     Bound* b = nullptr;
     switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            // The press runs the form's MouseDown first; the click that
-            // follows toggles the box as usual.
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            auto* widget = as<QWidget>(watched);
-            if (mouse->button() == Qt::LeftButton && widget && widget->isEnabled() && (b = boundFor(watched)) &&
-                b->control->mouseDown) {
-                Form* form = form_;
-                auto* procedure = b->control->mouseDown;
-                const int index = b->index;
-                road_([form, procedure, index] { procedure(*form, index); });
-            }
-            break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // The press runs the form's MouseDown first; the click that
+        // follows toggles the box as usual.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = as<QWidget>(watched);
+        if (mouse->button() == Qt::LeftButton && widget && widget->isEnabled() && (b = boundFor(watched)) &&
+            b->control->mouseDown) {
+            Form* form = form_;
+            auto* procedure = b->control->mouseDown;
+            const int index = b->index;
+            road_([form, procedure, index] { procedure(*form, index); });
         }
-        case QEvent::MouseButtonRelease: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            auto* widget = as<QWidget>(watched);
-            if (mouse->button() == Qt::LeftButton && widget && widget->isEnabled() &&
-                widget->rect().contains(mouse->position().toPoint())) {
-                if ((b = boundFor(watched)) && b->control->click) runClick(*b);
-            }
-            break;
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = as<QWidget>(watched);
+        if (mouse->button() == Qt::LeftButton && widget && widget->isEnabled() &&
+            widget->rect().contains(mouse->position().toPoint())) {
+            if ((b = boundFor(watched)) && b->control->click) runClick(*b);
         }
-        case QEvent::KeyPress:
-            if ((b = boundFor(watched))) return keyPressed(*b, static_cast<QKeyEvent*>(event));
-            break;
-        case QEvent::FocusIn:
-            if ((b = boundFor(watched))) {
-                // Entering a box is no command: the form notes it, nothing else changes.
-                if (b->control->gotFocus) b->control->gotFocus(*form_, b->index);
-                if (b->control->selectAllOnEntry) {
-                    QLineEdit* edit = as<QLineEdit>(watched);
-                    if (auto* combo = as<QComboBox>(watched)) edit = combo->lineEdit();
-                    if (edit) {
-                        // After the mouse press that may have placed the cursor.
-                        QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
-                    }
+        break;
+    }
+    case QEvent::KeyPress:
+        if ((b = boundFor(watched))) return keyPressed(*b, static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::FocusIn:
+        if ((b = boundFor(watched))) {
+            // Entering a box is no command: the form notes it, nothing else changes.
+            if (b->control->gotFocus) b->control->gotFocus(*form_, b->index);
+            if (b->control->selectAllOnEntry) {
+                QLineEdit* edit = as<QLineEdit>(watched);
+                if (auto* combo = as<QComboBox>(watched)) edit = combo->lineEdit();
+                if (edit) {
+                    // After the mouse press that may have placed the cursor.
+                    QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
                 }
             }
-            break;
-        default:
-            break;
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

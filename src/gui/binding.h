@@ -33,7 +33,7 @@
 #include <span>
 #include <vector>
 
-#include "paysheet/controls.h"
+#include "forms/paysheet/controls.h"
 
 class QKeyEvent;
 class QWidget;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "shell/shipped_files.h"
+#include "engine/shell/shipped_files.h"
 
 namespace qv::gui {
 

@@ -9,29 +9,29 @@
 #include <exception>
 
 #include "common/messages.h"
-#include "employee/frm_save_user.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "gui/screen_fit.h"
 #include "gui/text.h"
-#include "paysheet/app.h"
-#include "paysheet/form1.h"
 
 namespace qv::gui {
 
 Desktop::Desktop(App& app) : app_(app) {
     // The save prompt waits for its answer in the middle of New, Open and
     // Exit: the desktop runs it modally there.
-    app_.frmSaveUser().modalUser = [this](FrmSaveUser& prompt) { runModal(prompt); };
+    app_.saveEmployeeForm().modalUser = [this](SaveEmployeeForm& prompt) { runModal(prompt); };
 }
 
 Desktop::~Desktop() {
-    app_.frmSaveUser().modalUser = nullptr;
+    app_.saveEmployeeForm().modalUser = nullptr;
     // Views are torn down before the forms they show, each window before the
     // window that holds it.
     while (!views_.empty()) views_.pop_back();
 }
 
 void Desktop::start() {
-    app_.form1().show();
+    app_.paySheetForm().show();
     refresh();
 }
 
@@ -58,7 +58,7 @@ View* Desktop::viewOf(const Form& form) const {
 QWidget* Desktop::mainWindow() const {
     View* sheet = nullptr;
     for (Form* f : app_.createdForms())
-        if (dynamic_cast<Form1*>(f)) sheet = viewOf(*f);
+        if (dynamic_cast<PaySheetForm*>(f)) sheet = viewOf(*f);
     return sheet ? sheet->window() : nullptr;
 }
 
@@ -76,7 +76,7 @@ View* Desktop::makeView(Form& form) {
 
 void Desktop::refresh() {
     if (ended_) return;
-    if (app_.form1().programEnded) {
+    if (app_.paySheetForm().programEnded) {
         endProgram();
         return;
     }

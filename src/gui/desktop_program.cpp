@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "shell/shipped_files.h"
+#include "engine/shell/shipped_files.h"
 #include "gui/views/views.h"
 
 namespace qv::gui {

@@ -9,12 +9,12 @@
 
 #include "common/file_io.h"
 
+#include "forms/paysheet/app.h"
 #include "gui/desktop.h"
 #include "gui/platform/chosen_printer.h"
 #include "gui/platform/help_window.h"
 #include "gui/platform/qt_ui.h"
 #include "gui/platform/xlsx_spreadsheet.h"
-#include "paysheet/app.h"
 
 namespace qv::gui {
 

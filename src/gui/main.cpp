@@ -8,7 +8,7 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "shell/shipped_files.h"
+#include "engine/shell/shipped_files.h"
 #include "gui/desktop_program.h"
 #include "gui/text.h"
 
@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
     // the other's ledger rows and settings.
     const auto lock = qv::gui::holdWorkingFolder(folder);
     if (lock->busy()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quorvane"),
-                              qv::gui::shown(qv::kFolderBusyMessage));
+        QMessageBox::critical(nullptr, QStringLiteral("Quorvane"), qv::gui::shown(qv::kFolderBusyMessage));
         return 1;
     }
 

@@ -18,8 +18,8 @@ namespace {
 // bar and borders as most window managers draw them, rather too large than
 // too small, so the frame does not end below the screen's edge.
 QMargins likelyFrame(const QWidget* window) {
-    const int title = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight),
-                               window->fontMetrics().height() * 2) + 6;
+    const int title =
+        std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight), window->fontMetrics().height() * 2) + 6;
     return QMargins(4, title, 4, 8);
 }
 
@@ -150,8 +150,7 @@ QSize FittingScroll::sizeHint() const {
 // Small: the window may shrink to the screen and let the body scroll.
 QSize FittingScroll::minimumSizeHint() const {
     const int line = fontMetrics().height();
-    return QScrollArea::minimumSizeHint().expandedTo(QSize(line * 4, line * 4))
-        .boundedTo(sizeHint());
+    return QScrollArea::minimumSizeHint().expandedTo(QSize(line * 4, line * 4)).boundedTo(sizeHint());
 }
 
 }  // namespace qv::gui

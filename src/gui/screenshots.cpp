@@ -16,29 +16,29 @@
 #include <functional>
 #include <vector>
 
-#include "employee/frm_save_user.h"
-#include "filings/dialog_employer.h"
-#include "filings/frm_filing_report.h"
-#include "employee/frm_tax_info.h"
-#include "employee/frm_w4.h"
+#include "forms/employee/profile_form.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/employee/w4_form.h"
+#include "forms/filings/employer_form.h"
+#include "forms/filings/filing_report_form.h"
+#include "forms/leave/leave_form.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/opening_balances_form.h"
+#include "forms/local/city_form.h"
+#include "forms/local/non_city_form.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/payroll/payroll_run_form.h"
+#include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/printing/check_form.h"
+#include "forms/printing/print_heading.h"
+#include "forms/printing/print_offset_form.h"
+#include "forms/shell/about_form.h"
+#include "forms/shell/date_picker_form.h"
+#include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/state_form.h"
 #include "gui/desktop_program.h"
-#include "leave/dialog_vac.h"
-#include "ledger/frm_opening.h"
-#include "ledger/frm_year.h"
-#include "ledger/mdi_form1.h"
-#include "local/dialog_city.h"
-#include "local/dialog_non_city.h"
-#include "overtime/form2.h"
-#include "paysheet/app.h"
-#include "paysheet/form1.h"
-#include "payroll/frm_payroll_run.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
-#include "printing/print_heading.h"
-#include "shell/frm_about_spcl.h"
-#include "shell/frm_date.h"
-#include "shell/frm_date_main.h"
-#include "state/dialog_state.h"
 
 namespace {
 
@@ -56,98 +56,108 @@ void openSampleRun(App& app);
 
 const std::vector<Shot> kShots = {
     {"pay-sheet", "Form1", [](App&) {}, [](App&) {}},
-    {"save-prompt", "frmSaveUser", [](App& a) { a.form1().mnuSave_Click(); },
-     [](App& a) { a.frmSaveUser().cmdEnd_Click(); }},
-    {"pay-date-picker", "frmDateMain", [](App& a) { a.form1().txtWeek_Click(); },
-     [](App& a) { a.frmDateMain().cmdOK_Click(); }},
-    {"about", "frmAboutSpcl", [](App& a) { a.form1().mnuAbout_Click(); },
-     [](App& a) { a.frmAboutSpcl().cmdOK_Click(); }},
-    {"help", "helpWindow", [](App& a) { a.form1().mnuHelp_Click(); },
+    {"save-prompt", "frmSaveUser", [](App& a) { a.paySheetForm().mnuSave_Click(); },
+     [](App& a) { a.saveEmployeeForm().cmdEnd_Click(); }},
+    {"pay-date-picker", "frmDateMain", [](App& a) { a.paySheetForm().txtWeek_Click(); },
+     [](App& a) { a.payDatePickerForm().cmdOK_Click(); }},
+    {"about", "frmAboutSpcl", [](App& a) { a.paySheetForm().mnuAbout_Click(); },
+     [](App& a) { a.aboutForm().cmdOK_Click(); }},
+    {"help", "helpWindow", [](App& a) { a.paySheetForm().mnuHelp_Click(); },
      [](App&) {
          if (QWidget* w = topLevel(QStringLiteral("helpWindow"))) w->close();
      }},
-    {"profile", "frmTaxInfo", [](App& a) { a.form1().mnuUserInfo_Click(); },
-     [](App& a) { a.frmTaxInfo().Command1_Click(); }},
+    {"profile", "frmTaxInfo", [](App& a) { a.paySheetForm().mnuUserInfo_Click(); },
+     [](App& a) { a.profileForm().Command1_Click(); }},
     {"form-w4", "frmW4",
      [](App& a) {
-         a.form1().mnuW4_Click();
-         qv::FrmW4& w4 = a.frmW4();
+         a.paySheetForm().mnuW4_Click();
+         qv::W4Form& w4 = a.w4Form();
          w4.optForm2019 = false;
          w4.optForm2020 = true;
          w4.optForm_Click();
          w4.cboFilingStatus = "Married filing jointly";
          w4.txtStep3 = "2000";
      },
-     [](App& a) { a.frmW4().cmdCancel_Click(); }},
-    {"state-tax", "DialogState", [](App& a) { a.form1().mnuStateTax_Click(); },
-     [](App& a) { a.dialogState().CancelButton_Click(); }},
-    {"city-tax", "DialogCity", [](App& a) { a.form1().mnuCityTax_Click(); },
-     [](App& a) { a.dialogCity().CancelButton_Click(); }},
-    {"non-city-tax", "DialogNonCity", [](App& a) { a.form1().mnuNonCity_Click(); },
-     [](App& a) { a.dialogNonCity().CancelButton_Click(); }},
-    {"print-heading", "DialogHeader", [](App& a) { a.form1().mnuHeader_Click(); },
-     [](App& a) { a.dialogHeader().cmdCancel_Click(); }},
-    {"leave-balances", "DialogVac", [](App& a) { a.form1().mnuVacation_Click(); }, [](App& a) { a.dialogVac().close(); }},
-    {"ledger", "MDIForm1", [](App& a) { qv::openYearLedger(a); a.frmYear().PasteMe(0); },
+     [](App& a) { a.w4Form().cmdCancel_Click(); }},
+    {"state-tax", "DialogState", [](App& a) { a.paySheetForm().mnuStateTax_Click(); },
+     [](App& a) { a.stateForm().CancelButton_Click(); }},
+    {"city-tax", "DialogCity", [](App& a) { a.paySheetForm().mnuCityTax_Click(); },
+     [](App& a) { a.cityForm().CancelButton_Click(); }},
+    {"non-city-tax", "DialogNonCity", [](App& a) { a.paySheetForm().mnuNonCity_Click(); },
+     [](App& a) { a.nonCityForm().CancelButton_Click(); }},
+    {"print-heading", "DialogHeader", [](App& a) { a.paySheetForm().mnuHeader_Click(); },
+     [](App& a) { a.headingForm().cmdCancel_Click(); }},
+    {"leave-balances", "DialogVac", [](App& a) { a.paySheetForm().mnuVacation_Click(); },
+     [](App& a) { a.leaveForm().close(); }},
+    {"ledger", "MDIForm1",
+     [](App& a) {
+         qv::openYearLedger(a);
+         a.ledgerGridForm().PasteMe(0);
+     },
      [](App& a) { qv::closeLedgerWindows(a); }},
     // The question a pay date of a later year asks; the picture is taken
     // while it waits for the answer, which is then No.
     {"close-year-question", "questionBox",
      [](App& a) {
          qv::openYearLedger(a);
-         a.frmYear().PasteMe(0);
-         a.form1().txtWeek = "1/4/2019";
-         a.form1().cmdCal_Click();
+         a.ledgerGridForm().PasteMe(0);
+         a.paySheetForm().txtWeek = "1/4/2019";
+         a.paySheetForm().cmdCal_Click();
      },
      [](App& a) {
          if (auto* box = qobject_cast<QMessageBox*>(topLevel(QStringLiteral("questionBox"))))
              box->button(QMessageBox::No)->click();
-         a.form1().txtWeek = "6/29/2018";
+         a.paySheetForm().txtWeek = "6/29/2018";
          qv::closeLedgerWindows(a);
      }},
     {"opening-balances", "FrmOpening",
      [](App& a) {
          qv::openYearLedger(a);
-         a.mdiForm1().mnuOpening_Click();
-         qv::FrmOpening& w = a.frmOpening();
-         w.txtOpening = {"12,480.00", "1,046.00", "773.76", "180.96", "399.36", ".00", "625.00", ".00", ".00",
-                         "374.40", ".00", ".00", ".00", ".00", ".00", ".00", "416.25", "9,110.52"};
+         a.ledgerForm().mnuOpening_Click();
+         qv::OpeningBalancesForm& w = a.openingBalancesForm();
+         w.txtOpening = {"12,480.00", "1,046.00", "773.76", "180.96", "399.36", ".00", "625.00", ".00",    ".00",
+                         "374.40",    ".00",      ".00",    ".00",    ".00",    ".00", ".00",    "416.25", "9,110.52"};
      },
      [](App& a) {
-         a.frmOpening().cmdCancel_Click();
+         a.openingBalancesForm().cmdCancel_Click();
          qv::closeLedgerWindows(a);
      }},
-    {"check", "frmChecks", [](App& a) { a.form1().mnuChecks_Click(); }, [](App&) {}},
-    {"print-offset", "dlgPrintSet", [](App& a) { a.frmChecks().mnuPrintCheck_Click(); },
-     [](App& a) { a.dlgPrintSet().cmdCancel_Click(); a.frmChecks().hide(); }},
-    {"overtime", "Form2", [](App& a) { qv::openOvertimeTracker(a); }, [](App& a) { a.form2().cmdClose_Click(); }},
+    {"check", "frmChecks", [](App& a) { a.paySheetForm().mnuChecks_Click(); }, [](App&) {}},
+    {"print-offset", "dlgPrintSet", [](App& a) { a.checkForm().mnuPrintCheck_Click(); },
+     [](App& a) {
+         a.printOffsetForm().cmdCancel_Click();
+         a.checkForm().hide();
+     }},
+    {"overtime", "Form2", [](App& a) { qv::openOvertimeTracker(a); },
+     [](App& a) { a.overtimeForm().cmdClose_Click(); }},
     {"week-date-picker", "frmDate",
      [](App& a) {
          qv::openOvertimeTracker(a);
-         a.form2().Text1_Click(0);
+         a.overtimeForm().Text1_Click(0);
      },
      [](App& a) {
-         a.frmDate().cmdOK_Click();
-         a.form2().cmdClose_Click();
+         a.datePickerForm().cmdOK_Click();
+         a.overtimeForm().cmdClose_Click();
      }},
-    {"payroll-run", "FrmPayrollRun", [](App& a) { openSampleRun(a); }, [](App& a) { a.frmPayrollRun().cmdClose_Click(); }},
-    {"employer", "DialogEmployer", [](App& a) { a.form1().mnuEmployer_Click(); },
-     [](App& a) { a.dialogEmployer().cmdCancel_Click(); }},
+    {"payroll-run", "FrmPayrollRun", [](App& a) { openSampleRun(a); },
+     [](App& a) { a.payrollRunForm().cmdClose_Click(); }},
+    {"employer", "DialogEmployer", [](App& a) { a.paySheetForm().mnuEmployer_Click(); },
+     [](App& a) { a.employerForm().cmdCancel_Click(); }},
     // The sample folder's first quarter of 2026 (tests/fixtures/filings).
     {"report-941", "FrmFilingReport",
      [](App& a) {
-         a.form1().mnuReport941_Click();
-         a.frmFilingReport().txtPeriod = "2026Q1";
-         a.frmFilingReport().cmdShow_Click();
+         a.paySheetForm().mnuReport941_Click();
+         a.filingReportForm().txtPeriod = "2026Q1";
+         a.filingReportForm().cmdShow_Click();
      },
-     [](App& a) { a.frmFilingReport().cmdClose_Click(); }},
+     [](App& a) { a.filingReportForm().cmdClose_Click(); }},
 };
 
 // A weekly employee at $18.50 an hour with 40 hours and 5 of overtime.
 void calculateSample(App& app) {
     app.UserFile = "Pat Sample";
-    app.frmSaveUser().txtSaveUser = app.UserFile;
-    qv::FrmTaxInfo& profile = app.frmTaxInfo();
+    app.saveEmployeeForm().txtSaveUser = app.UserFile;
+    qv::ProfileForm& profile = app.profileForm();
     profile.ensureLoaded();
     profile.txtName = "Pat Sample";
     profile.txtHourRate = "18.50";
@@ -157,7 +167,7 @@ void calculateSample(App& app) {
     profile.txtPension = "3";
     profile.fillVar_();
     profile.unload();
-    qv::Form1& sheet = app.form1();
+    qv::PaySheetForm& sheet = app.paySheetForm();
     sheet.Caption = "  User:  " + app.UserFile;
     sheet.lbUser = app.UserFile;
     sheet.txtWeek = "6/29/2018";
@@ -176,8 +186,8 @@ void openSampleRun(App& app) {
             std::filesystem::copy_file(e.path(), app.folder() / (name + e.path().extension().string()),
                                        std::filesystem::copy_options::overwrite_existing);
     }
-    app.form1().mnuPayrollRun_Click();
-    qv::FrmPayrollRun& run = app.frmPayrollRun();
+    app.paySheetForm().mnuPayrollRun_Click();
+    qv::PayrollRunForm& run = app.payrollRunForm();
     run.txtDate_Change("6/29/2018");
     const char* hours[][4] = {{"40", "", "", "2"}, {"40", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""}};
     for (std::size_t i = 0; i < run.rows.size() && i < 4; ++i)

@@ -4,7 +4,7 @@
 //
 //   class SaveUserView : public QDialog, public View {
 //   public:
-//       SaveUserView(Desktop& desktop, FrmSaveUser& form)
+//       SaveUserView(Desktop& desktop, SaveEmployeeForm& form)
 //           : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Modal) {
 //           // Widgets in layouts, each named after its control:
 //           auto* name = new QLineEdit;
@@ -13,12 +13,12 @@
 //           auto* save = new QPushButton;  // caption and tip come from the table
 //           save->setObjectName("cmdSaveUser");
 //           ...
-//           onClose(&FrmSaveUser::cmdEnd_Click);       // the frame's close box and Escape
-//           bindControls(FrmSaveUser::controls());     // last: binds every widget by name
+//           onClose(&SaveEmployeeForm::cmdEnd_Click);       // the frame's close box and Escape
+//           bindControls(SaveEmployeeForm::controls());     // last: binds every widget by name
 //       }
 //   };
 //
-// and one line in views/views.cpp: `desktop.addView<FrmSaveUser, SaveUserView>();`.
+// and one line in views/views.cpp: `desktop.addView<SaveEmployeeForm, SaveUserView>();`.
 //
 // A view holds no state and computes nothing. It never opens another view
 // and never shows or hides itself: each click runs the form's procedure on
@@ -31,8 +31,8 @@
 #include <functional>
 #include <span>
 
+#include "forms/paysheet/controls.h"
 #include "gui/binding.h"
-#include "paysheet/controls.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 // and takes its caption and hover tip from the form's table, so a view only
 // says where a control goes:
 //
-//   Widgets w(Form1::controls());
+//   Widgets w(PaySheetForm::controls());
 //   auto* box = w.make<QLineEdit>("txtAmount", 3);   // objectName "txtAmount_3", tip "Enter"
 //   auto* add = w.make<QPushButton>("cmdCal");
 //   w.menus(menuBar());                               // every menu of the table, in order
@@ -15,10 +15,10 @@
 #include <QWidget>
 
 #include <span>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
-#include "paysheet/controls.h"
+#include "forms/paysheet/controls.h"
 
 class QMenuBar;
 

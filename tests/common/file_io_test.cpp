@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -287,8 +287,8 @@ TEST_F(FileIo, TheFolderLockIsOneAtATime) {
 TEST(FileNames, AcceptedAndRefused) {
     for (const char* ok : {"", "Smith", "Smith John", "J.Smith", "smith-2018", "O'Brien"})
         EXPECT_EQ(fileNameProblem(ok), "") << ok;
-    for (const char* bad : {".", "..", "../Smith", "a/b", "a\\b", "a..b", "tab\there", "a:b", "a*b", "a?b",
-                            "a\"b", "a<b", "a>b", "a|b", "line\nend"})
+    for (const char* bad : {".", "..", "../Smith", "a/b", "a\\b", "a..b", "tab\there", "a:b", "a*b", "a?b", "a\"b",
+                            "a<b", "a>b", "a|b", "line\nend"})
         EXPECT_NE(fileNameProblem(bad), "") << bad;
 }
 

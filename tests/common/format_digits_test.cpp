@@ -26,9 +26,12 @@ std::string printfFileText(long double v, int significant) {
     // value = 0.digits * 10^(exp + 1)
     int point = exp + 1;
     std::string out;
-    if (point <= 0) out = "." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-    else if (point >= static_cast<int>(digits.size())) out = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
-    else out = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    if (point <= 0)
+        out = "." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    else if (point >= static_cast<int>(digits.size()))
+        out = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    else
+        out = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
     return (v < 0 ? "-" : "") + out;
 }
 

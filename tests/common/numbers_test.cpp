@@ -96,7 +96,7 @@ TEST(Rounding, CentsAndWholeDollars) {
         float value;
         float cents;
     } cents[] = {
-        {2.675f, 2.68f}, {-2.675f, -2.68f}, {1.005f, 1.01f}, {0.015f, 0.02f},
+        {2.675f, 2.68f}, {-2.675f, -2.68f},     {1.005f, 1.01f},   {0.015f, 0.02f},
         {0.0049f, 0.0f}, {1234.565f, 1234.57f}, {64.668f, 64.67f}, {0.0f, 0.0f},
     };
     for (const auto& c : cents) EXPECT_EQ(roundCents(c.value), c.cents) << c.value;
@@ -156,16 +156,16 @@ TEST(ExactDecimal, RatesAmountsAndTheirRounding) {
     EXPECT_EQ(Rate::ofDecimal(.0145), Rate::fromBillionths(14'500'000));
     EXPECT_EQ(Rate::ofPercent(2.7), Rate::fromBillionths(27'000'000));
     EXPECT_EQ(Rate::ofPercent(3.125), Rate::fromBillionths(31'250'000));
-    EXPECT_FALSE(Rate::ofDecimal(1e-10));  // finer than the rate holds: refused, never rounded
+    EXPECT_FALSE(Rate::ofDecimal(1e-10));                          // finer than the rate holds: refused, never rounded
     EXPECT_EQ(Rate::fromBillionths(62'000'000).toDouble(), .062);  // 2018 multiplies by the literal
 
     struct Shown {
         float value;
         std::int64_t cents;
     };
-    for (const Shown& c : {Shown{1234.57f, 123457}, Shown{4807.69f, 480769}, Shown{38472.84f, 3847284},
-                           Shown{4.615f, 462}, Shown{-4.615f, -462}, Shown{0.005f, 1}, Shown{0, 0},
-                           Shown{-307.5f, -30750}})
+    for (const Shown& c :
+         {Shown{1234.57f, 123457}, Shown{4807.69f, 480769}, Shown{38472.84f, 3847284}, Shown{4.615f, 462},
+          Shown{-4.615f, -462}, Shown{0.005f, 1}, Shown{0, 0}, Shown{-307.5f, -30750}})
         EXPECT_EQ(centsShown(c.value), Currency::fromUnits(c.cents * 100)) << c.value;
 
     struct Tax {
@@ -173,11 +173,11 @@ TEST(ExactDecimal, RatesAmountsAndTheirRounding) {
         std::int64_t rateBillionths;
         std::int64_t cents;
     };
-    for (const Tax& c : {Tax{109000, 14'500'000, 1581},  // 15.805: up
+    for (const Tax& c : {Tax{109000, 14'500'000, 1581},    // 15.805: up
                          Tax{-109000, 14'500'000, -1581},  // -15.805: away from zero
-                         Tax{123457, 62'000'000, 7654},  // 76.54334
-                         Tax{250, 62'000'000, 16},       // 15.5 cents: a binary .062 is below it
-                         Tax{500, 9'000'000, 5},         // 4.5 cents, as .009
+                         Tax{123457, 62'000'000, 7654},    // 76.54334
+                         Tax{250, 62'000'000, 16},         // 15.5 cents: a binary .062 is below it
+                         Tax{500, 9'000'000, 5},           // 4.5 cents, as .009
                          Tax{18450000, 62'000'000, 1143900}, Tax{1, 500'000'000, 1}, Tax{1, 499'999'999, 0}})
         EXPECT_EQ(taxOn(Currency::fromUnits(c.amountCents * 100), Rate::fromBillionths(c.rateBillionths)),
                   Currency::fromUnits(c.cents * 100))

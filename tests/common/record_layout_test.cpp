@@ -34,17 +34,17 @@ TEST(RecordLayout, LinesMustHoldTheirFields) {
         bool whole;
     } cases[] = {
         {"\"Smith\",1,2\r\n3\r\n", true},
-        {"\"Smith, John\",1,2\r\n3\r\n", true},         // a comma inside quotes
-        {"\"Smith\",1,2\n3\n", true},                     // LF alone
+        {"\"Smith, John\",1,2\r\n3\r\n", true},          // a comma inside quotes
+        {"\"Smith\",1,2\n3\n", true},                    // LF alone
         {"\"Smith\",1,2\r\n3\r\nmore,lines\r\n", true},  // lines after the format are not read
         {"\"Smith\",,\r\n3\r\n", true},                  // empty numbers
         {"\"Smith\",1,2\r\n3", false},                   // cut off: no final line end
         {"\"Smith\",1,2\r\n34", false},
-        {"\"Smith\",1\r\n2\r\n3\r\n", false},            // a field short
-        {"\"Smith\",1,2,9\r\n3\r\n", false},             // a field too many
-        {"\"Smith,1,2\r\n3\r\n", false},                 // a lost quote
-        {"Smith\",1,2\r\n3\r\n", false},                 // a lost opening quote
-        {"\"Smith\"x,1,2\r\n3\r\n", false},              // text after the closing quote
+        {"\"Smith\",1\r\n2\r\n3\r\n", false},  // a field short
+        {"\"Smith\",1,2,9\r\n3\r\n", false},   // a field too many
+        {"\"Smith,1,2\r\n3\r\n", false},       // a lost quote
+        {"Smith\",1,2\r\n3\r\n", false},       // a lost opening quote
+        {"\"Smith\"x,1,2\r\n3\r\n", false},    // text after the closing quote
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(readsWhole(c.content), c.whole) << c.content;
@@ -67,24 +67,35 @@ TEST(RecordLayout, NumbersBeyondTheirFieldAreRefused) {
         bool single;
         bool currency;
     } cases[] = {
-        {"3.4028234e38", true, false},
-        {"3.5e38", false, false},
-        {"-1e39", false, false},
-        {"1e400", false, false},
-        {"922337203685477", true, true},
-        {"922337203685478", true, false},
-        {"9e14", true, true},
-        {"-9e15", true, false},
+        {"3.4028234e38", true, false}, {"3.5e38", false, false},        {"-1e39", false, false},
+        {"1e400", false, false},       {"922337203685477", true, true}, {"922337203685478", true, false},
+        {"9e14", true, true},          {"-9e15", true, false},
     };
     for (const Case& c : cases) {
         RecordReader single(std::string(c.text) + "\r\n", "F", {1});
         RecordReader currency(std::string(c.text) + "\r\n", "F", {1});
-        EXPECT_EQ([&] {
-            try { single.single(); return true; } catch (const RecordReadError&) { return false; }
-        }(), c.single) << c.text;
-        EXPECT_EQ([&] {
-            try { currency.currency(); return true; } catch (const RecordReadError&) { return false; }
-        }(), c.currency) << c.text;
+        EXPECT_EQ(
+            [&] {
+                try {
+                    single.single();
+                    return true;
+                } catch (const RecordReadError&) {
+                    return false;
+                }
+            }(),
+            c.single)
+            << c.text;
+        EXPECT_EQ(
+            [&] {
+                try {
+                    currency.currency();
+                    return true;
+                } catch (const RecordReadError&) {
+                    return false;
+                }
+            }(),
+            c.currency)
+            << c.text;
     }
 }
 

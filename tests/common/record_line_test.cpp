@@ -11,7 +11,12 @@ TEST(RecordWriter, FieldsOfEveryKind) {
     RecordWriter w;
     w.num(0.0205f).num(-0.5f).num(999999.0f).num(79.8f).num(0.0f).endLine();
     w.text("He said \"hi\", twice").boolean(true).boolean(false).empty().integer(-3).endLine();
-    w.num(Currency::fromDouble(1234.5678L)).num(1.0 / 3.0).value(NumOrText("12.50")).value(NumOrText(2.5f)).value(NumOrText()).endLine();
+    w.num(Currency::fromDouble(1234.5678L))
+        .num(1.0 / 3.0)
+        .value(NumOrText("12.50"))
+        .value(NumOrText(2.5f))
+        .value(NumOrText())
+        .endLine();
     w.text("").text("two\r\nlines").endLine();
     EXPECT_EQ(w.str(),
               ".0205,-.5,999999,79.8,0\r\n"
@@ -53,12 +58,7 @@ TEST(RecordLines, RoundTrip) {
 // Commas and line ends alike separate fields, whatever line ends were used.
 TEST(RecordReader, SeparatorsAndLineEnds) {
     const char* layouts[] = {
-        "1,2,3\r\n4\r\n",
-        "1\r\n2\r\n3\r\n4",
-        "1,2,3,4\r\n",
-        "1\n2,3\n4\n",
-        "1\r2,3\r4",
-        " 1 , 2 ,3\t,4  \r\n",
+        "1,2,3\r\n4\r\n", "1\r\n2\r\n3\r\n4", "1,2,3,4\r\n", "1\n2,3\n4\n", "1\r2,3\r4", " 1 , 2 ,3\t,4  \r\n",
     };
     for (const char* text : layouts) {
         RecordReader r(text, "t.dat");
@@ -72,8 +72,8 @@ TEST(RecordReader, AnyDecimalSpelling) {
         const char* text;
         float expected;
     } cases[] = {
-        {".5", 0.5f},     {"0.5", 0.5f},   {"-.5", -0.5f},   {"-0.5", -0.5f}, {"+.5", 0.5f},
-        {"5E-1", 0.5f},   {"5e-01", 0.5f}, {"5.E-1", 0.5f},  {"1E+20", 1e20f}, {"7.", 7.0f},
+        {".5", 0.5f},     {"0.5", 0.5f},      {"-.5", -0.5f},      {"-0.5", -0.5f},  {"+.5", 0.5f},
+        {"5E-1", 0.5f},   {"5e-01", 0.5f},    {"5.E-1", 0.5f},     {"1E+20", 1e20f}, {"7.", 7.0f},
         {"0205", 205.0f}, {".0205", 0.0205f}, {"\"12.5\"", 12.5f},
     };
     for (const auto& c : cases) {
@@ -141,11 +141,21 @@ TEST(RecordReader, FailuresNameTheFile) {
         for (int i = 0; i < c.fieldsBefore; ++i) r.single();
         try {
             switch (c.failingRead) {
-                case 's': r.single(); break;
-                case 'i': r.integer(); break;
-                case 'b': r.boolean(); break;
-                case 'c': r.currency(); break;
-                default: r.text(); break;
+            case 's':
+                r.single();
+                break;
+            case 'i':
+                r.integer();
+                break;
+            case 'b':
+                r.boolean();
+                break;
+            case 'c':
+                r.currency();
+                break;
+            default:
+                r.text();
+                break;
             }
             ADD_FAILURE() << c.what << ": no failure";
         } catch (const RecordReadError& e) {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <QFont>
 #include <QFontInfo>
 
+#include "forms/printing/check_print.h"
+#include "forms/printing/pay_stub.h"
 #include "gui/platform/qt_printer.h"
-#include "printing/check_print.h"
-#include "printing/pay_stub.h"
 #include "printing/stub_fixture.h"
 #include "support/app_fixture.h"
 #include "support/pdf_reading.h"
@@ -26,9 +26,7 @@ using testing::pdfText;
 
 class QtPrinterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        gui::ensureGuiApplication();
-    }
+    void SetUp() override { gui::ensureGuiApplication(); }
     testing::TempFolder dir{"qv_qtprint_"};
 };
 

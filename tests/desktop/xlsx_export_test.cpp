@@ -7,12 +7,12 @@
 #include <regex>
 
 #include "common/file_io.h"
-#include "ledger/frm_year.h"
-#include "ledger/ledger_export.h"
-#include "ledger/mdi_form1.h"
+#include "forms/ledger/ledger_export.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
 #include "platform/headless/scripted_ui.h"
-#include "support/app_fixture.h"
 #include "platform/xlsx_spreadsheet.h"
+#include "support/app_fixture.h"
 
 namespace qv {
 namespace {
@@ -54,9 +54,9 @@ protected:
         f.GrossPay = 1000;
         f.NetPay = 812.34f;
         f.lbSDI = "1,234.56";
-        app.frmYear().PasteMe(0, f);
+        app.ledgerGridForm().PasteMe(0, f);
         f.txtWeek = "1/12/2018";
-        app.frmYear().PasteMe(1, f);
+        app.ledgerGridForm().PasteMe(1, f);
     }
     platform::XlsxSpreadsheet sheet{ui};
 };
@@ -76,7 +76,8 @@ TEST_F(XlsxExport, WorkbookHoldsTheCellsFontsAndFrozenHeader) {
     for (const char* s : {"Date", "Soc Sec", "CrUnion", "Health Ins", "Gross", "TOTALS=", "SDI", "Cafe", "1/5/2018"})
         EXPECT_NE(strings.find(std::string(">") + s + "<"), std::string::npos) << s;
     // Amounts are numbers: row 2's gross pay, the year's gross in the totals row.
-    EXPECT_TRUE(std::regex_search(sheetXml, std::regex(R"(<c r="P2" s="\d+"><v>1000</v></c>)"))) << sheetXml.substr(0, 3000);
+    EXPECT_TRUE(std::regex_search(sheetXml, std::regex(R"(<c r="P2" s="\d+"><v>1000</v></c>)")))
+        << sheetXml.substr(0, 3000);
     EXPECT_TRUE(std::regex_search(sheetXml, std::regex(R"(<c r="P55" s="\d+"><v>2000</v></c>)")));
     EXPECT_TRUE(std::regex_search(sheetXml, std::regex(R"(<c r="C57" s="\d+"><v>2469.12</v></c>)")));
     EXPECT_TRUE(std::regex_search(sheetXml, std::regex(R"(<c r="A1" s="\d+" t="s">)")));
@@ -85,8 +86,9 @@ TEST_F(XlsxExport, WorkbookHoldsTheCellsFontsAndFrozenHeader) {
     EXPECT_NE(sheetXml.find("orientation=\"landscape\""), std::string::npos);
     EXPECT_NE(sheetXml.find("<pageSetUpPr fitToPage=\"1\"/>"), std::string::npos);
     EXPECT_NE(sheetXml.find("horizontalCentered=\"1\""), std::string::npos);
-    EXPECT_NE(sheetXml.find("<pageMargins left=\"0\" right=\"0\" top=\"0\" bottom=\"0\" header=\"0.01\" footer=\"0.01\"/>"),
-              std::string::npos);
+    EXPECT_NE(
+        sheetXml.find("<pageMargins left=\"0\" right=\"0\" top=\"0\" bottom=\"0\" header=\"0.01\" footer=\"0.01\"/>"),
+        std::string::npos);
     EXPECT_NE(sheetXml.find("<oddFooter>&amp;LLee    123-45-6789&amp;C"), std::string::npos);
     EXPECT_NE(sheetXml.find("<col "), std::string::npos);  // fitted widths
     // Bold red header, bold blue totals, two decimals for numbers.

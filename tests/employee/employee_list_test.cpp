@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "employee/employee_list.h"
+#include "engine/employee/employee_list.h"
 #include "support/temp_folder.h"
 
 namespace qv {

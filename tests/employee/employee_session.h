@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/file_io.h"
-#include "paysheet/form1.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "support/app_fixture.h"
 
 namespace qv::testing {
@@ -17,7 +17,7 @@ protected:
         copyShippedFederalTables();
         // The pay sheet is the program's first window; its start-up runs
         // before anything the user does.
-        app.form1();
+        app.paySheetForm();
         ui.clearShown();
     }
 

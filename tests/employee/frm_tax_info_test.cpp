@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "employee/employee_session.h"
-#include "employee/frm_tax_info.h"
-#include "employee/profile_files.h"
+#include "engine/employee/profile_files.h"
+#include "forms/employee/profile_form.h"
 
 namespace qv {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using ProfileScreen = testing::EmployeeSession;
 
 TEST_F(ProfileScreen, OpeningAnEmptyProfileShowsTheDefaultsAndSavesThem) {
-    FrmTaxInfo& f = app.frmTaxInfo();
+    ProfileForm& f = app.profileForm();
     f.open();
     EXPECT_TRUE(f.visible);
     EXPECT_EQ(f.txtName, "Employee's Name");
@@ -47,10 +47,10 @@ TEST_F(ProfileScreen, AProfileWithNeitherFrequencyNorKPlanKindOpensWeeklyAsPerce
     app.profile.HourRate = 12;
     app.profile.Weekly = app.profile.BiWeekly = false;
     app.profile.KpPer = app.profile.KpFix = 0;
-    app.frmTaxInfo().open();
-    EXPECT_TRUE(app.frmTaxInfo().optWeek);
-    EXPECT_EQ(app.frmTaxInfo().ckKpPer, 1);
-    EXPECT_EQ(app.frmTaxInfo().txtHourRate, "12");
+    app.profileForm().open();
+    EXPECT_TRUE(app.profileForm().optWeek);
+    EXPECT_EQ(app.profileForm().ckKpPer, 1);
+    EXPECT_EQ(app.profileForm().txtHourRate, "12");
     EXPECT_TRUE(app.profile.Weekly);
     EXPECT_EQ(app.profile.KpPer, 1);
 }
@@ -58,14 +58,14 @@ TEST_F(ProfileScreen, AProfileWithNeitherFrequencyNorKPlanKindOpensWeeklyAsPerce
 TEST_F(ProfileScreen, AFixedKPlanKeepsItsKind) {
     app.profile.KpPer = 0;
     app.profile.KpFix = 1;
-    app.frmTaxInfo().open();
-    EXPECT_EQ(app.frmTaxInfo().ckKpFix, 1);
-    EXPECT_EQ(app.frmTaxInfo().ckKpPer, 0);
+    app.profileForm().open();
+    EXPECT_EQ(app.profileForm().ckKpFix, 1);
+    EXPECT_EQ(app.profileForm().ckKpPer, 0);
     EXPECT_EQ(app.profile.KpPer, 0);
 }
 
 TEST_F(ProfileScreen, TheKPlanBoxesClearEachOtherOnlyWhenSet) {
-    FrmTaxInfo& f = app.frmTaxInfo();
+    ProfileForm& f = app.profileForm();
     f.open();
     f.ckKpFix = 1;
     f.ckKpFix_Click();
@@ -83,7 +83,7 @@ TEST_F(ProfileScreen, TheKPlanBoxesClearEachOtherOnlyWhenSet) {
 }
 
 TEST_F(ProfileScreen, SaveKeepsTheEditsAndCloseDiscardsThem) {
-    FrmTaxInfo& f = app.frmTaxInfo();
+    ProfileForm& f = app.profileForm();
     f.open();
     f.txtTax7 = "Union, Local 3";
     f.txtDues = "12.5";
@@ -105,9 +105,9 @@ TEST_F(ProfileScreen, SaveKeepsTheEditsAndCloseDiscardsThem) {
     EXPECT_EQ(app.profile.EmpName, "Ann Lee");
     EXPECT_TRUE(dir.has(".ovb"));
     // The pay sheet follows: the caption of line 7 and the tables in use.
-    EXPECT_EQ(app.form1().lbTaxTag[7], "Union, Local 3");
-    EXPECT_EQ(app.form1().lbTaxTag[9], "Health Ins");
-    EXPECT_EQ(app.form1().lbTableNotice, "Bi-Weekly Tax Tables");
+    EXPECT_EQ(app.paySheetForm().lbTaxTag[7], "Union, Local 3");
+    EXPECT_EQ(app.paySheetForm().lbTaxTag[9], "Health Ins");
+    EXPECT_EQ(app.paySheetForm().lbTableNotice, "Bi-Weekly Tax Tables");
 
     const EmployeeProfile saved = app.profile;
     f.open();
@@ -123,14 +123,14 @@ TEST_F(ProfileScreen, SaveKeepsTheEditsAndCloseDiscardsThem) {
 
     // What was saved is what the files hold.
     App other(ui, clock, dir);
-    other.form1();
+    other.paySheetForm();
     ASSERT_TRUE(LoadProfile(other));
     EXPECT_EQ(other.profile.DedName7, "Union, Local 3");
     EXPECT_TRUE(other.profile.BiWeekly);
 }
 
 TEST_F(ProfileScreen, AClearedCaptionComesBackAsItsDefault) {
-    FrmTaxInfo& f = app.frmTaxInfo();
+    ProfileForm& f = app.profileForm();
     f.open();
     f.txtTax5 = "";
     f.txtTax9 = "";
@@ -143,7 +143,7 @@ TEST_F(ProfileScreen, AClearedCaptionComesBackAsItsDefault) {
 }
 
 TEST_F(ProfileScreen, ANewEmployeeShowsMiscOnLineNine) {
-    FrmTaxInfo& f = app.frmTaxInfo();
+    ProfileForm& f = app.profileForm();
     app.profile.HourRate = 15;
     app.profile.EmpName = "Old";
     app.profile.SelfEmp = 1;
@@ -161,18 +161,18 @@ TEST_F(ProfileScreen, ANewEmployeeShowsMiscOnLineNine) {
 
 TEST_F(ProfileScreen, ARateThatIsNoNumberIsRefusedAndChangesNothing) {
     struct Case {
-        std::string FrmTaxInfo::*box;
+        std::string ProfileForm::*box;
         const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {&FrmTaxInfo::txtHourRate, "1.2.3", "Hourly Rate 1 must be a number."},
-        {&FrmTaxInfo::txtHourRate2, "abc", "Hourly Rate 2 must be a number."},
-        {&FrmTaxInfo::txtTipsRate, "1-2", "Tips Rate must be a number."},
-        {&FrmTaxInfo::cboDepend, "10", "Federal exemptions must be a whole number from 0 to 9."},
-        {&FrmTaxInfo::cboDepend2, "x", "State & City exemptions must be a whole number from 0 to 9."},
+        {&ProfileForm::txtHourRate, "1.2.3", "Hourly Rate 1 must be a number."},
+        {&ProfileForm::txtHourRate2, "abc", "Hourly Rate 2 must be a number."},
+        {&ProfileForm::txtTipsRate, "1-2", "Tips Rate must be a number."},
+        {&ProfileForm::cboDepend, "10", "Federal exemptions must be a whole number from 0 to 9."},
+        {&ProfileForm::cboDepend2, "x", "State & City exemptions must be a whole number from 0 to 9."},
     };
-    FrmTaxInfo& f = app.frmTaxInfo();
+    ProfileForm& f = app.profileForm();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         f.open();
@@ -191,7 +191,7 @@ TEST_F(ProfileScreen, ARateThatIsNoNumberIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ProfileScreen, BlankRateAndAmountBoxesReadAsZero) {
-    FrmTaxInfo& f = app.frmTaxInfo();
+    ProfileForm& f = app.profileForm();
     f.open();
     f.txtHourRate = "";
     f.txtHourRate2 = "";
@@ -206,7 +206,7 @@ TEST_F(ProfileScreen, BlankRateAndAmountBoxesReadAsZero) {
 }
 
 TEST_F(ProfileScreen, LoadingAProfileRefreshesAnOpenScreen) {
-    FrmTaxInfo& f = app.frmTaxInfo();
+    ProfileForm& f = app.profileForm();
     f.open();
     copyFixture("profile", "Smith");
     app.UserFile = "Smith";
@@ -223,8 +223,8 @@ TEST_F(ProfileScreen, LoadingAProfileRefreshesAnOpenScreen) {
 }
 
 TEST_F(ProfileScreen, AmountBoxesTakeOnlyNumberKeys) {
-    for (char c : std::string("0123456789 -.\b")) EXPECT_TRUE(FrmTaxInfo::amountBoxAccepts(c)) << c;
-    for (char c : std::string("a$,+e")) EXPECT_FALSE(FrmTaxInfo::amountBoxAccepts(c)) << c;
+    for (char c : std::string("0123456789 -.\b")) EXPECT_TRUE(ProfileForm::amountBoxAccepts(c)) << c;
+    for (char c : std::string("a$,+e")) EXPECT_FALSE(ProfileForm::amountBoxAccepts(c)) << c;
 }
 
 }  // namespace

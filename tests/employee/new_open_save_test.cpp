@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "employee/frm_save_user.h"
-#include "employee/new_open_save.h"
-#include "employee/saved_period.h"
 #include "../paysheet/paysheet_fixture.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/employee/saved_period.h"
 
 namespace qv {
 namespace {
@@ -31,7 +31,7 @@ TEST_F(Employees, NewAtAnExistingNameKeepsTheCurrentEmployee) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0], "........Smith already exists. Use Open");
     EXPECT_EQ(app.UserFile, "Jones");
-    EXPECT_EQ(app.frmSaveUser().txtSaveUser, "Jones");
+    EXPECT_EQ(app.saveEmployeeForm().txtSaveUser, "Jones");
 }
 
 TEST_F(Employees, NameThatCannotBeAFileNameIsRefused) {
@@ -63,7 +63,7 @@ TEST_F(Employees, CancelledNewOrOpenChangesNothing) {
     ui.clearShown();
     ui.answerNo().answerInput("");  // the box cancelled
     sheet().mnuNew_Click();
-    ui.answerFile(std::nullopt);    // the dialog cancelled (the prompt answered No)
+    ui.answerFile(std::nullopt);  // the dialog cancelled (the prompt answered No)
     sheet().mnuOpen_Click();
 
     EXPECT_TRUE(ui.messages().empty());

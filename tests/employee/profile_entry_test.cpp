@@ -4,10 +4,10 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/frm_tax_info.h"
-#include "employee/new_open_save.h"
-#include "employee/profile_entry.h"
-#include "paysheet/form1.h"
+#include "engine/employee/profile_entry.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/employee/profile_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "support/app_fixture.h"
 
 namespace qv {
@@ -86,11 +86,11 @@ TEST(ProfileEntry, TheCommandsRoadWritesTheScreensBytes) {
         h->app.profile.BiWeekly = true;
         h->app.profile.HourRate = 9;
         h->copyShippedFederalTables();
-        h->app.form1();
+        h->app.paySheetForm();
         h->ui.clearShown();
     }
 
-    FrmTaxInfo& f = screen.app.frmTaxInfo();
+    ProfileForm& f = screen.app.profileForm();
     f.open();
     f.txtName = "Jane Roe";
     f.txtHourRate = "12.25";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "employee/employee_session.h"
-#include "employee/profile_files.h"
+#include "engine/employee/profile_files.h"
 
 namespace qv {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(ProfileFiles, HandWrittenFilesLoadToTheExpectedRecords) {
     ASSERT_TRUE(LoadProfile(app));
     EXPECT_TRUE(ui.messages().empty());
     SmithExpected::check(app);
-    EXPECT_EQ(app.form1().lbTableNotice, "Weekly Tax Tables");
+    EXPECT_EQ(app.paySheetForm().lbTableNotice, "Weekly Tax Tables");
 }
 
 TEST_F(ProfileFiles, SavingWhatWasLoadedWritesTheSameBytes) {
@@ -183,7 +183,7 @@ TEST_F(ProfileFiles, EveryFieldSurvivesSaveAndLoad) {
 
     platform::ScriptedUi ui2;
     App other(ui2, clock, dir);
-    other.form1();
+    other.paySheetForm();
     other.UserFile = "Jones";
     ASSERT_TRUE(LoadProfile(other));
     EXPECT_EQ(other.profile, saved.profile);
@@ -263,13 +263,13 @@ struct CorruptCase {
 
 TEST_F(ProfileFiles, AnUnreadableFileIsReportedAndNothingIsLoaded) {
     const CorruptCase cases[] = {
-        {"Smith.use", "1,2,3\r\n4,5,6\r\n"},                                // too few lines
-        {"Smith.use", "1,2,3\r\n4,5,6\r\nabc,0,0\r\n"},                     // text for a number
-        {"Smith.and", "2,-1,1\r\n150,1.5,0\r\n"},                           // truncated after a good .use
+        {"Smith.use", "1,2,3\r\n4,5,6\r\n"},                                          // too few lines
+        {"Smith.use", "1,2,3\r\n4,5,6\r\nabc,0,0\r\n"},                               // text for a number
+        {"Smith.and", "2,-1,1\r\n150,1.5,0\r\n"},                                     // truncated after a good .use
         {"Smith.and", "2,-1,1\r\n150,1.5,0\r\n0,0,.25\r\nmaybe,#TRUE#,#FALSE#\r\n"},  // not a boolean
-        {"Smith.cfe", "25.5,x,0\r\n"},                                      // text for an integer
-        {"Smith.cfe", "25.5,99999,0\r\n"},                                  // no 16-bit integer
-        {"Smith.ovw", "\"6/1/2018\"\r\n100\r\n"},                           // too few rows
+        {"Smith.cfe", "25.5,x,0\r\n"},                                                // text for an integer
+        {"Smith.cfe", "25.5,99999,0\r\n"},                                            // no 16-bit integer
+        {"Smith.ovw", "\"6/1/2018\"\r\n100\r\n"},                                     // too few rows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.content);

@@ -6,16 +6,16 @@
 #include <optional>
 
 #include "common/messages.h"
-#include "employee/frm_save_user.h"
-#include "employee/new_open_save.h"
-#include "leave/dialog_vac.h"
-#include "ledger/frm_year.h"
-#include "ledger/mdi_form1.h"
-#include "overtime/form2.h"
-#include "paysheet/fica.h"
+#include "engine/paysheet/fica.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/leave/leave_form.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/state/state_files.h"
+#include "forms/state/state_form.h"
 #include "paysheet/paysheet_fixture.h"
-#include "state/dialog_state.h"
-#include "state/state_files.h"
 
 namespace qv {
 namespace {
@@ -24,7 +24,7 @@ using Session = testing::PaySheetSession;
 
 // Every user answer of the save prompt is "&Save".
 void saveAtPrompt(App& app) {
-    app.frmSaveUser().modalUser = [](FrmSaveUser& p) { p.cmdSaveUser_Click(); };
+    app.saveEmployeeForm().modalUser = [](SaveEmployeeForm& p) { p.cmdSaveUser_Click(); };
 }
 
 TEST_F(Session, AFreshFolderStartsWeeklyAndSingle) {
@@ -52,13 +52,13 @@ TEST_F(Session, ExitWithSaveKeepsWhatWasTypedInTheTrackerAndLeave) {
     ui.answerNo().answerInput("Smith");
     sheet().mnuNew_Click();
     sheet().cmdOT_Click();
-    Form2& tracker = app.form2();
+    OvertimeForm& tracker = app.overtimeForm();
     tracker.Text1[3] = "2/9/2018";
     tracker.txtOT[3] = "45.5";
     sheet().Command1_Click();
-    DialogVac& leave = app.dialogVac();
+    LeaveForm& leave = app.leaveForm();
     leave.txtHdate[2] = "7/4/2018";
-    leave.daysBox_KeyPress(DialogVac::Kind::Holiday, 2, '1');
+    leave.daysBox_KeyPress(LeaveForm::Kind::Holiday, 2, '1');
     saveAtPrompt(app);
     ui.answerYes();
     sheet().mnuExitItem_Click();
@@ -74,12 +74,12 @@ TEST_F(Session, ExitWithSaveKeepsWhatWasTypedInTheTrackerAndLeave) {
 
 TEST_F(Session, AddSavesAndClosesTheTrackerAndLeave) {
     sheet().cmdOT_Click();
-    app.form2().txtOT[0] = "12";
+    app.overtimeForm().txtOT[0] = "12";
     sheet().Command1_Click();
-    app.dialogVac().txtVdate[0] = "1/2/2018";
+    app.leaveForm().txtVdate[0] = "1/2/2018";
     calculate({"40"});
-    EXPECT_FALSE(app.form2().loaded);
-    EXPECT_FALSE(app.dialogVac().loaded);
+    EXPECT_FALSE(app.overtimeForm().loaded);
+    EXPECT_FALSE(app.leaveForm().loaded);
     EXPECT_EQ(dir.read(".ovw").substr(0, 8), "\"\"\r\n12\r\n");
     EXPECT_NE(dir.read(".hol").find("\"1/2/2018\""), std::string::npos);
 }
@@ -136,9 +136,9 @@ TEST_F(Session, NewAndOpenEmptyAllFiftyThreeLedgerRows) {
 
 struct StateCase {
     const char* what;
-    std::optional<DialogState::MethodBox> press;  // none: the generic table
+    std::optional<StateForm::MethodBox> press;  // none: the generic table
     int exemptions;
-    const char* amount;  // the period's pay, in dollars
+    const char* amount;    // the period's pay, in dollars
     const char* stateTax;  // null: not worked out by hand, only kept
     // After the file's tables changed: a preset restores its own, the
     // generic table takes the file's.
@@ -154,8 +154,8 @@ protected:
         for (int r = 0; r < 5; ++r) table += "999999,999999,999999,.1,0\r\n";
         table += "999999,999999,.1,0\r\n";
         std::string text;
-        for (const char* name : {"\"BI-WEEKLY SINGLE\"", "\"WEEKLY SINGLE\"", "\"BI-WEEKLY MARRIED\"",
-                                 "\"WEEKLY MARRIED\""})
+        for (const char* name :
+             {"\"BI-WEEKLY SINGLE\"", "\"WEEKLY SINGLE\"", "\"BI-WEEKLY MARRIED\"", "\"WEEKLY MARRIED\""})
             text += table + name + "\r\n";
         text += "0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,\"flat\"\r\n";
         writeFile(dir / "Federal18.dtt", text);
@@ -163,7 +163,7 @@ protected:
 };
 
 TEST_F(StateSessions, EachMethodTaxesAsItsWorkedExampleAgainAfterItsFileChanged) {
-    using B = DialogState::MethodBox;
+    using B = StateForm::MethodBox;
     // Single, bi-weekly; the generic table's allowance for 0 exemptions is
     // 284.6, so 400 leaves 115.4 taxed at 4 % (1 % after the change).
     const StateCase cases[] = {
@@ -192,24 +192,24 @@ TEST_F(StateSessions, EachMethodTaxesAsItsWorkedExampleAgainAfterItsFileChanged)
             platform::ScriptedUi ui;
             platform::FixedClock clock(Date{2018, 6, 1});
             App app(ui, clock, dir);
-            app.form1();
+            app.paySheetForm();
             ui.answerNo().answerInput(name);
-            app.form1().mnuNew_Click();
+            app.paySheetForm().mnuNew_Click();
             // User Info: bi-weekly, the example's status and exemptions.
-            app.form1().mnuUserInfo_Click();
-            FrmTaxInfo& info = app.frmTaxInfo();
+            app.paySheetForm().mnuUserInfo_Click();
+            ProfileForm& info = app.profileForm();
             info.optWeek = false;
             info.optBiWeek = true;
             info.cboStatus2 = "Single";
             info.cboDepend2 = std::to_string(c.exemptions);
             info.cmdOk_Click();
-            app.form1().mnuStateTax_Click();
-            DialogState& d = app.dialogState();
+            app.paySheetForm().mnuStateTax_Click();
+            StateForm& d = app.stateForm();
             if (c.press) d.pressMethodBox(*c.press);
             d.OKButton_Click();
-            app.form1().txtAmount[6] = c.amount;
-            app.form1().cmdCal_Click();
-            firstTax = app.form1().lbTaxDed[3];
+            app.paySheetForm().txtAmount[6] = c.amount;
+            app.paySheetForm().cmdCal_Click();
+            firstTax = app.paySheetForm().lbTaxDed[3];
             if (c.stateTax) {
                 EXPECT_EQ(firstTax, c.stateTax);
             }
@@ -232,12 +232,12 @@ TEST_F(StateSessions, EachMethodTaxesAsItsWorkedExampleAgainAfterItsFileChanged)
             platform::ScriptedUi ui;
             platform::FixedClock clock(Date{2018, 6, 1});
             App app(ui, clock, dir);
-            app.form1();
+            app.paySheetForm();
             ui.answerFile(dir / (name + ".use"));
             ASSERT_TRUE(OpenUser(app));
-            app.form1().txtAmount[6] = c.amount;
-            app.form1().cmdCal_Click();
-            EXPECT_EQ(app.form1().lbTaxDed[3], c.afterChange ? c.afterChange : firstTax);
+            app.paySheetForm().txtAmount[6] = c.amount;
+            app.paySheetForm().cmdCal_Click();
+            EXPECT_EQ(app.paySheetForm().lbTaxDed[3], c.afterChange ? c.afterChange : firstTax);
         }
     }
 }

@@ -6,8 +6,8 @@
 
 #include "common/file_io.h"
 #include "common/record_line.h"
-#include "federal/federal_files.h"
-#include "federal/federal_tables.h"
+#include "engine/federal/federal_tables.h"
+#include "forms/federal/federal_files.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/app_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/file_io.h"
 #include "common/format.h"
-#include "federal/federal_tables.h"
-#include "federal/federal_withholding.h"
+#include "engine/federal/federal_tables.h"
+#include "engine/federal/federal_withholding.h"
 #include "support/app_fixture.h"
 
 namespace qv {

@@ -7,9 +7,9 @@
 
 #include "common/file_io.h"
 #include "common/format.h"
-#include "federal/annual_withholding.h"
-#include "federal/tax_year_file.h"
-#include "paysheet/fica.h"
+#include "engine/federal/annual_withholding.h"
+#include "engine/federal/tax_year_file.h"
+#include "engine/paysheet/fica.h"
 #include "support/temp_folder.h"
 
 namespace qv {
@@ -65,8 +65,8 @@ TEST(TaxYear2026, EveryTableRowFollowsFromTheBracketsAndStandardDeductions) {
                 const std::int64_t c = (tentative + 50) / 100 * 100;
                 const AnnualRow want{Currency::fromUnits(a), Currency::fromUnits(c),
                                      Currency::fromUnits(percents[k] * kUnits / 100)};
-                EXPECT_EQ(t[k + 1], want) << name << " row " << k + 1 << ": A " << t[k + 1].over.toDouble()
-                                          << " C " << t[k + 1].base.toDouble() << " D " << t[k + 1].rate.toDouble();
+                EXPECT_EQ(t[k + 1], want) << name << " row " << k + 1 << ": A " << t[k + 1].over.toDouble() << " C "
+                                          << t[k + 1].base.toDouble() << " D " << t[k + 1].rate.toDouble();
             }
         }
     }
@@ -185,13 +185,12 @@ TEST(TaxYear2026, SocialSecurityAndMedicareAcrossTheirLimits) {
         float socSec, medicare;
     };
     const Case cases[] = {
-        {100000, 1000, 62.00f, 14.50f},
-        {183500, 1000, 62.00f, 14.50f},   // reaches 184,500 exactly: all of it
-        {184000, 1000, 31.00f, 14.50f},   // crosses: 500 x 6.2 %
-        {184500, 1000, 0.00f, 14.50f},    // above: nothing
-        {199000, 1000, 0.00f, 14.50f},    // reaches 200,000 exactly: no Additional Medicare
-        {199500, 1000, 0.00f, 19.00f},    // crosses: 14.50 + 500 x 0.9 %
-        {250000, 1000, 0.00f, 23.50f},    // above: 14.50 + 9.00
+        {100000, 1000, 62.00f, 14.50f}, {183500, 1000, 62.00f, 14.50f},  // reaches 184,500 exactly: all of it
+        {184000, 1000, 31.00f, 14.50f},                                  // crosses: 500 x 6.2 %
+        {184500, 1000, 0.00f, 14.50f},                                   // above: nothing
+        {199000, 1000, 0.00f, 14.50f},  // reaches 200,000 exactly: no Additional Medicare
+        {199500, 1000, 0.00f, 19.00f},  // crosses: 14.50 + 500 x 0.9 %
+        {250000, 1000, 0.00f, 23.50f},  // above: 14.50 + 9.00
     };
     for (const Case& c : cases) {
         PayPeriod p;

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "filings/efw2.h"
-#include "filings/w2.h"
+#include "engine/filings/efw2.h"
+#include "engine/filings/w2.h"
 #include "filings/w2_folder.h"
 #include "support/temp_folder.h"
 
@@ -48,7 +48,9 @@ std::vector<std::string> recordsOf(const std::string& text) {
 }
 
 // 1-based positions, as the publication numbers them.
-std::string field(const std::string& rec, std::size_t from, std::size_t to) { return rec.substr(from - 1, to - from + 1); }
+std::string field(const std::string& rec, std::size_t from, std::size_t to) {
+    return rec.substr(from - 1, to - from + 1);
+}
 
 TEST(Efw2, FiveEmployeesReadBackAtThePublishedPositions) {
     TempFolder dir;
@@ -142,14 +144,19 @@ TEST(Efw2, TheCheckFindsWhatIsWrong) {
     };
     const Case cases[] = {
         {"a record one short", [&](std::string t) { return t.erase(rw1 + 500, 1); }, "line 3 is 511 characters long"},
-        {"a bare line feed", [&](std::string t) { return t.erase(rw1 + 512, 1); }, "line 3 ends without a carriage return"},
+        {"a bare line feed", [&](std::string t) { return t.erase(rw1 + 512, 1); },
+         "line 3 ends without a carriage return"},
         {"box 1 changed by a cent", [&](std::string t) { return t.replace(rw1 + 197, 1, "1"); },
          "line 8: the total of box 1 is 303560.00; the RW records add up to 303560.01"},
         {"an RW record dropped", [&](std::string t) { return t.erase(rw1, 514); }, "counts 5 RW records; 4 precede it"},
-        {"RT before the RW", [&](std::string t) { return t.substr(0, rw1) + t.substr(7 * 514, 514) + t.substr(rw1, 5 * 514) + t.substr(8 * 514); },
+        {"RT before the RW",
+         [&](std::string t) {
+             return t.substr(0, rw1) + t.substr(7 * 514, 514) + t.substr(rw1, 5 * 514) + t.substr(8 * 514);
+         },
          "line 3 is a \"RT\" record where an employee record RW belongs"},
         {"no RF", [&](std::string t) { return t.substr(0, 8 * 514); }, "ends before its final record RF"},
-        {"letters in an amount", [&](std::string t) { return t.replace(rw1 + 199, 1, "X"); }, "box 2 (positions 199-209) is not digits"},
+        {"letters in an amount", [&](std::string t) { return t.replace(rw1 + 199, 1, "X"); },
+         "box 2 (positions 199-209) is not digits"},
     };
     for (const Case& c : cases) {
         const auto problems = checkEfw2(c.damage(good), acme(), 2026, five);
@@ -178,16 +185,26 @@ TEST(Efw2, RefusalsNameTheEmployeeAndTheFieldAndWriteNothing) {
     const Case cases[] = {
         {"SSN too short", [](auto&, auto& f) { f[2].ssn = "345-67-890"; },
          "employee Chen (\"Chen, Li\"), SSN: \"345-67-890\" is not a Social Security number"},
-        {"SSN never issued", [](auto&, auto& f) { f[1].ssn = "666-12-3456"; }, "employee Baker (\"Bob Baker Jr\"), SSN"},
-        {"SSN the placeholder", [](auto&, auto& f) { f[0].ssn = ""; }, "employee Adams (\"Ann B Adams\"), SSN: it is missing"},
-        {"SSN twice", [](auto&, auto& f) { f[3].ssn = f[0].ssn; }, "employee Diaz (\"Dana Diaz\"), SSN: \"123-45-6789\" is also the SSN of employee Adams"},
-        {"no street", [](auto&, auto& f) { f[4].address = " "; }, "employee Evans (\"Eve Evans\"), address: it is missing"},
-        {"no city line", [](auto&, auto& f) { f[4].cityStateZip = ""; }, "employee Evans (\"Eve Evans\"), city, state and ZIP code: they are missing"},
-        {"no ZIP", [](auto&, auto& f) { f[1].cityStateZip = "Springfield, IL"; }, "employee Baker (\"Bob Baker Jr\"), city, state and ZIP code"},
-        {"no last name", [](auto&, auto& f) { f[3].name = "Dana"; }, "employee Diaz (\"Dana\"), name: \"Dana\" needs a first and a last name"},
-        {"a negative box", [](auto&, auto& f) { f[0][W2Box::FederalTax] = -5; }, "employee Adams (\"Ann B Adams\"), box 2: -0.05 is negative"},
-        {"EIN of eight digits", [](auto& e, auto&) { e.ein = "36-123456"; }, "the employer, EIN: \"36-123456\" is not nine digits"},
-        {"EIN never assigned", [](auto& e, auto&) { e.ein = "07-1234567"; }, "the employer, EIN: \"07-1234567\" begins with 07"},
+        {"SSN never issued", [](auto&, auto& f) { f[1].ssn = "666-12-3456"; },
+         "employee Baker (\"Bob Baker Jr\"), SSN"},
+        {"SSN the placeholder", [](auto&, auto& f) { f[0].ssn = ""; },
+         "employee Adams (\"Ann B Adams\"), SSN: it is missing"},
+        {"SSN twice", [](auto&, auto& f) { f[3].ssn = f[0].ssn; },
+         "employee Diaz (\"Dana Diaz\"), SSN: \"123-45-6789\" is also the SSN of employee Adams"},
+        {"no street", [](auto&, auto& f) { f[4].address = " "; },
+         "employee Evans (\"Eve Evans\"), address: it is missing"},
+        {"no city line", [](auto&, auto& f) { f[4].cityStateZip = ""; },
+         "employee Evans (\"Eve Evans\"), city, state and ZIP code: they are missing"},
+        {"no ZIP", [](auto&, auto& f) { f[1].cityStateZip = "Springfield, IL"; },
+         "employee Baker (\"Bob Baker Jr\"), city, state and ZIP code"},
+        {"no last name", [](auto&, auto& f) { f[3].name = "Dana"; },
+         "employee Diaz (\"Dana\"), name: \"Dana\" needs a first and a last name"},
+        {"a negative box", [](auto&, auto& f) { f[0][W2Box::FederalTax] = -5; },
+         "employee Adams (\"Ann B Adams\"), box 2: -0.05 is negative"},
+        {"EIN of eight digits", [](auto& e, auto&) { e.ein = "36-123456"; },
+         "the employer, EIN: \"36-123456\" is not nine digits"},
+        {"EIN never assigned", [](auto& e, auto&) { e.ein = "07-1234567"; },
+         "the employer, EIN: \"07-1234567\" begins with 07"},
         {"no BSO user ID", [](auto& e, auto&) { e.bsoUserId = ""; }, "the employer, BSO user ID: it is missing"},
         {"no e-mail", [](auto& e, auto&) { e.email = ""; }, "the employer, e-mail: it is missing"},
         {"no employer address", [](auto& e, auto&) { e.address = ""; }, "the employer, address: it is missing"},
@@ -214,9 +231,17 @@ TEST(Efw2, RefusalsNameTheEmployeeAndTheFieldAndWriteNothing) {
 
 TEST(Efw2, SsnShapes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"123-45-6789", "123456789"}, {"123456789", "123456789"}, {" 123 45 6789 ", "123456789"},
-        {"000-12-3456", ""}, {"666-12-3456", ""}, {"912-34-5678", ""}, {"123-00-4567", ""},
-        {"123-45-0000", ""}, {"123-45-678", ""}, {"Soc Sec #", ""}, {"123-45-67890", ""},
+        {"123-45-6789", "123456789"},
+        {"123456789", "123456789"},
+        {" 123 45 6789 ", "123456789"},
+        {"000-12-3456", ""},
+        {"666-12-3456", ""},
+        {"912-34-5678", ""},
+        {"123-00-4567", ""},
+        {"123-45-0000", ""},
+        {"123-45-678", ""},
+        {"Soc Sec #", ""},
+        {"123-45-67890", ""},
     };
     for (const auto& [typed, digits] : cases) EXPECT_EQ(ssnDigits(typed), digits) << typed;
 }

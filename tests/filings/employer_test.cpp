@@ -1,4 +1,4 @@
-#include "filings/employer.h"
+#include "engine/filings/employer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,21 @@ EmployerRecord sample() {
 }
 
 TEST(Employer, EinIsNineDigitsTypedPlainOrWithTheHyphen) {
-    struct Case { const char* typed; const char* digits; } cases[] = {
-        {"123456789", "123456789"}, {"12-3456789", "123456789"}, {"  12-3456789 ", "123456789"},
-        {"12345678", ""}, {"1234567890", ""}, {"12-345678", ""}, {"123-456789", ""},
-        {"12a456789", ""}, {"12-34567a9", ""}, {"", ""}, {"1-23456789", ""},
+    struct Case {
+        const char* typed;
+        const char* digits;
+    } cases[] = {
+        {"123456789", "123456789"},
+        {"12-3456789", "123456789"},
+        {"  12-3456789 ", "123456789"},
+        {"12345678", ""},
+        {"1234567890", ""},
+        {"12-345678", ""},
+        {"123-456789", ""},
+        {"12a456789", ""},
+        {"12-34567a9", ""},
+        {"", ""},
+        {"1-23456789", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(einDigits(c.typed), c.digits) << c.typed;
     EXPECT_EQ(formatEin("123456789"), "12-3456789");
@@ -55,7 +66,10 @@ TEST(Employer, RefusedRecordsLeaveTheFileAlone) {
     testing::TempFolder dir("qv_employer_");
     ASSERT_TRUE(saveEmployer(dir, sample(), nullptr));
     const auto before = readWholeFile(dir / kEmployerFileName);
-    struct Case { void (*spoil)(EmployerRecord&); const char* words; } cases[] = {
+    struct Case {
+        void (*spoil)(EmployerRecord&);
+        const char* words;
+    } cases[] = {
         {[](EmployerRecord& r) { r.ein = "12345678"; }, "nine digits"},
         {[](EmployerRecord& r) { r.ein = "12-3456789"; }, "nine digits"},
         {[](EmployerRecord& r) { r.name = "  "; }, "legal name"},
@@ -81,7 +95,8 @@ TEST(Employer, MissingOrDamagedFileIsFalseAndNamed) {
     std::string problem;
     EXPECT_FALSE(loadEmployer(dir, r, &problem));
     EXPECT_NE(problem.find("Employer.sav is missing"), std::string::npos);
-    for (const char* bytes : {"\"A\",\"B\"\r\n", "\"A\",\"\",\"12345\",\"\",\"\",\"\",\"\",\"Monthly\",\"\",\"\",\"\",\"\",0,0\r\n"}) {
+    for (const char* bytes :
+         {"\"A\",\"B\"\r\n", "\"A\",\"\",\"12345\",\"\",\"\",\"\",\"\",\"Monthly\",\"\",\"\",\"\",\"\",0,0\r\n"}) {
         std::ofstream(dir / kEmployerFileName, std::ios::binary) << bytes;
         problem.clear();
         EXPECT_FALSE(loadEmployer(dir, r, &problem));

@@ -1,15 +1,15 @@
 // The filings added up over a folder of five employees and a quarter of
 // posted weekly and bi-weekly periods, every figure worked out by hand.
-#include "filings/filing_figures.h"
+#include "engine/filings/filing_figures.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "common/file_io.h"
-#include "employee/profile_files.h"
-#include "filings/filings.h"
-#include "ledger/ledger_years.h"
+#include "engine/employee/profile_files.h"
+#include "engine/ledger/ledger_years.h"
+#include "forms/filings/filings.h"
 #include "support/temp_folder.h"
 
 namespace qv {
@@ -21,12 +21,10 @@ struct Row {
     float tips = 0, health = 0, kplan = 0, cafe = 0;
 };
 
-void writeFile(const std::filesystem::path& path, const std::string& text) {
-    ASSERT_TRUE(replaceFile(path, text));
-}
+void writeFile(const std::filesystem::path& path, const std::string& text) { ASSERT_TRUE(replaceFile(path, text)); }
 
-void addEmployee(const std::filesystem::path& dir, const std::string& base, const std::string& name, const std::string& ssn,
-                 bool weekly, const std::vector<Row>& rows, int ssMediExempt = 0) {
+void addEmployee(const std::filesystem::path& dir, const std::string& base, const std::string& name,
+                 const std::string& ssn, bool weekly, const std::vector<Row>& rows, int ssMediExempt = 0) {
     ProfileFileSet set;
     set.profile.EmpName = name;
     set.profile.EmpSsn = ssn;
@@ -38,7 +36,8 @@ void addEmployee(const std::filesystem::path& dir, const std::string& base, cons
     set.profile.SSMediExempt = static_cast<std::int16_t>(ssMediExempt);
     // The year's Social Security base and Additional Medicare threshold.
     for (const char* name : {"TaxYear2018.txt", "TaxYear2026.txt"})
-        if (!fileExists(dir / name)) std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, dir / name);
+        if (!fileExists(dir / name))
+            std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / name, dir / name);
     writeFile(dir / (base + ".use"), useFileText(set));
     writeFile(dir / (base + ".and"), andFileText(set));
     YearLedger ledger;
@@ -51,7 +50,7 @@ void addEmployee(const std::filesystem::path& dir, const std::string& base, cons
         r.YrSS = x.ss;
         r.YrMedi = x.medi;
         r.YrTips = x.tips;
-        r.YrMisc = x.health;
+        r.YrHealthIns = x.health;
         r.YrKplan = x.kplan;
         r.YrCafe = x.cafe;
     }
@@ -143,9 +142,12 @@ TEST_F(QuarterFolder, Form941LinesAsWorkedByHand) {
 
 TEST_F(QuarterFolder, ScheduleBDaysAddToEachMonth) {
     const Form941Figures f = form941(year2026(), 1, true);
-    struct Day { int month, day; double amount; } expected[] = {
-        {1, 9, 233.00},   {1, 16, 40300.00}, {1, 30, 90578.00}, {2, 13, 233.00}, {2, 20, 329.58},
-        {2, 27, 38378.00}, {3, 6, 443.76},   {3, 13, 3056.76},  {3, 27, 329.58},
+    struct Day {
+        int month, day;
+        double amount;
+    } expected[] = {
+        {1, 9, 233.00},    {1, 16, 40300.00}, {1, 30, 90578.00}, {2, 13, 233.00}, {2, 20, 329.58},
+        {2, 27, 38378.00}, {3, 6, 443.76},    {3, 13, 3056.76},  {3, 27, 329.58},
     };
     ASSERT_EQ(f.days.size(), std::size(expected));
     std::array<Currency, 3> byMonth{};
@@ -223,9 +225,12 @@ TEST(Form940, EmployeePaid9000CountsOnly7000) {
 TEST_F(QuarterFolder, StateWagesAboveTheEmployersBase) {
     const SuiFigures f = suiReport(year2026(), 1, 2.4, 52800);
     ASSERT_EQ(f.employees.size(), 5u);
-    struct Expect { const char* ssn; double gross, above; } expected[] = {
-        {"111-22-3333", 3000, 0},        {"222-33-4444", 210000, 157200}, {"333-44-5555", 250000, 197200},
-        {"444-55-6666", 4000, 0},        {"555-66-7777", 3001, 0},
+    struct Expect {
+        const char* ssn;
+        double gross, above;
+    } expected[] = {
+        {"111-22-3333", 3000, 0}, {"222-33-4444", 210000, 157200}, {"333-44-5555", 250000, 197200},
+        {"444-55-6666", 4000, 0}, {"555-66-7777", 3001, 0},
     };
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(f.employees[i].ssn, expected[i].ssn);
@@ -254,15 +259,21 @@ TEST_F(QuarterFolder, QuarterWithoutPeriodsSaysSo) {
 }
 
 TEST(Filings, QuarterText) {
-    struct Case { const char* text; bool ok; int year, quarter; } cases[] = {
-        {"2026Q3", true, 2026, 3}, {"2026q1", true, 2026, 1}, {"Q4 2026", true, 2026, 4}, {"2026-Q2", true, 2026, 2},
-        {"2026Q5", false, 0, 0},   {"2026Q0", false, 0, 0},   {"26Q1", false, 0, 0},     {"2026", false, 0, 0},
-        {"", false, 0, 0},
+    struct Case {
+        const char* text;
+        bool ok;
+        int year, quarter;
+    } cases[] = {
+        {"2026Q3", true, 2026, 3},  {"2026q1", true, 2026, 1}, {"Q4 2026", true, 2026, 4},
+        {"2026-Q2", true, 2026, 2}, {"2026Q5", false, 0, 0},   {"2026Q0", false, 0, 0},
+        {"26Q1", false, 0, 0},      {"2026", false, 0, 0},     {"", false, 0, 0},
     };
     for (const auto& c : cases) {
         int y = 0, q = 0;
         EXPECT_EQ(parseQuarter(c.text, y, q), c.ok) << c.text;
-        if (c.ok) { EXPECT_EQ(std::make_pair(y, q), std::make_pair(c.year, c.quarter)) << c.text; }
+        if (c.ok) {
+            EXPECT_EQ(std::make_pair(y, q), std::make_pair(c.year, c.quarter)) << c.text;
+        }
     }
 }
 

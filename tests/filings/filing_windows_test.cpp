@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/file_io.h"
-#include "filings/dialog_employer.h"
-#include "filings/frm_filing_report.h"
-#include "paysheet/form1.h"
+#include "forms/filings/employer_form.h"
+#include "forms/filings/filing_report_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "platform/headless/text_printer.h"
 #include "support/app_fixture.h"
 
@@ -15,7 +15,8 @@ namespace {
 class FilingWindows : public testing::AppTest {
 protected:
     FilingWindows() : AppTest(Date{2026, 4, 15}, "qv_filing_windows_") {
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QUORVANE_FIXTURES) / "filings"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(QUORVANE_FIXTURES) / "filings"))
             std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
         copyShippedTaxYears();
         app.printer = &printer;
@@ -24,8 +25,8 @@ protected:
 };
 
 TEST_F(FilingWindows, EmployerWindowRefusesABadEinAndKeepsTheTyping) {
-    app.form1().mnuEmployer_Click();
-    DialogEmployer& d = app.dialogEmployer();
+    app.paySheetForm().mnuEmployer_Click();
+    EmployerForm& d = app.employerForm();
     ASSERT_TRUE(d.visible);
     EXPECT_EQ(d.txtName, "Harbor Lane Bakery LLC");
     EXPECT_EQ(d.txtEin, "12-3456789");
@@ -56,13 +57,13 @@ TEST_F(FilingWindows, EmployerWindowRefusesABadEinAndKeepsTheTyping) {
     EXPECT_EQ(r.ein, "987654321");
     EXPECT_EQ(r.schedule, "Semiweekly");
     EXPECT_DOUBLE_EQ(r.suiRate, 3.1);
-    app.form1().mnuEmployer_Click();
-    EXPECT_EQ(app.dialogEmployer().txtEin, "98-7654321");
+    app.paySheetForm().mnuEmployer_Click();
+    EXPECT_EQ(app.employerForm().txtEin, "98-7654321");
 }
 
 TEST_F(FilingWindows, ReportWindowShowsTheLastQuarterAndPrintsItsHeading) {
-    app.form1().mnuReport941_Click();
-    FrmFilingReport& f = app.frmFilingReport();
+    app.paySheetForm().mnuReport941_Click();
+    FilingReportForm& f = app.filingReportForm();
     ASSERT_TRUE(f.visible);
     // On April 15 the quarter that ended is the first.
     EXPECT_EQ(f.txtPeriod, "2026Q1");
@@ -85,8 +86,8 @@ TEST_F(FilingWindows, ReportWindowShowsTheLastQuarterAndPrintsItsHeading) {
 
 TEST_F(FilingWindows, WithoutTheEmployerRecordTheReportNamesTheWindow) {
     std::filesystem::remove(dir / kEmployerFileName);
-    app.form1().mnuReportSui_Click();
-    FrmFilingReport& f = app.frmFilingReport();
+    app.paySheetForm().mnuReportSui_Click();
+    FilingReportForm& f = app.filingReportForm();
     EXPECT_FALSE(f.reportShown);
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_NE(ui.messages().back().find("\"Employer\" window in the Options menu"), std::string::npos);

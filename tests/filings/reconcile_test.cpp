@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
-#include "filings/efw2.h"
-#include "filings/filing_figures.h"
-#include "filings/w2.h"
+#include "engine/federal/tax_year_file.h"
+#include "engine/filings/efw2.h"
+#include "engine/filings/filing_figures.h"
+#include "engine/filings/w2.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/ledger/year_to_date.h"
+#include "engine/paysheet/pay_calculation.h"
 #include "filings/w2_folder.h"
-#include "federal/tax_year_file.h"
-#include "ledger/ledger_years.h"
-#include "ledger/year_to_date.h"
-#include "paysheet/pay_calculation.h"
 #include "support/temp_folder.h"
 
 namespace qv {
@@ -43,12 +43,12 @@ struct PaidYear {
 
     PayPeriod calculate(Currency pay) {
         const YearSoFar before = yearSoFarOf(ledger, profile.Weekly, {});
-        const PayRecords r{profile, federal, state, city, nonCity, before.gross, 0, year, w4,
-                           before.socialSecurityTax};
+        const PayRecords r{profile, federal, state, city, nonCity, before.gross, 0, year, w4, before.socialSecurityTax};
         PayPeriod p;
         p.Addit = pay;
         p.CafeAmt = profile.Cafe;
-        EXPECT_TRUE(calculatePay(r, false, [](PayPeriod&) { return StateStepResult{}; }, p));
+        EXPECT_TRUE(calculatePay(
+            r, false, [](PayPeriod&) { return StateStepResult{}; }, p));
         return p;
     }
 
@@ -62,7 +62,7 @@ struct PaidYear {
         row.YrGross = shown(p.GrossPay);
         row.YrNet = shown(p.NetPay);
         row.YrKplan = shown(p.KPlanAmt);
-        row.YrMisc = shown(profile.HealthIns);
+        row.YrHealthIns = shown(profile.HealthIns);
         ASSERT_TRUE(recomputeYearSums(ledger, profile.Weekly));
     }
 
@@ -108,7 +108,9 @@ struct Reports {
         EXPECT_TRUE(loadEmployer(dir, er, &problem)) << problem;
         const auto text = efw2Text(er, 2026, w2.employees, &problem);
         EXPECT_TRUE(text) << problem;
-        if (text) { EXPECT_TRUE(readEfw2(*text, efw2).empty()); }
+        if (text) {
+            EXPECT_TRUE(readEfw2(*text, efw2).empty());
+        }
         FilingYear y;
         EXPECT_TRUE(readFilingYear(dir, 2026, y, &problem)) << problem;
         for (int q = 1; q <= 4; ++q) quarters[static_cast<std::size_t>(q - 1)] = form941(y, q, false);
@@ -152,8 +154,8 @@ TEST(Reconcile, FiftyTwoWeeksOf1234_57AgreeToTheCentEverywhere) {
     EXPECT_EQ(w2[W2Box::SsTax], cents(centsShown(r.ledger.TotSS)));
     EXPECT_EQ(w2[W2Box::MedicareTax], cents(centsShown(r.ledger.TotMedi)));
     EXPECT_EQ(w2[W2Box::FederalTax], cents(centsShown(r.ledger.TotFed)));
-    EXPECT_EQ(cents(r.ledger.TotNet), cents(r.ledger.TotGross) - w2[W2Box::FederalTax] - w2[W2Box::SsTax] -
-                                          w2[W2Box::MedicareTax]);
+    EXPECT_EQ(cents(r.ledger.TotNet),
+              cents(r.ledger.TotGross) - w2[W2Box::FederalTax] - w2[W2Box::SsTax] - w2[W2Box::MedicareTax]);
 }
 
 TEST(Reconcile, SocialSecurityStopsAtTheYearsMaximum) {
@@ -190,7 +192,8 @@ TEST(Reconcile, TheEmployersShareRoundsAsTheEmployeesWithholding) {
     paid.writeTo(dir);
     const Reports r(dir);
     const Form941Figures& q = r.quarters[0];
-    const std::int64_t fed = cents(centsShown(paid.ledger.rows[0].YrFed)) + cents(centsShown(paid.ledger.rows[1].YrFed));
+    const std::int64_t fed =
+        cents(centsShown(paid.ledger.rows[0].YrFed)) + cents(centsShown(paid.ledger.rows[1].YrFed));
     const std::int64_t owed = fed + 2 * (6758 + 1581 + 6216 + 1454);
     EXPECT_EQ(cents(q.line12), owed);
     EXPECT_EQ(cents(q.months[0]), owed);

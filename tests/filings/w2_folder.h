@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
 #include "common/date.h"
-#include "employee/profile_files.h"
-#include "filings/w2_figures.h"
-#include "ledger/ledger_years.h"
-#include "ledger/opening_balances.h"
-#include "ledger/year_ledger.h"
+#include "common/file_io.h"
+#include "engine/employee/profile_files.h"
+#include "engine/filings/w2_figures.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/ledger/opening_balances.h"
+#include "engine/ledger/year_ledger.h"
 
 namespace qv::testing {
 
@@ -63,7 +63,7 @@ inline YearLedger ledgerOf(const Period& p, int count, bool weekly, Date first) 
         r.YrState = p.state;
         r.YrCity = p.city;
         r.YrPen = p.pen;
-        r.YrMisc = p.health;
+        r.YrHealthIns = p.health;
         r.YrKplan = p.kplan;
         r.YrCafe = p.cafe;
         r.YrTips = p.tips;
@@ -115,8 +115,8 @@ inline void writeFiveEmployees(const std::filesystem::path& folder) {
     {
         auto p = w2Profile("Chen, Li", "345-67-8901", true);
         writeProfile(folder, "Chen", p);
-        writeLedger(folder / "Chen.yrw", ledgerOf({600, 40, 37.20f, 8.70f, 0, 0, 0, 0, 0, 0, 100}, 52, true, {2026, 1, 2}),
-                    true);
+        writeLedger(folder / "Chen.yrw",
+                    ledgerOf({600, 40, 37.20f, 8.70f, 0, 0, 0, 0, 0, 0, 100}, 52, true, {2026, 1, 2}), true);
     }
     {
         auto p = w2Profile("Dana Diaz", "456-78-9012", true);
@@ -129,7 +129,7 @@ inline void writeFiveEmployees(const std::filesystem::path& folder) {
         o.SS = Currency::fromDouble(589);
         o.Medi = Currency::fromDouble(137.75);
         o.Kplan = Currency::fromDouble(500);
-        o.Misc = Currency::fromDouble(500);
+        o.HealthIns = Currency::fromDouble(500);
         replaceFile(openingBalancesPath(folder, "Diaz", 2026), openingBalancesText(o));
     }
     {

@@ -2,9 +2,9 @@
 // periods of the five-employee folder (see w2_folder.h).
 #include <gtest/gtest.h>
 
-#include "filings/w2.h"
-#include "filings/w2_print.h"
+#include "engine/filings/w2.h"
 #include "filings/w2_folder.h"
+#include "forms/filings/w2_print.h"
 #include "platform/headless/text_printer.h"
 #include "support/temp_folder.h"
 
@@ -31,7 +31,8 @@ struct Expected {
 // Evans: 5 x 2,000 of the closed 2026 file; the 2025 row and 2027 left out.
 const Expected kFive[] = {
     {"Adams", {4836000, 416000, 5096000, 315952, 5096000, 73892, 0, 260000, 4836000, 156000, 0, 0}, ""},
-    {"Baker", {19500000, 3120000, 18220000, 1129640, 20540000, 297830, 0, 0, 20540000, 910000, 20800000, 104000},
+    {"Baker",
+     {19500000, 3120000, 18220000, 1129640, 20540000, 297830, 0, 0, 20540000, 910000, 20800000, 104000},
      "Springfield"},
     {"Chen", {3120000, 208000, 2600000, 193440, 3120000, 45240, 520000, 0, 0, 0, 0, 0}, ""},
     {"Diaz", {1900000, 180000, 1950000, 120900, 1950000, 28275, 0, 50000, 0, 0, 0, 0}, ""},
@@ -59,8 +60,8 @@ TEST(W2Year, EveryBoxOfEveryEmployeeAsWorkedByHand) {
 
     // The W-3: each box the sum of the five.
     const W2Amounts w3 = w3Totals(y.employees);
-    const W2Amounts byHand{30356000, 4074000, 28866000, 1821932, 31706000, 459737, 520000, 310000,
-                           25376000, 1066000,  20800000, 104000};
+    const W2Amounts byHand{30356000, 4074000, 28866000, 1821932, 31706000, 459737,
+                           520000,   310000,  25376000, 1066000, 20800000, 104000};
     EXPECT_EQ(w3, byHand);
 
     // The 2025 row in Evans's closed 2026 file is named, not counted.
@@ -150,10 +151,11 @@ TEST(W2Print, APagePerEmployeeWithTheThreeCopiesThenTheW3) {
         return t;
     };
     const std::string baker = pageText(1);
-    for (const char* want : {"Copy B -- To Be Filed With Employee's FEDERAL Tax Return", "Copy C -- For EMPLOYEE'S RECORDS",
-                             "Copy 2 -- To Be Filed With Employee's State", "1   Wages, tips, other compensation",
-                             "195,000.00", "182,200.00", "11,296.40", "36-1234567", "Bob Baker Jr", "234-56-7890",
-                             "20   Locality", "Springfield", "208,000.00", "1,040.00", "1234-5678"})
+    for (const char* want :
+         {"Copy B -- To Be Filed With Employee's FEDERAL Tax Return", "Copy C -- For EMPLOYEE'S RECORDS",
+          "Copy 2 -- To Be Filed With Employee's State", "1   Wages, tips, other compensation", "195,000.00",
+          "182,200.00", "11,296.40", "36-1234567", "Bob Baker Jr", "234-56-7890", "20   Locality", "Springfield",
+          "208,000.00", "1,040.00", "1234-5678"})
         EXPECT_NE(baker.find(want), std::string::npos) << want << "\n" << baker;
     EXPECT_EQ(baker.find("Copy A"), std::string::npos);
     const std::string w3 = pageText(5);

@@ -1,2 +1,2 @@
 // Must not compile against the common layer's include folder.
-#include "paysheet/model.h"
+#include "engine/paysheet/model.h"

@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "employee/employee_session.h"
-#include "leave/dialog_vac.h"
-#include "leave/leave_balances.h"
-#include "overtime/form2.h"
+#include "engine/leave/leave_balances.h"
+#include "forms/leave/leave_form.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/shell/date_picker_form.h"
 #include "platform/headless/recording_help_viewer.h"
-#include "shell/frm_date.h"
 
 namespace qv {
 namespace {
 
 using Leave = testing::EmployeeSession;
-using Kind = DialogVac::Kind;
+using Kind = LeaveForm::Kind;
 
-void type(DialogVac& d, Kind k, std::size_t row, const std::string& keys) {
+void type(LeaveForm& d, Kind k, std::size_t row, const std::string& keys) {
     for (char c : keys) d.daysBox_KeyPress(k, row, c);
 }
 
 TEST_F(Leave, TheBalanceFollowsEveryKeystroke) {
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     d.open();
     EXPECT_EQ(d.txtVacBal, "0");
     d.txtVacBal.clear();
@@ -38,7 +38,7 @@ TEST_F(Leave, TheBalanceFollowsEveryKeystroke) {
 }
 
 TEST_F(Leave, DaysBoxesRefuseLettersAndTakeNegatives) {
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     d.open();
     d.txtSickBal = "5";
     d.box_Change(Kind::Sick);
@@ -55,7 +55,7 @@ TEST_F(Leave, DaysBoxesRefuseLettersAndTakeNegatives) {
 TEST_F(Leave, ClearAllEmptiesTheLog) {
     copyFixture("profile", "Smith");
     app.UserFile = "Smith";
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     d.open();
     EXPECT_EQ(d.lbVacBal, "6.5");
     d.cmdClear_Click();
@@ -73,7 +73,7 @@ TEST_F(Leave, ClearAllEmptiesTheLog) {
 TEST_F(Leave, TheHandWrittenFileLoadsAndSavesBackByteForByte) {
     copyFixture("profile", "Smith");
     app.UserFile = "Smith";
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     ASSERT_TRUE(d.GetVac());
     EXPECT_FALSE(d.visible);
     const LeaveBalances& lv = app.leave;
@@ -123,8 +123,8 @@ TEST_F(Leave, EveryFieldSurvivesSaveAndLoad) {
 
 TEST_F(Leave, AnUnreadableFileIsReportedAndTheBalancesStay) {
     const char* contents[] = {
-        "6.5,10,1,3,5,5\r\n1.5,0,0\r\n",              // too few lines
-        "6.5,ten,1,3,5,5\r\n",                         // text for a number
+        "6.5,10,1,3,5,5\r\n1.5,0,0\r\n",  // too few lines
+        "6.5,ten,1,3,5,5\r\n",            // text for a number
     };
     for (const char* content : contents) {
         SCOPED_TRACE(content);
@@ -135,7 +135,7 @@ TEST_F(Leave, AnUnreadableFileIsReportedAndTheBalancesStay) {
         app.leave.VacDate[4] = "kept";
         const LeaveBalances before = app.leave;
         ui.clearShown();
-        DialogVac& d = app.dialogVac();
+        LeaveForm& d = app.leaveForm();
         EXPECT_FALSE(d.GetVac());
         EXPECT_EQ(ui.messages(), std::vector<std::string>{corrupt("Bad.hol")});
         EXPECT_EQ(app.leave, before);
@@ -148,7 +148,7 @@ TEST_F(Leave, WithoutAFileTheBalancesInMemoryStay) {
     app.leave.VacStart = 8;
     app.leave.VacTaken[0] = 1;
     app.UserFile = "Fresh";
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     d.open();
     EXPECT_EQ(d.lbVacBal, "7");
     EXPECT_EQ(app.leave.VacStart, 8.0f);
@@ -158,7 +158,7 @@ TEST_F(Leave, WithoutAFileTheBalancesInMemoryStay) {
 }
 
 TEST_F(Leave, ClosingWithoutSaveLosesTheEditsAtTheNextOpening) {
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     d.open();
     d.txtVacBal = "9";
     d.close();
@@ -170,7 +170,7 @@ TEST_F(Leave, ClosingWithoutSaveLosesTheEditsAtTheNextOpening) {
 TEST_F(Leave, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
     app.UserFile = "W";
     std::filesystem::create_directories(dir / "W.hol" / "x");
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     d.open();
     d.OKButton_Click();
     EXPECT_TRUE(d.visible);
@@ -179,11 +179,11 @@ TEST_F(Leave, AFailedSaveIsReportedAndKeepsTheWindowOpen) {
 }
 
 TEST_F(Leave, ADateBoxTakesOnlyThePickedDate) {
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     d.open();
     d.txtHdate[5] = "7/1/2018";
     d.dateBox_Click(Kind::Holiday, 5);
-    FrmDate& picker = app.frmDate();
+    DatePickerForm& picker = app.datePickerForm();
     ASSERT_TRUE(picker.visible);
     EXPECT_EQ(picker.DTPicker1, (Date{2018, 7, 1}));
     // Moving through the calendar writes nothing; closing by the frame
@@ -214,17 +214,14 @@ TEST_F(Leave, ATypedDateStaysAndThePickerStartsOnIt) {
         Date start;
     };
     const Case cases[] = {
-        {"3/15/2026", {2026, 3, 15}},
-        {"11/30/2017", {2017, 11, 30}},
-        {"2/1/2027", {2027, 2, 1}},
-        {"7/4/1999", {1999, 7, 4}},
-        {"", {2018, 6, 15}},
-        {"next week", {2018, 6, 15}},
+        {"3/15/2026", {2026, 3, 15}}, {"11/30/2017", {2017, 11, 30}},
+        {"2/1/2027", {2027, 2, 1}},   {"7/4/1999", {1999, 7, 4}},
+        {"", {2018, 6, 15}},          {"next week", {2018, 6, 15}},
         {"2/30/2018", {2018, 6, 15}},
     };
-    DialogVac& d = app.dialogVac();
+    LeaveForm& d = app.leaveForm();
     d.open();
-    FrmDate& picker = app.frmDate();
+    DatePickerForm& picker = app.datePickerForm();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         d.txtSdate[6] = c.box;
@@ -238,7 +235,7 @@ TEST_F(Leave, ATypedDateStaysAndThePickerStartsOnIt) {
     // The same picker on the tracker's week-ending box keeps the pay dates'
     // rule: a date outside them becomes today's, and every change is written.
     openOvertimeTracker(app);
-    Form2& tracker = app.form2();
+    OvertimeForm& tracker = app.overtimeForm();
     tracker.Text1[0] = "2/1/2027";
     tracker.Text1_Click(0);
     ASSERT_TRUE(picker.visible);
@@ -254,7 +251,7 @@ TEST_F(Leave, HelpOpensTheContents) {
     platform::RecordingHelpViewer viewer;
     app.helpViewer = &viewer;
     dir.write("Qvhelp.html", "<html></html>");
-    app.dialogVac().mnuHelp_Click();
+    app.leaveForm().mnuHelp_Click();
     ASSERT_EQ(viewer.requests().size(), 1u);
     EXPECT_EQ(viewer.requests()[0].file, dir / "Qvhelp.html");
     EXPECT_EQ(viewer.requests()[0].topic, platform::HelpTopic::Contents);

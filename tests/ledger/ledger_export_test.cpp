@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ledger/frm_year.h"
-#include "ledger/frm_opening.h"
-#include "ledger/ledger_export.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/year_close.h"
-#include "ledger/ledger_years.h"
-#include "ledger/year_files.h"
 #include "common/file_io.h"
+#include "engine/ledger/ledger_years.h"
+#include "forms/ledger/ledger_export.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/opening_balances_form.h"
+#include "forms/ledger/year_close.h"
+#include "forms/ledger/year_files.h"
 #include "platform/headless/recording_spreadsheet.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/app_fixture.h"
@@ -58,8 +58,8 @@ TEST_F(LedgerExport, WeeklySequenceFillsRows2To54TotalsIn55AndTheBlockIn56And57)
     f.GrossPay = 15;
     f.NetPay = 14;
     f.lbSDI = "1.50";
-    app.frmYear().PasteMe(52, f);
-    app.frmYear().DeleteRow(0);
+    app.ledgerGridForm().PasteMe(52, f);
+    app.ledgerGridForm().DeleteRow(0);
     exportLedger(app);
 
     const auto& calls = sheet.calls();
@@ -68,16 +68,16 @@ TEST_F(LedgerExport, WeeklySequenceFillsRows2To54TotalsIn55AndTheBlockIn56And57)
     EXPECT_EQ(calls[1], "addWorkbook Kim Year To Date.xlsx");
     EXPECT_EQ(calls[2], "setOrientation 2");
     EXPECT_EQ(sheet.workbookPath(), dir / "Kim Year To Date.xlsx");
-    const char* header[] = {"Date", "Federal", "Soc Sec", "Medicare", "State", "City", "CrUnion", "", "", "",
-                            "Health Ins", "Kplan", "Tips", "OT", "Net", "Gross"};
+    const char* header[] = {"Date", "Federal", "Soc Sec",    "Medicare", "State", "City", "CrUnion", "",
+                            "",     "",        "Health Ins", "Kplan",    "Tips",  "OT",   "Net",     "Gross"};
     for (int c = 1; c <= 16; ++c) EXPECT_EQ(sheet.cell(1, c), header[c - 1]) << c;
     // Row 54 is period 53, in grid order: tips, OT, net, gross last.
-    const char* last[] = {"12/28/2018", "1.00", "2.00", "3.00", "4.00", "5.00", "6.00", "7.00", "8.00", "9.00",
-                          "10.00", "11.00", "13.00", "12.00", "14.00", "15.00"};
+    const char* last[] = {"12/28/2018", "1.00", "2.00",  "3.00",  "4.00",  "5.00",  "6.00",  "7.00",
+                          "8.00",       "9.00", "10.00", "11.00", "13.00", "12.00", "14.00", "15.00"};
     for (int c = 1; c <= 16; ++c) EXPECT_EQ(sheet.cell(54, c), last[c - 1]) << c;
     // Amounts reach the sheet as the grid shows them.
-    EXPECT_EQ(sheet.cell(2, 2), "0");      // deleted row
-    EXPECT_EQ(sheet.cell(3, 2), ".00");    // formatted zero
+    EXPECT_EQ(sheet.cell(2, 2), "0");    // deleted row
+    EXPECT_EQ(sheet.cell(3, 2), ".00");  // formatted zero
     EXPECT_EQ(sheet.cell(55, 1), "TOTALS=");
     EXPECT_EQ(sheet.cell(55, 2), "1.00");
     EXPECT_EQ(sheet.cell(55, 13), "13.00");
@@ -148,7 +148,7 @@ TEST_F(LedgerExport, ASecondExportQuitsTheFirstApplicationAndAFailureEndsSilentl
     EXPECT_TRUE(ui.messages().empty());
     // Closing the grid releases the application.
     ui.answerNo();
-    app.frmYear().cmdBack_Click();
+    app.ledgerGridForm().cmdBack_Click();
     EXPECT_FALSE(sheet.hasApplication());
 }
 
@@ -156,13 +156,13 @@ TEST_F(LedgerExport, AFailedExportIsShownByTheWindow) {
     app.spreadsheet = nullptr;
     setWeekly(true);
     openYearLedger(app);
-    app.mdiForm1().mnuExcel_Click();
+    app.ledgerForm().mnuExcel_Click();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].find("not exported"), std::string::npos);
 
     app.spreadsheet = &sheet;
     sheet.failAt("saveWorkbook");
-    app.mdiForm1().mnuExcel_Click();
+    app.ledgerForm().mnuExcel_Click();
     ASSERT_EQ(ui.messages().size(), 2u);
     EXPECT_NE(ui.messages()[1].find("Year To Date.xlsx"), std::string::npos) << ui.messages()[1];
 }
@@ -182,7 +182,7 @@ TEST_F(LedgerExport, OpeningBalancesStandAboveThePeriodsAndCountInTheTotals) {
         f.txtWeek = "3/9/2018";
         f.lbTaxDed = {"1.00", "", "", "", "", "", "", "", "", "", ""};
         f.GrossPay = 15;
-        app.frmYear().PasteMe(0, f);
+        app.ledgerGridForm().PasteMe(0, f);
         exportLedger(app);
         const int shift = 1, last = weekly ? 54 : 28, totals = last + 1 + shift;
         EXPECT_EQ(sheet.cell(2, 1), "Before 3/9/2018");
@@ -210,15 +210,14 @@ TEST_F(LedgerExport, TheRecordGivesTheWorkbookTheWindowGivesOfTheSameFile) {
         setWeekly(weekly);
         YearLedger written;
         written.rows[1].YrDate = "1/12/2018";
-        written.rows[1].YrFed = 10.006f;   // shown as 10.01, summed as shown
+        written.rows[1].YrFed = 10.006f;  // shown as 10.01, summed as shown
         written.rows[1].YrGross = 100.5f;
         written.rows[1].YrNet = 90.494f;
         written.rows[1].YrSdi = 1.25f;
         written.rows[2].YrDate = "1/19/2018";
         written.rows[2].YrFed = 10.006f;
         written.rows[2].YrTips = 3.333f;
-        ASSERT_TRUE(replaceFile(openLedgerPath(dir, "Kim", weekly),
-                                yearLedgerFileText(written, weekly)));
+        ASSERT_TRUE(replaceFile(openLedgerPath(dir, "Kim", weekly), yearLedgerFileText(written, weekly)));
 
         openYearLedger(app);
         exportLedger(app);

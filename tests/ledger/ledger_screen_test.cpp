@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "common/file_io.h"
-#include "ledger/frm_year.h"
-#include "ledger/frm_year_tot.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/year_files.h"
-#include "ledger/year_ledger.h"
-#include "paysheet/fica.h"
-#include "paysheet/form1.h"
+#include "engine/ledger/year_ledger.h"
+#include "engine/paysheet/fica.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_files.h"
+#include "forms/ledger/year_totals_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/app_fixture.h"
 
@@ -42,14 +42,14 @@ protected:
         app.profile.DedName9 = "Health Ins";
     }
 
-    FrmYear& grid() { return app.frmYear(); }
-    FrmYearTot& tot() { return app.frmYearTot(); }
+    LedgerGridForm& grid() { return app.ledgerGridForm(); }
+    YearTotalsForm& tot() { return app.yearTotalsForm(); }
 };
 
 TEST_F(LedgerScreen, OpeningShowsTheFrameGridAndTotalsWithTheEmployeesHeadings) {
     openYearLedger(app);
-    EXPECT_TRUE(app.mdiForm1().visible);
-    EXPECT_EQ(app.mdiForm1().Caption, "Year To Date");
+    EXPECT_TRUE(app.ledgerForm().visible);
+    EXPECT_EQ(app.ledgerForm().Caption, "Year To Date");
     EXPECT_TRUE(grid().visible);
     EXPECT_TRUE(tot().visible);
     EXPECT_EQ(grid().Height, 12075);
@@ -75,9 +75,9 @@ TEST_F(LedgerScreen, PostingFillsTheRowAndTheSums) {
     EXPECT_EQ(grid().txtDate[4], "2/2/2018");
     EXPECT_EQ(grid().txtFed[4], "120.50");
     EXPECT_EQ(grid().txtBond[4], ".00");
-    EXPECT_EQ(grid().txtDues[4], "");         // an empty line is copied as it is
-    EXPECT_EQ(grid().txtPen[4], "1234.56");   // the separator goes away
-    EXPECT_EQ(grid().txtMisc[4], "abc");      // no number: copied unchanged
+    EXPECT_EQ(grid().txtDues[4], "");        // an empty line is copied as it is
+    EXPECT_EQ(grid().txtPen[4], "1234.56");  // the separator goes away
+    EXPECT_EQ(grid().txtMisc[4], "abc");     // no number: copied unchanged
     EXPECT_EQ(grid().txtOT[4], "45.00");
     EXPECT_EQ(grid().txtTips[4], ".00");
     EXPECT_EQ(grid().txtGross[4], "1000.00");
@@ -85,7 +85,7 @@ TEST_F(LedgerScreen, PostingFillsTheRowAndTheSums) {
 
     const YearLedger& l = app.ledger;
     EXPECT_FLOAT_EQ(l.rows[4].YrPen, 1234.56f);
-    EXPECT_FLOAT_EQ(l.rows[4].YrMisc, 0);
+    EXPECT_FLOAT_EQ(l.rows[4].YrHealthIns, 0);
     EXPECT_EQ(l.TotGross, Currency::fromDouble(1000));
     EXPECT_EQ(l.TotNet, Currency::fromUnits(8123400));
     EXPECT_FLOAT_EQ(l.TotFed, 120.5f);
@@ -114,7 +114,7 @@ TEST_F(LedgerScreen, PostingIntoAnOccupiedRowReplacesIt) {
 
 TEST_F(LedgerScreen, MouseButtonsPostThePaySheetAndDelete) {
     openYearLedger(app);
-    Form1& sheet = app.form1();
+    PaySheetForm& sheet = app.paySheetForm();
     sheet.ensureLoaded();
     sheet.txtWeek = "3/9/2018";
     sheet.lbTaxDed[0] = "1,234.50";
@@ -170,11 +170,11 @@ TEST_F(LedgerScreen, ClearingABiWeeklyLedgerZeroesSdiSuiAndCafeteriaOfAll53Slots
     app.ledger.rows[40].YrSdi = 9;
     app.ledger.rows[52].YrCafe = 4;
     app.ledger.rows[40].YrGross = 77;  // not active: not summed, not cleared
-    app.frmYear().Update();
+    app.ledgerGridForm().Update();
     AddAnnual(app);
     EXPECT_FLOAT_EQ(app.ledger.TotSdi, 1243.56f);
 
-    app.mdiForm1().mnuClearAll_Click();
+    app.ledgerForm().mnuClearAll_Click();
     for (const LedgerRow& row : app.ledger.rows) {
         EXPECT_EQ(row.YrSdi, 0);
         EXPECT_EQ(row.YrSui, 0);
@@ -196,8 +196,8 @@ TEST_F(LedgerScreen, ClosingWithYesSavesAndReopeningShowsTheRow) {
     EXPECT_EQ(ui.shown().back().title, "Save?");
     EXPECT_FALSE(grid().loaded);
     EXPECT_FALSE(tot().loaded);
-    EXPECT_FALSE(app.mdiForm1().loaded);
-    EXPECT_FALSE(app.mdiForm1().LedgerClosing);
+    EXPECT_FALSE(app.ledgerForm().loaded);
+    EXPECT_FALSE(app.ledgerForm().LedgerClosing);
     ASSERT_TRUE(fileExists(dir / "Jones.yrw"));
     auto text = readWholeFile(dir / "Jones.yrw");
     EXPECT_NE(text->find("\"2/2/2018\",120.5,62,14.5,40\r\n10,5,0,0,1234.56\r\n0,3.25,45,1000,812.34\r\n"
@@ -215,7 +215,7 @@ TEST_F(LedgerScreen, ClosingWithNoKeepsThePostingInMemoryUntilTheFileIsReloaded)
     openYearLedger(app);
     grid().PasteMe(0, period("1/5/2018", 1000, 800));
     ui.answerNo();
-    app.mdiForm1().mnuClose_Click();
+    app.ledgerForm().mnuClose_Click();
     EXPECT_FALSE(fileExists(dir / "Jones.yrw"));
     EXPECT_EQ(app.ledger.TotGross, Currency::fromDouble(1000));  // the next calculation sees it
     openYearLedger(app);
@@ -240,7 +240,7 @@ TEST_F(LedgerScreen, AddAfterEditingAGrossBoxChangesTheYearsGross) {
     grid().PasteMe(0, period("1/5/2018", 1000, 800));
     grid().txtGross[0] = "116500";
     EXPECT_EQ(app.ledger.TotGross, Currency::fromDouble(1000));  // not before "&Add"
-    app.mdiForm1().mnuAdd_Click();
+    app.ledgerForm().mnuAdd_Click();
     EXPECT_EQ(app.ledger.TotGross, Currency::fromDouble(116500));
     EXPECT_EQ(tot().txtTotGross, "116500.00");
     // The next calculation's Social Security sees the new year's gross: only
@@ -248,23 +248,26 @@ TEST_F(LedgerScreen, AddAfterEditingAGrossBoxChangesTheYearsGross) {
     EXPECT_FLOAT_EQ(socialSecurity(app.ledger.TotGross, 1000, 0, 0, false).SocSec, 31.0f);
     // A value typed into the totals window never survives a recomputation.
     tot().txtTotNet = "5";
-    app.mdiForm1().mnuAdd_Click();
+    app.ledgerForm().mnuAdd_Click();
     EXPECT_EQ(tot().txtTotNet, "800.00");
     // A tips text that is no number counts as its leading numeric part.
     grid().txtTips[0] = "12.5x";
-    app.mdiForm1().mnuAdd_Click();
+    app.ledgerForm().mnuAdd_Click();
     EXPECT_EQ(app.ledger.TotTips, Currency::fromDouble(12.5));
 }
 
 TEST_F(LedgerScreen, OutOfRangeEntryIsReported) {
     openYearLedger(app);
     grid().txtGross[3] = "1e30";
-    app.mdiForm1().mnuAdd_Click();
+    app.ledgerForm().mnuAdd_Click();
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"CHECK YOUR ENTRY FOR NON NUMBER TYPE"});
 }
 
 TEST_F(LedgerScreen, GrossAndNetBoxesTakeOnlyNumericKeys) {
-    struct Case { char key; bool kept; };
+    struct Case {
+        char key;
+        bool kept;
+    };
     for (Case c : {Case{'a', false}, Case{'5', true}, Case{'-', true}, Case{' ', true}, Case{'.', true},
                    Case{'\b', true}, Case{',', false}, Case{'$', false}}) {
         char k = c.key;
@@ -281,11 +284,11 @@ TEST_F(LedgerScreen, GrossAndNetBoxesTakeOnlyNumericKeys) {
 
 TEST_F(LedgerScreen, TheFrameRefusesItsOwnCloseBox) {
     openYearLedger(app);
-    EXPECT_FALSE(app.mdiForm1().MDIForm_QueryUnload());
+    EXPECT_FALSE(app.ledgerForm().MDIForm_QueryUnload());
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"USE CLOSE INSTEAD"});
-    EXPECT_TRUE(app.mdiForm1().loaded);
-    app.mdiForm1().MDIForm_Activate();
-    EXPECT_EQ(app.mdiForm1().Width, grid().Width + 430);
+    EXPECT_TRUE(app.ledgerForm().loaded);
+    app.ledgerForm().MDIForm_Activate();
+    EXPECT_EQ(app.ledgerForm().Width, grid().Width + 430);
 }
 
 TEST_F(LedgerScreen, TotalsRightAfterLoadingShowPlainNumbersThenFormatted) {

@@ -9,25 +9,25 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <filesystem>
+#include <functional>
 
 #include "common/date.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "ledger/frm_opening.h"
-#include "ledger/frm_year.h"
-#include "ledger/frm_year_tot.h"
-#include "ledger/ledger_years.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/opening_balances.h"
-#include "ledger/year_close.h"
-#include "ledger/year_files.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/ledger/opening_balances.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/opening_balances_form.h"
+#include "forms/ledger/year_close.h"
+#include "forms/ledger/year_files.h"
+#include "forms/ledger/year_totals_form.h"
+#include "forms/printing/ledger_print.h"
+#include "forms/printing/pay_stub.h"
+#include "forms/printing/print_sources.h"
 #include "paysheet/paysheet_fixture.h"
 #include "platform/headless/text_printer.h"
-#include "printing/ledger_print.h"
-#include "printing/pay_stub.h"
-#include "printing/print_sources.h"
 
 namespace qv {
 namespace {
@@ -65,7 +65,7 @@ protected:
         sheet().txtWeek = date;
         calculate({"40"});
         openYearLedger(app);
-        app.frmYear().PasteMe(row);
+        app.ledgerGridForm().PasteMe(row);
         ui.answerYes();
         ASSERT_TRUE(closeLedger(app));
     }
@@ -127,15 +127,15 @@ TEST_F(YearClose, PostingALaterYearsPeriodAsksTooAndNoPostsNothing) {
     PaySheetSnapshot next = snapshotPaySheet(app);
     next.txtWeek = "1/1/2027";
     ui.answerNo();
-    app.frmYear().PasteMe(1, next);
-    EXPECT_EQ(app.frmYear().txtDate[1], "");
+    app.ledgerGridForm().PasteMe(1, next);
+    EXPECT_EQ(app.ledgerGridForm().txtDate[1], "");
     EXPECT_FALSE(fs::exists(closedFile()));
     // Yes closes the year the window shows, then posts into the empty year.
     ui.answerYes();
-    app.frmYear().PasteMe(1, next);
+    app.ledgerGridForm().PasteMe(1, next);
     EXPECT_EQ(readWholeFile(closedFile()), year2026);
-    EXPECT_EQ(app.frmYear().txtDate[0], "");
-    EXPECT_EQ(app.frmYear().txtDate[1], "1/1/2027");
+    EXPECT_EQ(app.ledgerGridForm().txtDate[0], "");
+    EXPECT_EQ(app.ledgerGridForm().txtDate[1], "1/1/2027");
     EXPECT_EQ(ledgerYear(app.ledger), 2027);
 }
 
@@ -200,8 +200,10 @@ TEST_F(YearClose, KilledBetweenTheStepsNoRowIsLost) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         EXPECT_EQ(readWholeFile(closedFile()), year2026);
         const auto open = readWholeFile(ledgerFile());
-        if (stop == CloseStep::ClosedFileWritten) EXPECT_EQ(open, year2026);
-        else EXPECT_EQ(open, empty);
+        if (stop == CloseStep::ClosedFileWritten)
+            EXPECT_EQ(open, year2026);
+        else
+            EXPECT_EQ(open, empty);
 
         // The program starts again: the new year's calculation closes (or
         // finds closed) the year and nothing of it is lost.
@@ -228,13 +230,13 @@ TEST_F(YearClose, AClosedYearInTheLedgerWindowIsReadOnly) {
     const YearLedger openRecord = app.ledger;
 
     ASSERT_TRUE(openLedgerOfYear(app, 2026));
-    MDIForm1& frame = app.mdiForm1();
-    FrmYear& grid = app.frmYear();
+    LedgerForm& frame = app.ledgerForm();
+    LedgerGridForm& grid = app.ledgerGridForm();
     EXPECT_EQ(frame.Caption, "Year To Date 2026 (closed year, read only)");
     EXPECT_FALSE(frame.changesAllowed);
     EXPECT_FALSE(grid.cellsEnabled);
     EXPECT_EQ(grid.txtDate[1], friday(1));
-    EXPECT_EQ(app.frmYearTot().txtTotGross, "8000.00");
+    EXPECT_EQ(app.yearTotalsForm().txtTotGross, "8000.00");
 
     // Every command that changes a ledger is refused with the same words.
     const std::function<void()> commands[] = {
@@ -253,9 +255,9 @@ TEST_F(YearClose, AClosedYearInTheLedgerWindowIsReadOnly) {
     EXPECT_EQ(grid.txtDate[0], friday(0));
     // Its opening balances are shown, not changed.
     frame.mnuOpening_Click();
-    EXPECT_FALSE(app.frmOpening().changesAllowed);
-    app.frmOpening().txtOpening[0] = "5";
-    EXPECT_FALSE(app.frmOpening().cmdSave_Click());
+    EXPECT_FALSE(app.openingBalancesForm().changesAllowed);
+    app.openingBalancesForm().txtOpening[0] = "5";
+    EXPECT_FALSE(app.openingBalancesForm().cmdSave_Click());
     EXPECT_FALSE(fs::exists(dir / "Smith.2026.opn"));
 
     // Closing asks nothing and brings the open year back.
@@ -276,12 +278,12 @@ TEST_F(YearClose, AClosedYearInTheLedgerWindowIsReadOnly) {
 TEST_F(YearClose, OpeningBalancesCountInEveryYearTotal) {
     sheet().txtWeek = "6/5/2026";
     openYearLedger(app);
-    app.mdiForm1().mnuOpening_Click();
-    FrmOpening& w = app.frmOpening();
+    app.ledgerForm().mnuOpening_Click();
+    OpeningBalancesForm& w = app.openingBalancesForm();
     EXPECT_EQ(w.year(), 2026);
-    w.txtOpening[0] = "50,000";  // gross
-    w.txtOpening[1] = "6000";    // federal
-    w.txtOpening[2] = "3100";    // Social Security
+    w.txtOpening[0] = "50,000";       // gross
+    w.txtOpening[1] = "6000";         // federal
+    w.txtOpening[2] = "3100";         // Social Security
     w.txtOpening[17] = "$39,000.00";  // net
     // A box that holds no amount saves nothing.
     w.txtOpening[3] = "12x";
@@ -292,8 +294,8 @@ TEST_F(YearClose, OpeningBalancesCountInEveryYearTotal) {
     w.txtOpening[3] = "725";
     ASSERT_TRUE(w.cmdSave_Click());
     EXPECT_FALSE(w.loaded);
-    EXPECT_EQ(app.frmYearTot().txtTotGross, "50000.00");
-    EXPECT_EQ(app.frmYearTot().txtTotFed, "6000.00");
+    EXPECT_EQ(app.yearTotalsForm().txtTotGross, "50000.00");
+    EXPECT_EQ(app.yearTotalsForm().txtTotFed, "6000.00");
     ui.answerYes();
     closeLedger(app);
 
@@ -356,9 +358,8 @@ TEST(OpeningAmounts, TextsAreReadAsTheSheetsAmounts) {
         bool ok;
         double value;
     };
-    const Case cases[] = {{"", true, 0},          {"  ", true, 0},        {"1234.567", true, 1234.57},
-                          {"$1,234.50", true, 1234.5}, {"-5", true, -5},  {"12x", false, 0},
-                          {"1e12", false, 0},     {"--5", false, 0}};
+    const Case cases[] = {{"", true, 0},    {"  ", true, 0},   {"1234.567", true, 1234.57}, {"$1,234.50", true, 1234.5},
+                          {"-5", true, -5}, {"12x", false, 0}, {"1e12", false, 0},          {"--5", false, 0}};
     for (const Case& c : cases) {
         std::array<std::string, 18> texts{};
         texts[4] = c.text;

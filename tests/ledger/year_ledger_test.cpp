@@ -5,9 +5,9 @@
 #include "common/file_io.h"
 #include "common/format.h"
 #include "common/record_line.h"
-#include "ledger/frm_year_tot.h"
-#include "ledger/year_files.h"
-#include "ledger/year_ledger.h"
+#include "engine/ledger/year_ledger.h"
+#include "forms/ledger/year_files.h"
+#include "forms/ledger/year_totals_form.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/app_fixture.h"
 
@@ -29,11 +29,11 @@ protected:
         r.YrDate = "1/" + std::to_string(i % 28 + 1) + "/2018";
         float base = static_cast<float>(i + 1);
         int k = 0;
-        for (float LedgerRow::*f : {&LedgerRow::YrFed, &LedgerRow::YrSS, &LedgerRow::YrMedi, &LedgerRow::YrState,
-                                    &LedgerRow::YrCity, &LedgerRow::YrMuni, &LedgerRow::YrBond, &LedgerRow::YrDues,
-                                    &LedgerRow::YrPen, &LedgerRow::YrMisc, &LedgerRow::YrKplan, &LedgerRow::YrOT,
-                                    &LedgerRow::YrTips, &LedgerRow::YrGross, &LedgerRow::YrNet, &LedgerRow::YrSdi,
-                                    &LedgerRow::YrSui, &LedgerRow::YrCafe})
+        for (float LedgerRow::*f :
+             {&LedgerRow::YrFed, &LedgerRow::YrSS, &LedgerRow::YrMedi, &LedgerRow::YrState, &LedgerRow::YrCity,
+              &LedgerRow::YrMuni, &LedgerRow::YrBond, &LedgerRow::YrDues, &LedgerRow::YrPen, &LedgerRow::YrHealthIns,
+              &LedgerRow::YrKplan, &LedgerRow::YrOT, &LedgerRow::YrTips, &LedgerRow::YrGross, &LedgerRow::YrNet,
+              &LedgerRow::YrSdi, &LedgerRow::YrSui, &LedgerRow::YrCafe})
             r.*f = base * 1.25f + static_cast<float>(k++) * 0.01f;
         return r;
     }
@@ -88,7 +88,7 @@ TEST_F(YearLedgerFile, HandWrittenFileInTheDocumentedLayoutLoads) {
     EXPECT_EQ(r.YrDate, "1/5/2018");
     EXPECT_FLOAT_EQ(r.YrFed, 100.5f);
     EXPECT_FLOAT_EQ(r.YrCity, 3);
-    EXPECT_FLOAT_EQ(r.YrMisc, 0.5f);
+    EXPECT_FLOAT_EQ(r.YrHealthIns, 0.5f);
     EXPECT_FLOAT_EQ(r.YrOT, 45);
     EXPECT_FLOAT_EQ(r.YrGross, 1000);
     EXPECT_FLOAT_EQ(r.YrNet, 812.34f);
@@ -147,9 +147,7 @@ TEST_F(YearLedgerFile, SaveThenLoadThroughTheProgram) {
 
 TEST_F(YearLedgerFile, DamagedFileIsReportedAndTheRecordKept) {
     for (const char* content : {"\"1/5/2018\",1,2,3\r\n", "\"x\",abc,0,0,0\r\n"}) {
-        {
-            dir.write("Smith.yrw", content);
-        }
+        { dir.write("Smith.yrw", content); }
         app.ledger = YearLedger{};
         app.ledger.rows[0].YrDate = "mine";
         app.ledger.rows[0].YrGross = 5;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/record_line.h"
-#include "local/city_files.h"
-#include "local/city_tables.h"
-#include "local/dialog_city.h"
+#include "engine/local/city_tables.h"
+#include "forms/local/city_files.h"
+#include "forms/local/city_form.h"
 #include "local_fixture.h"
 
 namespace qv {
@@ -108,7 +108,7 @@ TEST_F(CityTablesLoad, FileGoesIntoRecordAndBoxes) {
     writeFile("Smith.cti", cityTablesText(t));
     LoadCityTables(app);
     EXPECT_EQ(app.city, t);
-    DialogCity& d = app.dialogCity();
+    CityForm& d = app.cityForm();
     EXPECT_TRUE(d.loaded);
     EXPECT_FALSE(d.visible);
     EXPECT_EQ(d.txtCityMinBS[1], "100.25");
@@ -163,7 +163,7 @@ TEST_F(CityTablesLoad, CorruptFileStopsWithTheMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         app.UserFile = "Jones";
-        DialogCity& d = app.dialogCity();
+        CityForm& d = app.cityForm();
         d.ensureLoaded();
         app.city = distinctTables();
         d.txtCityMinBS[1] = "typed";

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "local/city_files.h"
-#include "local/city_tables.h"
-#include "local/dialog_city.h"
+#include "engine/local/city_tables.h"
+#include "forms/local/city_files.h"
+#include "forms/local/city_form.h"
 #include "local_fixture.h"
 
 namespace qv {
@@ -11,9 +11,15 @@ namespace {
 // An employee's own tables, unlike the New York ones in every row used.
 CityTaxTables smithTables() {
     CityTaxTables t = ClearedCityTables();
-    t.CityMinBS[0] = 0; t.CityAmtBS[0] = 0; t.CityPerBS[0] = 0.01f;
-    t.CityMinBS[1] = 500; t.CityAmtBS[1] = 5; t.CityPerBS[1] = 0.02f;
-    t.CityMinBM[0] = 0; t.CityAmtBM[0] = 0; t.CityPerBM[0] = 0.015f;
+    t.CityMinBS[0] = 0;
+    t.CityAmtBS[0] = 0;
+    t.CityPerBS[0] = 0.01f;
+    t.CityMinBS[1] = 500;
+    t.CityAmtBS[1] = 5;
+    t.CityPerBS[1] = 0.02f;
+    t.CityMinBM[0] = 0;
+    t.CityAmtBM[0] = 0;
+    t.CityPerBM[0] = 0.015f;
     for (int n = 0; n < 10; ++n) {
         t.CitySgExp[n] = static_cast<float>(50 * n);
         t.CityMarExp[n] = static_cast<float>(60 * n);
@@ -23,9 +29,9 @@ CityTaxTables smithTables() {
 
 class DialogCityTest : public testing::LocalFixture {
 protected:
-    DialogCity& dlg() { return app.dialogCity(); }
+    CityForm& dlg() { return app.cityForm(); }
     // The menu "C&ity Tax".
-    DialogCity& openFromMenu() {
+    CityForm& openFromMenu() {
         dlg().show();
         return dlg();
     }
@@ -50,7 +56,7 @@ protected:
 
 TEST_F(DialogCityTest, OpeningWithoutAFileShowsAndTakesTheDefaults) {
     app.UserFile = "Nobody";
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     EXPECT_TRUE(d.visible);
     EXPECT_EQ(d.txtCityMinBS[1], "308");
     EXPECT_EQ(d.txtCityAmtBM[1], "6.31");
@@ -77,7 +83,7 @@ TEST_F(DialogCityTest, OpeningReadsTheEmployeesFile) {
 
 TEST_F(DialogCityTest, SaveWritesTheBoxesAndCloses) {
     giveSmithAFile();
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     d.txtCityMinBS[2] = "750";
     d.txtCityPerBS[2] = ".03";
     d.OKButton_Click();
@@ -91,7 +97,7 @@ TEST_F(DialogCityTest, SaveWritesTheBoxesAndCloses) {
 
 TEST_F(DialogCityTest, ClearedBoxComesBackAsItsDefault) {
     giveSmithAFile();
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     d.txtCityAmtBS[1] = "";
     d.txtCityMarExp[3] = "";
     d.OKButton_Click();
@@ -106,7 +112,7 @@ TEST_F(DialogCityTest, BoxThatIsNoNumberIsRefusedAtSave) {
         SCOPED_TRACE(text);
         giveSmithAFile();
         const std::string before = dir.read("Smith.cti");
-        DialogCity& d = openFromMenu();
+        CityForm& d = openFromMenu();
         d.txtCityMinBS[3] = "1000";
         d.txtCityPerBM[4] = text;
         ui.clearShown();
@@ -123,7 +129,7 @@ TEST_F(DialogCityTest, BoxThatIsNoNumberIsRefusedAtSave) {
 
 TEST_F(DialogCityTest, UnwritableFileStillClosesTheDialog) {
     app.UserFile = "Smith";
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     app.setFolder(dir / "gone");
     d.OKButton_Click();
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Check your numbers\r\nNo blanks\r\nOnly numbers"});
@@ -132,7 +138,7 @@ TEST_F(DialogCityTest, UnwritableFileStillClosesTheDialog) {
 
 TEST_F(DialogCityTest, NoLocalTaxCheckedThenCancelKeepsTheEmployeesTables) {
     giveSmithAFile();
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     click(1);
     EXPECT_EQ(boxes(), ClearedCityTables());
     EXPECT_EQ(app.city, smithTables());  // the record waits for SAVE
@@ -148,7 +154,7 @@ TEST_F(DialogCityTest, NoLocalTaxCheckedThenCancelKeepsTheEmployeesTables) {
 
 TEST_F(DialogCityTest, NoLocalTaxSavedClearsTheTables) {
     giveSmithAFile();
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     click(1);
     d.OKButton_Click();
     CityTaxTables expected = ClearedCityTables();
@@ -174,7 +180,7 @@ TEST_F(DialogCityTest, LoadingAFileFlaggedNoLocalTaxClearsTheBoxes) {
 
 TEST_F(DialogCityTest, UncheckingRestoresTheTablesOfTheOpeningNotTheEdits) {
     giveSmithAFile();
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     d.txtCityMinBS[1] = "650";
     click(1);
     click(0);
@@ -187,7 +193,7 @@ TEST_F(DialogCityTest, UncheckingRestoresTheTablesOfTheOpeningNotTheEdits) {
 
 TEST_F(DialogCityTest, NewYorkClearsTheCheckAndFillsOnlyTheBoxes) {
     giveSmithAFile();
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     click(1);
     d.txtCitySgExp[0] = "1";
     d.cmdDefault_Click();
@@ -201,7 +207,7 @@ TEST_F(DialogCityTest, NewYorkClearsTheCheckAndFillsOnlyTheBoxes) {
 
 TEST_F(DialogCityTest, ClearAllLeavesTheCheckAndTheRecord) {
     giveSmithAFile();
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     d.cmdClearMe_Click();
     EXPECT_EQ(d.ckNoLocalTax, 0);
     EXPECT_EQ(d.txtCityMinBM[0], "999999");
@@ -213,7 +219,7 @@ TEST_F(DialogCityTest, ClearAllLeavesTheCheckAndTheRecord) {
 
 TEST_F(DialogCityTest, ReopeningWhileLoadedOnlyShows) {
     giveSmithAFile();
-    DialogCity& d = openFromMenu();
+    CityForm& d = openFromMenu();
     d.txtCityMinBS[1] = "650";
     d.hide();
     writeFile("Smith.cti", cityTablesText(NewYorkCityTables()));
@@ -246,8 +252,8 @@ TEST_F(DialogCityTest, OpeningAnEmployeeWithACorruptFile) {
 }
 
 TEST_F(DialogCityTest, KeyFilter) {
-    for (char k : std::string("0123456789 -.\b")) EXPECT_TRUE(DialogCity::txtKeyPress(k)) << int(k);
-    for (char k : std::string("aZ,$+e\t")) EXPECT_FALSE(DialogCity::txtKeyPress(k)) << k;
+    for (char k : std::string("0123456789 -.\b")) EXPECT_TRUE(CityForm::txtKeyPress(k)) << int(k);
+    for (char k : std::string("aZ,$+e\t")) EXPECT_FALSE(CityForm::txtKeyPress(k)) << k;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ protected:
     LocalFixture() : AppTest(Date{2018, 6, 1}, "quorvane_local_") {}
 
     // Writes a file the way the program saves one.
-    void writeFile(const std::string& name, const std::string& content) { ASSERT_TRUE(replaceFile(dir / name, content)); }
+    void writeFile(const std::string& name, const std::string& content) {
+        ASSERT_TRUE(replaceFile(dir / name, content));
+    }
 };
 
 }  // namespace qv::testing

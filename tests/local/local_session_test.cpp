@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
-#include "local/city_tables.h"
-#include "local/dialog_city.h"
-#include "local/dialog_non_city.h"
+#include "engine/local/city_tables.h"
+#include "forms/local/city_form.h"
+#include "forms/local/non_city_form.h"
 #include "paysheet/paysheet_fixture.h"
 
 namespace qv {
@@ -36,7 +36,7 @@ TEST_F(LocalTaxSession, NewYorkTablesWithoutACityFile) {
     EXPECT_EQ(app.period.LocalTax.format(kFmtAmount), "24.03");
     // The calculation saved the tables it used, and closed the dialog.
     EXPECT_EQ(dir.read(".cti"), cityTablesText(NewYorkCityTables()));
-    EXPECT_FALSE(app.dialogCity().loaded);
+    EXPECT_FALSE(app.cityForm().loaded);
 
     employee(false, 500);
     calculate({"40"});
@@ -45,7 +45,7 @@ TEST_F(LocalTaxSession, NewYorkTablesWithoutACityFile) {
 
 TEST_F(LocalTaxSession, NoLocalTaxCancelledLeavesTheTaxAlone) {
     employee(true, 1000);
-    DialogCity& city = app.dialogCity();
+    CityForm& city = app.cityForm();
     city.show();
     city.ckNoLocalTax = 1;
     city.ckNoLocalTax_Click();
@@ -60,7 +60,7 @@ TEST_F(LocalTaxSession, NoLocalTaxCancelledLeavesTheTaxAlone) {
 
 TEST_F(LocalTaxSession, NoLocalTaxSavedStopsTheTax) {
     employee(true, 1000);
-    DialogCity& city = app.dialogCity();
+    CityForm& city = app.cityForm();
     city.show();
     city.ckNoLocalTax = 1;
     city.ckNoLocalTax_Click();
@@ -77,7 +77,7 @@ TEST_F(LocalTaxSession, NoLocalTaxSavedStopsTheTax) {
 
 TEST_F(LocalTaxSession, NonResidentUsesItsOwnTable) {
     employee(true, 500, 1);
-    DialogNonCity& nonCity = app.dialogNonCity();
+    NonCityForm& nonCity = app.nonCityForm();
     nonCity.show();
     nonCity.OKButton_Click();  // the default table, saved
     calculate({"40"});

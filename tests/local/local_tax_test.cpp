@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "common/format.h"
-#include "local/city_tables.h"
-#include "local/local_tax.h"
-#include "local/non_city_table.h"
+#include "engine/local/city_tables.h"
+#include "engine/local/local_tax.h"
+#include "engine/local/non_city_table.h"
 #include "local_fixture.h"
 
 namespace qv {
@@ -46,8 +46,12 @@ TEST_F(LocalTax, CityTablesForResidents) {
     // A table with row 1 from 100 shows the weekly halving of row 1's minimum.
     auto rowOneFrom100 = [](CityTaxTables& t) {
         t = ClearedCityTables();
-        t.CityMinBS[0] = 100; t.CityAmtBS[0] = 10; t.CityPerBS[0] = 0.1f;
-        t.CityMinBS[1] = 400; t.CityAmtBS[1] = 40; t.CityPerBS[1] = 0.1f;
+        t.CityMinBS[0] = 100;
+        t.CityAmtBS[0] = 10;
+        t.CityPerBS[0] = 0.1f;
+        t.CityMinBS[1] = 400;
+        t.CityAmtBS[1] = 40;
+        t.CityPerBS[1] = 0.1f;
     };
     const TaxCase cases[] = {
         {"bi-weekly worked example, row 4", Freq::BiWeekly, "Single", 1000, 192.3f, 24.0327, "24.03"},
@@ -70,24 +74,37 @@ TEST_F(LocalTax, CityTablesForResidents) {
          [](CityTaxTables& t) { t = ClearedCityTables(); }},
         {"rows 9 and 10 take no part", Freq::BiWeekly, "Single", 1000, 192.3f, 24.0327, "24.03",
          [](CityTaxTables& t) {
-             t.CityMinBS[8] = 5; t.CityAmtBS[8] = 1000; t.CityPerBS[8] = 1;
-             t.CityMinBS[9] = 0; t.CityAmtBS[9] = 2000; t.CityPerBS[9] = 1;
+             t.CityMinBS[8] = 5;
+             t.CityAmtBS[8] = 1000;
+             t.CityPerBS[8] = 1;
+             t.CityMinBS[9] = 0;
+             t.CityAmtBS[9] = 2000;
+             t.CityPerBS[9] = 1;
          }},
         {"row 1 alone covers everything below 999999", Freq::BiWeekly, "Single", 500000, 0, 10250, "10,250.00",
-         [](CityTaxTables& t) { for (int r = 1; r < 10; ++r) t.CityMinBS[r] = 999999; }},
+         [](CityTaxTables& t) {
+             for (int r = 1; r < 10; ++r) t.CityMinBS[r] = 999999;
+         }},
         {"rows out of order: the last matching row wins", Freq::BiWeekly, "Single", 150, 0, 3, "3.00",
          [](CityTaxTables& t) {
              t = ClearedCityTables();
-             t.CityMinBS[0] = 0; t.CityAmtBS[0] = 1;
-             t.CityMinBS[1] = 200; t.CityAmtBS[1] = 2;
-             t.CityMinBS[2] = 100; t.CityAmtBS[2] = 3;
-             t.CityMinBS[3] = 300; t.CityAmtBS[3] = 4;
+             t.CityMinBS[0] = 0;
+             t.CityAmtBS[0] = 1;
+             t.CityMinBS[1] = 200;
+             t.CityAmtBS[1] = 2;
+             t.CityMinBS[2] = 100;
+             t.CityAmtBS[2] = 3;
+             t.CityMinBS[3] = 300;
+             t.CityAmtBS[3] = 4;
          }},
         {"weekly row 1 starts at half its minimum", Freq::Weekly, "Single", 60, 0, 6, "6.00", rowOneFrom100},
         {"weekly below half of row 1's minimum", Freq::Weekly, "Single", 49.99f, 0, 0, ".00", rowOneFrom100},
         {"bi-weekly row 1 keeps its minimum", Freq::BiWeekly, "Single", 60, 0, 0, ".00", rowOneFrom100},
         {"a negative tax is withheld as 0", Freq::BiWeekly, "Single", 100, 0, 0, ".00",
-         [](CityTaxTables& t) { t.CityAmtBS[0] = -5; t.CityPerBS[0] = 0.01f; }},
+         [](CityTaxTables& t) {
+             t.CityAmtBS[0] = -5;
+             t.CityPerBS[0] = 0.01f;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

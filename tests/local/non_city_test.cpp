@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/record_line.h"
-#include "local/dialog_non_city.h"
-#include "local/non_city_files.h"
-#include "local/non_city_table.h"
+#include "engine/local/non_city_table.h"
+#include "forms/local/non_city_files.h"
+#include "forms/local/non_city_form.h"
 #include "local_fixture.h"
 
 namespace qv {
@@ -55,9 +55,9 @@ TEST(NonCityFile, RoundTripAndHandWrittenFile) {
 
 class DialogNonCityTest : public testing::LocalFixture {
 protected:
-    DialogNonCity& dlg() { return app.dialogNonCity(); }
+    NonCityForm& dlg() { return app.nonCityForm(); }
     // The menu "Non City Tax".
-    DialogNonCity& openFromMenu() {
+    NonCityForm& openFromMenu() {
         dlg().show();
         return dlg();
     }
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(DialogNonCityTest, LoadingWithoutAFileTakesTheDefaults) {
     app.UserFile = "Nobody";
-    DialogNonCity& d = openFromMenu();
+    NonCityForm& d = openFromMenu();
     EXPECT_EQ(d.txtNonMinBi[1], "145");
     EXPECT_EQ(d.txtNonExpWk[2], "38");
     EXPECT_EQ(d.txtNonMinWk[7], "999999");
@@ -77,7 +77,7 @@ TEST_F(DialogNonCityTest, LoadingWithoutAFileTakesTheDefaults) {
 TEST_F(DialogNonCityTest, LoadingReadsTheFileAndSaveWritesIt) {
     app.UserFile = "Smith";
     writeFile("Smith.nci", nonCityTableText(distinctTable()));
-    DialogNonCity& d = openFromMenu();
+    NonCityForm& d = openFromMenu();
     EXPECT_EQ(app.nonCity, distinctTable());
     EXPECT_EQ(d.txtNonMinBi[1], "100.5");
     EXPECT_EQ(d.txtNonPer, "0.0125");
@@ -94,7 +94,7 @@ TEST_F(DialogNonCityTest, LoadingReadsTheFileAndSaveWritesIt) {
 
 TEST_F(DialogNonCityTest, CancelOnlyHidesAndKeepsTheEdits) {
     app.UserFile = "Smith";
-    DialogNonCity& d = openFromMenu();
+    NonCityForm& d = openFromMenu();
     d.txtNonMinBi[2] = "400";
     d.cmdDefault_Click();  // "&DEFAULT" changes the boxes only
     d.txtNonMinBi[2] = "400";
@@ -112,7 +112,7 @@ TEST_F(DialogNonCityTest, CancelOnlyHidesAndKeepsTheEdits) {
 TEST_F(DialogNonCityTest, DefaultRestoresEveryBox) {
     app.UserFile = "Smith";
     writeFile("Smith.nci", nonCityTableText(distinctTable()));
-    DialogNonCity& d = openFromMenu();
+    NonCityForm& d = openFromMenu();
     d.cmdDefault_Click();
     EXPECT_EQ(app.nonCity, distinctTable());
     d.OKButton_Click();
@@ -121,7 +121,7 @@ TEST_F(DialogNonCityTest, DefaultRestoresEveryBox) {
 
 TEST_F(DialogNonCityTest, BoxThatIsNoNumberIsRefusedAtSave) {
     app.UserFile = "Smith";
-    DialogNonCity& d = openFromMenu();
+    NonCityForm& d = openFromMenu();
     d.txtNonMinWk[0] = "12";
     d.txtNonPer = "0.0.1";
     d.OKButton_Click();
@@ -133,7 +133,7 @@ TEST_F(DialogNonCityTest, BoxThatIsNoNumberIsRefusedAtSave) {
 
 TEST_F(DialogNonCityTest, CorruptFileChangesNeitherRecordNorBoxes) {
     app.UserFile = "Smith";
-    DialogNonCity& d = openFromMenu();
+    NonCityForm& d = openFromMenu();
     d.txtNonMinBi[1] = "typed";
     app.nonCity = distinctTable();
     for (const char* content : {"1,2,3,4\r\n5,6,7,8\r\n", "", "0,0,0,0\r\nx,1,2,3\r\n"}) {
@@ -159,7 +159,7 @@ TEST_F(DialogNonCityTest, OpeningAnotherEmployeeWithoutAFileGetsTheDefaults) {
 }
 
 TEST_F(DialogNonCityTest, UnwritableFileStillClosesTheDialog) {
-    DialogNonCity& d = openFromMenu();
+    NonCityForm& d = openFromMenu();
     app.setFolder(dir / "gone");
     d.OKButton_Click();
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Check your numbers\r\nNo blanks\r\nOnly numbers"});
@@ -167,8 +167,8 @@ TEST_F(DialogNonCityTest, UnwritableFileStillClosesTheDialog) {
 }
 
 TEST_F(DialogNonCityTest, KeyFilter) {
-    for (char k : std::string("0123456789 -.\b")) EXPECT_TRUE(DialogNonCity::txtKeyPress(k)) << int(k);
-    for (char k : std::string("aZ,$+e\t")) EXPECT_FALSE(DialogNonCity::txtKeyPress(k)) << k;
+    for (char k : std::string("0123456789 -.\b")) EXPECT_TRUE(NonCityForm::txtKeyPress(k)) << int(k);
+    for (char k : std::string("aZ,$+e\t")) EXPECT_FALSE(NonCityForm::txtKeyPress(k)) << k;
 }
 
 }  // namespace

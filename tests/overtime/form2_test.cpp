@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "common/file_io.h"
-#include "employee/profile_files.h"
-#include "overtime/form2.h"
-#include "paysheet/form1.h"
+#include "engine/employee/profile_files.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/shell/date_picker_form.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/app_fixture.h"
-#include "shell/frm_date.h"
 
 namespace qv {
 namespace {
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         // The pay sheet starts first (its start-up writes the default
         // profile files), then Ann is the employee.
-        app.form1();
+        app.paySheetForm();
         app.UserFile = "Ann";
         app.profile.Weekly = true;
     }
@@ -30,7 +30,7 @@ protected:
         app.profile.Weekly = false;
         app.profile.BiWeekly = true;
     }
-    Form2& f() { return app.form2(); }
+    OvertimeForm& f() { return app.overtimeForm(); }
 };
 
 TEST_F(OvertimeTrackerWindow, TotalOfTheWorkedExample) {
@@ -62,7 +62,11 @@ TEST_F(OvertimeTrackerWindow, TotalOfTheWorkedExample) {
 
 TEST_F(OvertimeTrackerWindow, ReminderOnTotalButNeverOnRepaint) {
     openOvertimeTracker(app);
-    struct Case { const char* annual; const char* percent; bool remind; };
+    struct Case {
+        const char* annual;
+        const char* percent;
+        bool remind;
+    };
     for (Case c : {Case{"0", "0", true}, Case{"", "10", true}, Case{"50000", "", true}, Case{"50000", "0", false}}) {
         ui.clearShown();
         f().txtAnnual = c.annual;
@@ -113,7 +117,7 @@ TEST_F(OvertimeTrackerWindow, BiWeeklyTotalCountsTheRowOutOfSight) {
 }
 
 TEST_F(OvertimeTrackerWindow, OpeningShowsThePaySheetAndSuggestsASalary) {
-    Form1& sheet = app.form1();
+    PaySheetForm& sheet = app.paySheetForm();
     sheet.ensureLoaded();
     sheet.txtWeek = "3/9/2018";
     sheet.lbOverT = "45.00";
@@ -195,25 +199,41 @@ TEST_F(OvertimeTrackerWindow, ClearAllForANewEmployee) {
 }
 
 TEST_F(OvertimeTrackerWindow, KeyboardMovesAndInputRules) {
-    struct Move { bool weekly; Form2::Box from; int row; int key; Form2::Box to; int toRow; };
-    using B = Form2::Box;
+    struct Move {
+        bool weekly;
+        OvertimeForm::Box from;
+        int row;
+        int key;
+        OvertimeForm::Box to;
+        int toRow;
+    };
+    using B = OvertimeForm::Box;
     const Move moves[] = {
-        {true, B::Amount, 5, Form2::kKeyEnter, B::Amount, 6},   {true, B::Amount, 52, Form2::kKeyEnter, B::Amount, 0},
-        {false, B::Amount, 25, Form2::kKeyEnter, B::Amount, 0}, {true, B::WeekEnd, 52, Form2::kKeyEnter, B::WeekEnd, 0},
-        {true, B::Amount, 51, Form2::kKeyDown, B::Amount, 52},  {true, B::Amount, 52, Form2::kKeyDown, B::None, 0},
-        {false, B::Amount, 25, Form2::kKeyDown, B::None, 0},    {true, B::Amount, 0, Form2::kKeyUp, B::None, 0},
-        {true, B::WeekEnd, 1, Form2::kKeyUp, B::WeekEnd, 0},    {true, B::Amount, 51, Form2::kKeyLeft, B::WeekEnd, 51},
-        {true, B::Amount, 52, Form2::kKeyLeft, B::None, 0},     {false, B::Amount, 26, Form2::kKeyLeft, B::WeekEnd, 26},
-        {true, B::WeekEnd, 7, Form2::kKeyRight, B::Amount, 7},  {true, B::WeekEnd, 7, Form2::kKeyLeft, B::None, 0},
+        {true, B::Amount, 5, OvertimeForm::kKeyEnter, B::Amount, 6},
+        {true, B::Amount, 52, OvertimeForm::kKeyEnter, B::Amount, 0},
+        {false, B::Amount, 25, OvertimeForm::kKeyEnter, B::Amount, 0},
+        {true, B::WeekEnd, 52, OvertimeForm::kKeyEnter, B::WeekEnd, 0},
+        {true, B::Amount, 51, OvertimeForm::kKeyDown, B::Amount, 52},
+        {true, B::Amount, 52, OvertimeForm::kKeyDown, B::None, 0},
+        {false, B::Amount, 25, OvertimeForm::kKeyDown, B::None, 0},
+        {true, B::Amount, 0, OvertimeForm::kKeyUp, B::None, 0},
+        {true, B::WeekEnd, 1, OvertimeForm::kKeyUp, B::WeekEnd, 0},
+        {true, B::Amount, 51, OvertimeForm::kKeyLeft, B::WeekEnd, 51},
+        {true, B::Amount, 52, OvertimeForm::kKeyLeft, B::None, 0},
+        {false, B::Amount, 26, OvertimeForm::kKeyLeft, B::WeekEnd, 26},
+        {true, B::WeekEnd, 7, OvertimeForm::kKeyRight, B::Amount, 7},
+        {true, B::WeekEnd, 7, OvertimeForm::kKeyLeft, B::None, 0},
     };
     for (const Move& m : moves) {
         app.profile.Weekly = m.weekly;
         app.profile.BiWeekly = !m.weekly;
         f().gotFocus(B::None);
-        if (m.key == Form2::kKeyEnter) {
+        if (m.key == OvertimeForm::kKeyEnter) {
             char k = '\r';
-            if (m.from == B::Amount) f().txtOT_KeyPress(m.row, k);
-            else f().Text1_KeyPress(m.row, k);
+            if (m.from == B::Amount)
+                f().txtOT_KeyPress(m.row, k);
+            else
+                f().Text1_KeyPress(m.row, k);
             EXPECT_EQ(k, 0);
         } else if (m.from == B::Amount) {
             f().txtOT_KeyDown(m.row, m.key);
@@ -249,7 +269,7 @@ TEST_F(OvertimeTrackerWindow, WeekEndingPickerWritesOnlyItsRow) {
     openOvertimeTracker(app);
     f().Text1[12] = "1/5/2018";
     f().Text1_Click(12);
-    FrmDate& picker = app.frmDate();
+    DatePickerForm& picker = app.datePickerForm();
     ASSERT_TRUE(picker.visible);
     EXPECT_EQ(picker.DTPicker1, (Date{2018, 1, 5}));
     EXPECT_EQ(picker.cmdOKCaption(), "&OK");

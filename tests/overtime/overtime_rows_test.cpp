@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/record_line.h"
-#include "overtime/overtime_tracker.h"
+#include "engine/overtime/overtime_tracker.h"
 
 namespace qv {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "employee/new_open_save.h"
-#include "paysheet/form1.h"
-#include "payroll/frm_payroll_run.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/payroll/payroll_run_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "support/app_fixture.h"
 
 namespace qv {
@@ -25,7 +25,7 @@ TEST(PayrollRunProfile, EmptyAddressAndRateAreNotFilledInByTheRun) {
         HeadlessApp maker(kToday, "qv_payroll_profile_make_");
         maker.copyShippedFederalTables();
         App& app = maker.app;
-        app.form1();
+        app.paySheetForm();
         maker.ui.answerNo().answerInput("Ames");
         ASSERT_TRUE(NewUser(app));
         app.profile.EmpAddress.clear();
@@ -36,15 +36,16 @@ TEST(PayrollRunProfile, EmptyAddressAndRateAreNotFilledInByTheRun) {
         for (const auto& e : fs::directory_iterator(maker.dir)) fs::copy_file(e.path(), made / e.path().filename());
     }
     HeadlessApp session(kToday, "qv_payroll_profile_");
-    for (const auto& e : fs::directory_iterator(made.path())) fs::copy_file(e.path(), session.dir / e.path().filename());
+    for (const auto& e : fs::directory_iterator(made.path()))
+        fs::copy_file(e.path(), session.dir / e.path().filename());
     const std::string andBefore = session.dir.read("Ames.and");
     const std::string useBefore = session.dir.read("Ames.use");
     for (const char* placeholder : {"Employee's Address for Check", "City, State Zip Code", "Soc Sec #"})
         ASSERT_EQ(andBefore.find(placeholder), std::string::npos) << placeholder;
 
     App& app = session.app;
-    app.form1();
-    FrmPayrollRun& run = app.frmPayrollRun();
+    app.paySheetForm();
+    PayrollRunForm& run = app.payrollRunForm();
     run.show();
     run.txtDate_Change("6/15/2018");
     ASSERT_EQ(run.rows.size(), 1u);
@@ -67,7 +68,7 @@ TEST(PayrollRunProfile, AnEmployeeWithoutStateFileTakesNothingOfTheOneBefore) {
         HeadlessApp maker(kToday, "qv_payroll_state_make_");
         maker.copyShippedFederalTables();
         App& app = maker.app;
-        app.form1();
+        app.paySheetForm();
         for (const char* name : {"Abel", "Bond"}) {
             maker.ui.answerNo().answerInput(name);
             ASSERT_TRUE(NewUser(app));
@@ -75,7 +76,8 @@ TEST(PayrollRunProfile, AnEmployeeWithoutStateFileTakesNothingOfTheOneBefore) {
         for (const auto& e : fs::directory_iterator(maker.dir)) fs::copy_file(e.path(), made / e.path().filename());
     }
     HeadlessApp session(kToday, "qv_payroll_state_");
-    for (const auto& e : fs::directory_iterator(made.path())) fs::copy_file(e.path(), session.dir / e.path().filename());
+    for (const auto& e : fs::directory_iterator(made.path()))
+        fs::copy_file(e.path(), session.dir / e.path().filename());
     // Abel taxed by Oregon's method (the flag is the last line's ninth field);
     // Bond has no state file at all.
     std::string abel = session.dir.read("Abel.sta");
@@ -87,8 +89,8 @@ TEST(PayrollRunProfile, AnEmployeeWithoutStateFileTakesNothingOfTheOneBefore) {
     fs::remove(session.dir / "Bond.sta");
 
     App& app = session.app;
-    app.form1();
-    FrmPayrollRun& run = app.frmPayrollRun();
+    app.paySheetForm();
+    PayrollRunForm& run = app.payrollRunForm();
     run.show();
     run.txtDate_Change("6/15/2018");
     ASSERT_EQ(run.rows.size(), 2u);
@@ -99,7 +101,7 @@ TEST(PayrollRunProfile, AnEmployeeWithoutStateFileTakesNothingOfTheOneBefore) {
     const std::string bondLast = bond.substr(bond.rfind('\n', bond.size() - 2) + 1);
     std::size_t at = 0;
     for (int i = 0; i < 8; ++i) at = bondLast.find(',', at) + 1;
-    EXPECT_EQ(bondLast[at], '0') << bondLast;                          // not Oregon
+    EXPECT_EQ(bondLast[at], '0') << bondLast;                                 // not Oregon
     EXPECT_NE(run.rows[0].sheet.lbTaxDed[3], run.rows[1].sheet.lbTaxDed[3]);  // not Oregon's tax
 }
 

@@ -15,18 +15,18 @@
 #include "common/file_batch.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/new_open_save.h"
-#include "ledger/frm_year.h"
-#include "ledger/ledger_years.h"
-#include "ledger/year_files.h"
-#include "ledger/mdi_form1.h"
-#include "paysheet/form1.h"
-#include "paysheet/pay_sheet_snapshot.h"
-#include "payroll/frm_payroll_run.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/paysheet/pay_sheet_snapshot.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_files.h"
+#include "forms/payroll/payroll_run_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/printing/check_form.h"
+#include "forms/printing/print_offset_form.h"
+#include "forms/state/state_form.h"
 #include "platform/headless/text_printer.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
-#include "state/dialog_state.h"
 #include "support/app_fixture.h"
 
 namespace qv {
@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HeadlessApp;
-using Method = DialogState::MethodBox;
+using Method = StateForm::MethodBox;
 
 constexpr Date kToday{2018, 6, 15};
 constexpr const char* kPayDate = "6/15/2018";
@@ -82,12 +82,12 @@ protected:
         HeadlessApp maker(kToday, "qv_payroll_make_");
         maker.copyShippedFederalTables();
         App& app = maker.app;
-        app.form1();
+        app.paySheetForm();
         for (const Employee& e : kEmployees) {
             maker.ui.answerNo().answerInput(e.name);
             EXPECT_TRUE(NewUser(app)) << e.name;
             if (e.method) {
-                DialogState& d = app.dialogState();
+                StateForm& d = app.stateForm();
                 d.show();
                 d.pressMethodBox(*e.method);
                 d.OKButton_Click();
@@ -110,17 +110,17 @@ protected:
     struct Session : HeadlessApp {
         explicit Session(const fs::path& from) : HeadlessApp(kToday, "qv_payroll_") {
             for (const auto& e : fs::directory_iterator(from)) fs::copy_file(e.path(), dir / e.path().filename());
-            app.form1();
+            app.paySheetForm();
             ui.clearShown();
         }
-        FrmPayrollRun& run() {
-            FrmPayrollRun& r = app.frmPayrollRun();
+        PayrollRunForm& run() {
+            PayrollRunForm& r = app.payrollRunForm();
             r.show();
             return r;
         }
         // Types every employee's period into the run's grid.
         void typeAll() {
-            FrmPayrollRun& r = run();
+            PayrollRunForm& r = run();
             r.txtDate_Change(kPayDate);
             for (std::size_t i = 0; i < r.rows.size(); ++i) {
                 const Employee& e = kEmployees[i];
@@ -143,7 +143,7 @@ TEST_F(PayrollRun, EveryFigureAndFileByteEqualThePaySheetOneAtATime) {
         App& app = single.app;
         single.ui.answerFile(single.dir / (std::string(e.name) + ".use"));
         ASSERT_TRUE(OpenUser(app)) << e.name;
-        Form1& sheet = app.form1();
+        PaySheetForm& sheet = app.paySheetForm();
         sheet.txtWeek = kPayDate;
         sheet.txtAmount = e.amounts;
         sheet.opt1x = !e.ot2x;
@@ -151,7 +151,7 @@ TEST_F(PayrollRun, EveryFigureAndFileByteEqualThePaySheetOneAtATime) {
         ASSERT_EQ(sheet.cmdCal_Click(), CalcOutcome::Done) << e.name;
         sheets[e.name] = snapshotPaySheet(app);
         openYearLedger(app);
-        app.frmYear().PasteMe(0);
+        app.ledgerGridForm().PasteMe(0);
         single.ui.answerYes();
         ASSERT_TRUE(closeLedger(app)) << e.name;
     }
@@ -159,7 +159,7 @@ TEST_F(PayrollRun, EveryFigureAndFileByteEqualThePaySheetOneAtATime) {
 
     Session batch(pristine);
     batch.typeAll();
-    FrmPayrollRun& run = batch.run();
+    PayrollRunForm& run = batch.run();
     for (const auto& r : run.rows) EXPECT_EQ(r.txtRow, "1") << r.name;
     ASSERT_TRUE(run.calculate());
     ASSERT_TRUE(run.post(true));
@@ -190,7 +190,7 @@ TEST_F(PayrollRun, EveryFigureAndFileByteEqualThePaySheetOneAtATime) {
 TEST_F(PayrollRun, AStoppedEmployeeIsMarkedTheOthersGoOnAndPostIsRefused) {
     Session s(pristine);
     s.typeAll();
-    FrmPayrollRun& run = s.run();
+    PayrollRunForm& run = s.run();
     run.setAmount(2, 0, "1.2.3");  // Clark: not a number
     run.setLedgerRow(5, "28");     // Foster is bi-weekly: 27 rows
     const auto before = folderFiles(s.dir);
@@ -220,7 +220,7 @@ TEST_F(PayrollRun, AStoppedEmployeeIsMarkedTheOthersGoOnAndPostIsRefused) {
 TEST_F(PayrollRun, AnEditAfterCalculateAndARowThatHoldsAPeriodAreAskedAbout) {
     Session s(pristine);
     s.typeAll();
-    FrmPayrollRun& run = s.run();
+    PayrollRunForm& run = s.run();
     ASSERT_TRUE(run.calculate());
     run.setAmount(0, 0, "41");
     s.ui.clearShown();
@@ -261,7 +261,7 @@ TEST_F(PayrollRun, APostKilledAtEachStepLeavesEveryLedgerBeforeOrAfter) {
         SCOPED_TRACE(static_cast<int>(c.step));
         Session s(pristine);
         s.typeAll();
-        FrmPayrollRun& run = s.run();
+        PayrollRunForm& run = s.run();
         // A second period on top of a first, so "before" has ledgers too.
         ASSERT_TRUE(run.calculate());
         ASSERT_TRUE(run.post(true));
@@ -290,11 +290,14 @@ TEST_F(PayrollRun, APostKilledAtEachStepLeavesEveryLedgerBeforeOrAfter) {
         platform::ScriptedUi ui;
         platform::FixedClock clock(kToday);
         App next(ui, clock, s.dir);
-        next.form1();
-        if (c.message.empty()) EXPECT_TRUE(ui.messages().empty());
-        else EXPECT_EQ(ui.messages(), std::vector<std::string>{std::string(c.message)});
+        next.paySheetForm();
+        if (c.message.empty())
+            EXPECT_TRUE(ui.messages().empty());
+        else
+            EXPECT_EQ(ui.messages(), std::vector<std::string>{std::string(c.message)});
         const auto& expected = c.after ? after : before;
-        for (const auto& [name, content] : expected) EXPECT_EQ(readWholeFile(s.dir / name).value_or(""), content) << name;
+        for (const auto& [name, content] : expected)
+            EXPECT_EQ(readWholeFile(s.dir / name).value_or(""), content) << name;
         for (const auto& e : fs::directory_iterator(s.dir)) {
             const std::string name = e.path().filename().string();
             EXPECT_FALSE(name.ends_with(".qvrun") || name == kBatchRecordName) << name;
@@ -318,7 +321,7 @@ TEST_F(PayrollRun, TimeClockRefusalsNameTheLineAndFillNothing) {
         {"employee,straight1\nAdams,40,3\n", "Line 2: it has 3 fields, the header 2."},
     };
     Session s(pristine);
-    FrmPayrollRun& run = s.run();
+    PayrollRunForm& run = s.run();
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.csv);
         const fs::path file = s.dir / "hours.csv";
@@ -330,7 +333,8 @@ TEST_F(PayrollRun, TimeClockRefusalsNameTheLineAndFillNothing) {
     }
     // A good file fills the named boxes only, in any column order.
     const fs::path file = s.dir / "hours.csv";
-    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" "Employee,ot2x,tips,straight1\r\nBaker,1,3.5,80\r\n\"Adams\",0,,40\r\n";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF"
+                                             "Employee,ot2x,tips,straight1\r\nBaker,1,3.5,80\r\n\"Adams\",0,,40\r\n";
     EXPECT_TRUE(run.importHours(file));
     EXPECT_EQ(run.rows[1].txtAmount, (std::array<std::string, 8>{"80", "", "", "", "", "", "", "3.5"}));
     EXPECT_TRUE(run.rows[1].opt2x);
@@ -348,22 +352,22 @@ TEST_F(PayrollRun, EveryCheckIsOnePageOfOneJobAsTheSingleCheckPrints) {
         App& app = single.app;
         single.ui.answerFile(single.dir / (std::string(e.name) + ".use"));
         ASSERT_TRUE(OpenUser(app));
-        Form1& sheet = app.form1();
+        PaySheetForm& sheet = app.paySheetForm();
         sheet.txtWeek = kPayDate;
         sheet.txtAmount = e.amounts;
         sheet.opt1x = !e.ot2x;
         sheet.opt2x = e.ot2x;
         ASSERT_EQ(sheet.cmdCal_Click(), CalcOutcome::Done);
-        app.frmChecks().show();
-        app.dlgPrintSet().show();
-        app.dlgPrintSet().cmdPrint_Click();
-        app.frmChecks().unload();
+        app.checkForm().show();
+        app.printOffsetForm().show();
+        app.printOffsetForm().cmdPrint_Click();
+        app.checkForm().unload();
     }
     ASSERT_EQ(singles.documents().size(), 3u);
 
     Session batch(pristine);
     batch.typeAll();
-    FrmPayrollRun& run = batch.run();
+    PayrollRunForm& run = batch.run();
     for (std::size_t i = 3; i < run.rows.size(); ++i) run.setInclude(i, false);
     ASSERT_TRUE(run.calculate());
     platform::TextPrinter job;
@@ -392,7 +396,7 @@ protected:
         s.copyShippedFederalTables();
         s.copyShippedTaxYears({2027});
         App& app = s.app;
-        app.form1();
+        app.paySheetForm();
         for (const char* name : kNames) {
             s.ui.answerNo().answerInput(name);
             ASSERT_TRUE(NewUser(app)) << name;
@@ -401,7 +405,7 @@ protected:
             app.profile.FedStatus = "Single";
             ASSERT_TRUE(saveEmployeeFiles(app)) << name;
         }
-        FrmPayrollRun& r = run();
+        PayrollRunForm& r = run();
         r.loadEmployees();
         r.txtDate_Change("12/18/2026");
         for (std::size_t i = 0; i < std::size(kNames); ++i) r.setAmount(i, 6, "190000");
@@ -415,8 +419,8 @@ protected:
         s.ui.clearShown();
     }
 
-    FrmPayrollRun& run() {
-        FrmPayrollRun& r = s.app.frmPayrollRun();
+    PayrollRunForm& run() {
+        PayrollRunForm& r = s.app.payrollRunForm();
         r.show();
         return r;
     }
@@ -438,7 +442,7 @@ protected:
 };
 
 TEST_F(PayrollRunNewYear, OneQuestionClosesEveryYearAndTheNewYearIsTaxedFromZero) {
-    FrmPayrollRun& r = run();
+    PayrollRunForm& r = run();
     s.ui.answerYes();
     ASSERT_TRUE(r.calculate()) << r.lbStatus;
     ASSERT_EQ(closeQuestions(), std::vector<std::string>{runCloseYearsQuestion(held2026(), kJanuary)});
@@ -473,7 +477,7 @@ TEST_F(PayrollRunNewYear, OneQuestionClosesEveryYearAndTheNewYearIsTaxedFromZero
 }
 
 TEST_F(PayrollRunNewYear, NoClosesNothingCalculatesNothingAndSaysWhy) {
-    FrmPayrollRun& r = run();
+    PayrollRunForm& r = run();
     r.setInclude(2, false);  // Cole is left out: neither asked about nor closed
     const auto before = folderFiles(s.dir);
     s.ui.answerNo();
@@ -491,7 +495,7 @@ TEST_F(PayrollRunNewYear, NoClosesNothingCalculatesNothingAndSaysWhy) {
 }
 
 TEST_F(PayrollRunNewYear, AYearClosedBeforeStopsOnlyThatEmployee) {
-    FrmPayrollRun& r = run();
+    PayrollRunForm& r = run();
     ASSERT_TRUE(replaceFile(s.dir / "Baker.2026.yrw", "kept by the user\r\n"));
     s.ui.answerYes();
     EXPECT_FALSE(r.calculate());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
-#include "federal/federal_tables.h"
-#include "paysheet/calculate.h"
+#include "engine/federal/federal_tables.h"
+#include "forms/paysheet/calculate.h"
+#include "forms/state/state_form.h"
 #include "paysheet_fixture.h"
-#include "state/dialog_state.h"
 
 namespace qv {
 namespace {
@@ -192,7 +192,7 @@ protected:
     }
     // Types into the state settings and presses SAVE.
     void stateSettings(const char* adjustment, int roundState) {
-        DialogState& d = app.dialogState();
+        StateForm& d = app.stateForm();
         d.show();
         d.txtStateAdj = adjustment;
         d.ckRoundOff = roundState;
@@ -219,11 +219,10 @@ TEST_F(StateAndLocal, AdjustmentFloorAndRoundState) {
         const char* shown;
     };
     const Case cases[] = {
-        {"-50", 0, ".00"},    // a negative state tax is withheld as 0
+        {"-50", 0, ".00"},     // a negative state tax is withheld as 0
         {"7.88", 0, "12.50"},  // 4.616 + 7.88
         {"7.88", 1, "12.00"},  // half a dollar to the even dollar
-        {"8.88", 1, "14.00"},
-        {"0", 1, "5.00"},
+        {"8.88", 1, "14.00"}, {"0", 1, "5.00"},
     };
     for (const auto& c : cases) {
         stateSettings(c.adjustment, c.round);

@@ -5,25 +5,25 @@
 #include <set>
 #include <string>
 
-#include "employee/frm_save_user.h"
-#include "employee/frm_tax_info.h"
-#include "leave/dialog_vac.h"
-#include "ledger/frm_year.h"
-#include "ledger/frm_year_tot.h"
-#include "ledger/mdi_form1.h"
-#include "local/dialog_city.h"
-#include "local/dialog_non_city.h"
-#include "overtime/form2.h"
-#include "paysheet/controls.h"
-#include "paysheet/form1.h"
+#include "forms/employee/profile_form.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/leave/leave_form.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_totals_form.h"
+#include "forms/local/city_form.h"
+#include "forms/local/non_city_form.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/paysheet/controls.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/printing/check_form.h"
+#include "forms/printing/print_heading.h"
+#include "forms/printing/print_offset_form.h"
+#include "forms/shell/about_form.h"
+#include "forms/shell/date_picker_form.h"
+#include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/state_form.h"
 #include "paysheet/paysheet_fixture.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
-#include "printing/print_heading.h"
-#include "shell/frm_about_spcl.h"
-#include "shell/frm_date.h"
-#include "shell/frm_date_main.h"
-#include "state/dialog_state.h"
 
 namespace qv::testing {
 namespace {
@@ -88,29 +88,29 @@ protected:
 };
 
 TEST_F(ControlTables, EveryFormNamesEachControlOnceAndUnloadRestoresTheDesign) {
-    check(app.form1(), "Form1");
-    check(app.frmTaxInfo(), "frmTaxInfo");
-    check(app.frmSaveUser(), "frmSaveUser");
-    check(app.dialogState(), "DialogState");
-    check(app.dialogCity(), "DialogCity");
-    check(app.dialogNonCity(), "DialogNonCity");
-    check(app.dialogHeader(), "DialogHeader");
-    check(app.dialogVac(), "DialogVac");
-    check(app.mdiForm1(), "MDIForm1");
-    check(app.frmYear(), "frmYear");
-    check(app.frmYearTot(), "frmYearTot");
-    check(app.frmChecks(), "frmChecks");
-    check(app.dlgPrintSet(), "dlgPrintSet");
-    check(app.form2(), "Form2");
-    check(app.frmDateMain(), "frmDateMain");
-    check(app.frmDate(), "frmDate");
-    check(app.frmAboutSpcl(), "frmAboutSpcl");
+    check(app.paySheetForm(), "Form1");
+    check(app.profileForm(), "frmTaxInfo");
+    check(app.saveEmployeeForm(), "frmSaveUser");
+    check(app.stateForm(), "DialogState");
+    check(app.cityForm(), "DialogCity");
+    check(app.nonCityForm(), "DialogNonCity");
+    check(app.headingForm(), "DialogHeader");
+    check(app.leaveForm(), "DialogVac");
+    check(app.ledgerForm(), "MDIForm1");
+    check(app.ledgerGridForm(), "frmYear");
+    check(app.yearTotalsForm(), "frmYearTot");
+    check(app.checkForm(), "frmChecks");
+    check(app.printOffsetForm(), "dlgPrintSet");
+    check(app.overtimeForm(), "Form2");
+    check(app.payDatePickerForm(), "frmDateMain");
+    check(app.datePickerForm(), "frmDate");
+    check(app.aboutForm(), "frmAboutSpcl");
 }
 
 TEST_F(ControlTables, ThePaySheetMenusKeepTheirOrderAndRules) {
     std::string shown;
     std::string menu;
-    for (const Control& c : Form1::controls()) {
+    for (const Control& c : PaySheetForm::controls()) {
         if (c.menu.empty()) continue;
         if (c.menu != menu) {
             menu = std::string(c.menu);

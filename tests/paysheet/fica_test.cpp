@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
-#include "paysheet/fica.h"
+#include "engine/paysheet/fica.h"
 
 namespace qv {
 namespace {
@@ -16,17 +16,17 @@ TEST(SocialSecurity, WageBaseCases) {
         float expected;
     };
     const Case cases[] = {
-        {10000, 1000, 0, 0, false, 62.00f},      // well below the base
-        {116500, 1000, 0, 0, false, 31.00f},     // crosses it: only the 500 left
-        {116000, 1000, 0, 0, false, 62.00f},     // reaches it exactly: all taxed
-        {117000, 1000, 0, 0, false, 0.00f},      // at the base
-        {150000, 1000, 0, 0, false, 0.00f},      // above it
-        {0, 1000, 0, 100, true, 124.00f},        // self-employed: health insurance not subtracted
-        {0, 1000, 0, 100, false, 55.80f},        // employee: it is
-        {0, 1000, 200, 0, false, 49.60f},        // the cafeteria plan lowers the wages
-        {116500, 1000, 0, 0, true, 62.00f},      // crossing, self-employed: 500 x 12.4 %
-        {0, 100, 0, 300, false, 0.00f},          // health insurance above the pay: never negative
-        {0, -40, 0, 0, false, 0.00f},            // a negative hours entry: never negative
+        {10000, 1000, 0, 0, false, 62.00f},   // well below the base
+        {116500, 1000, 0, 0, false, 31.00f},  // crosses it: only the 500 left
+        {116000, 1000, 0, 0, false, 62.00f},  // reaches it exactly: all taxed
+        {117000, 1000, 0, 0, false, 0.00f},   // at the base
+        {150000, 1000, 0, 0, false, 0.00f},   // above it
+        {0, 1000, 0, 100, true, 124.00f},     // self-employed: health insurance not subtracted
+        {0, 1000, 0, 100, false, 55.80f},     // employee: it is
+        {0, 1000, 200, 0, false, 49.60f},     // the cafeteria plan lowers the wages
+        {116500, 1000, 0, 0, true, 62.00f},   // crossing, self-employed: 500 x 12.4 %
+        {0, 100, 0, 300, false, 0.00f},       // health insurance above the pay: never negative
+        {0, -40, 0, 0, false, 0.00f},         // a negative hours entry: never negative
     };
     for (const auto& c : cases) {
         SocSecResult r = socialSecurity(dollars(c.totGross), c.gross, c.cafe, c.health, c.selfEmp);

@@ -7,10 +7,10 @@
 #include <map>
 
 #include "common/messages.h"
-#include "ledger/year_ledger.h"
-#include "paysheet/calculate.h"
+#include "engine/ledger/year_ledger.h"
+#include "forms/paysheet/calculate.h"
+#include "forms/state/state_form.h"
 #include "paysheet_fixture.h"
-#include "state/dialog_state.h"
 
 namespace qv {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 class NothingLost : public testing::PaySheetSession {
 protected:
     CalcOutcome add(std::initializer_list<const char*> amounts) {
-        Form1& s = sheet();
+        PaySheetForm& s = sheet();
         std::size_t i = 0;
         for (auto& box : s.txtAmount) box.clear();
         for (const char* a : amounts) s.txtAmount[i++] = a;
@@ -43,12 +43,9 @@ TEST_F(NothingLost, ARefusedCalculationWritesNothing) {
         const char* amount;
         const char* gross;  // an hour rate that makes the gross leave the currency range
         std::string_view message;
-    } cases[] = {{"1.2.3", nullptr, kNonNumeric},
-                 {"1-2", nullptr, kNonNumeric},
-                 {"2e9", nullptr, kAmountTooLarge},
-                 {"99999999999999", nullptr, kAmountTooLarge},
-                 {"-1000000001", nullptr, kAmountTooLarge},
-                 {"999999999", "1e9", kNonNumeric}};
+    } cases[] = {{"1.2.3", nullptr, kNonNumeric},           {"1-2", nullptr, kNonNumeric},
+                 {"2e9", nullptr, kAmountTooLarge},         {"99999999999999", nullptr, kAmountTooLarge},
+                 {"-1000000001", nullptr, kAmountTooLarge}, {"999999999", "1e9", kNonNumeric}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         if (c.gross) editProfile([](EmployeeProfile& p) { p.HourRate = 1e9f; });
@@ -66,7 +63,7 @@ TEST_F(NothingLost, ARefusedCalculationWritesNothing) {
 }
 
 TEST_F(NothingLost, AnAdjustmentBeyondASingleIsRefused) {
-    DialogState& d = app.dialogState();
+    StateForm& d = app.stateForm();
     d.ensureLoaded();
     d.txtStateAdj = std::string(40, '9');
     const auto before = snapshot();
@@ -96,7 +93,7 @@ TEST_F(NothingLost, DamagedFilesAreKeptAsideBeforeTheSave) {
         std::string content;
     } cases[] = {
         {".use", "350,5000\r\n"},                     // short
-        {".sta", dir.read(".sta") + "extra"},          // no final line end
+        {".sta", dir.read(".sta") + "extra"},         // no final line end
         {".cti", "\"0,0,.0205,0,0,.0205\r\n"},        // a lost quote
         {".and", std::string(2 * 1024 * 1024, '1')},  // beyond the size limit
     };

@@ -5,24 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/new_open_save.h"
-#include "ledger/frm_year.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/ledger_posting.h"
-#include "ledger/opening_balances.h"
-#include "local/dialog_city.h"
-#include "paysheet/form1.h"
-#include "paysheet/pay_service.h"
-#include "paysheet/pay_sheet_snapshot.h"
-#include "payroll/payroll_pay.h"
-#include "state/dialog_state.h"
+#include "engine/ledger/ledger_posting.h"
+#include "engine/ledger/opening_balances.h"
+#include "engine/payroll/payroll_pay.h"
+#include "engine/paysheet/pay_service.h"
+#include "engine/paysheet/pay_sheet_snapshot.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/local/city_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/state_form.h"
 #include "support/app_fixture.h"
 
 namespace qv {
@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HeadlessApp;
-using Method = DialogState::MethodBox;
+using Method = StateForm::MethodBox;
 
 constexpr Date kToday{2018, 6, 15};
 
@@ -44,10 +44,10 @@ struct Employee {
     bool ot2x = false;
     const char* payDate = "6/15/2018";
     // Extras that reach other parts of the calculation.
-    bool nonCity = false;        // non-resident city tax
-    bool noCityTax = false;      // "NO LOCAL TAX"
-    bool opening = false;        // opening balances for 2018
-    bool sdiSui = false;         // SDI and SUI with wage bases
+    bool nonCity = false;    // non-resident city tax
+    bool noCityTax = false;  // "NO LOCAL TAX"
+    bool opening = false;    // opening balances for 2018
+    bool sdiSui = false;     // SDI and SUI with wage bases
     bool louisPrior = false;
     bool spouseWorks = false;
 };
@@ -55,11 +55,34 @@ struct Employee {
 const std::vector<Employee> kEmployees = {
     {"Adams", true, std::nullopt, 12.5f, "Single", {"40", "", "3", "2", "", "", "", ""}},
     {"Baker", false, Method::Oregon, 18.0f, "Married", {"80", "", "", "4", "8", "", "", ""}},
-    {"Clark", true, Method::Missouri, 22.25f, "Married", {"40", "", "2", "", "", "8", "", ""}, true, "6/15/2018",
-     false, false, false, false, false, true},
+    {"Clark",
+     true,
+     Method::Missouri,
+     22.25f,
+     "Married",
+     {"40", "", "2", "", "", "8", "", ""},
+     true,
+     "6/15/2018",
+     false,
+     false,
+     false,
+     false,
+     false,
+     true},
     {"Davis", false, Method::Iowa, 15.0f, "Married", {"72", "", "", "", "8", "", "125.50", ""}},
-    {"Evans", true, Method::Louis, 31.0f, "Single", {"40", "", "", "6", "", "", "", ""}, false, "6/15/2018", false,
-     false, false, false, true},
+    {"Evans",
+     true,
+     Method::Louis,
+     31.0f,
+     "Single",
+     {"40", "", "", "6", "", "", "", ""},
+     false,
+     "6/15/2018",
+     false,
+     false,
+     false,
+     false,
+     true},
     {"Foster", false, Method::Mass, 27.5f, "Married", {"80", "", "", "", "", "", "", "10"}},
     {"Garcia", true, Method::Alabama, 9.75f, "Single", {"38.5", "", "", "", "", "", "", ""}},
     {"Hughes", false, Method::Kentucky, 41.0f, "Married", {"80", "", "5", "", "", "", "", ""}, true},
@@ -69,14 +92,42 @@ const std::vector<Employee> kEmployees = {
     {"Kelly", true, Method::NC, 19.9f, "Married", {"40", "", "", "", "8", "", "", "5"}},
     {"Lopez", false, Method::Ariz, 14.0f, "Single", {"80", "", "", "", "", "", "", ""}},
     // City and non-resident tax, SDI and SUI, opening balances.
-    {"Moore", true, std::nullopt, 35.0f, "Married", {"40", "", "", "10", "", "", "", ""}, false, "6/15/2018", true,
-     false, true, true},
-    {"Nolan", false, std::nullopt, 28.0f, "Single", {"80", "", "", "", "", "", "", ""}, false, "6/15/2018", false,
+    {"Moore",
+     true,
+     std::nullopt,
+     35.0f,
+     "Married",
+     {"40", "", "", "10", "", "", "", ""},
+     false,
+     "6/15/2018",
+     true,
+     false,
+     true,
+     true},
+    {"Nolan",
+     false,
+     std::nullopt,
+     28.0f,
+     "Single",
+     {"80", "", "", "", "", "", "", ""},
+     false,
+     "6/15/2018",
+     false,
      true},
     // The annual method of 2026.
     {"Owens", true, std::nullopt, 25.0f, "Single", {"40", "", "", "5", "", "", "", ""}, false, "3/6/2026"},
-    {"Price", false, Method::Ariz, 30.0f, "Married", {"80", "", "", "", "", "", "200", ""}, false, "3/13/2026",
-     true, false, true, true},
+    {"Price",
+     false,
+     Method::Ariz,
+     30.0f,
+     "Married",
+     {"80", "", "", "", "", "", "200", ""},
+     false,
+     "3/13/2026",
+     true,
+     false,
+     true,
+     true},
     // Refusals: no number, a built-in method for a later year.
     {"Quinn", true, std::nullopt, 10.0f, "Single", {"1.2.3", "", "", "", "", "", "", ""}},
     {"Reyes", true, Method::Oregon, 10.0f, "Single", {"40", "", "", "", "", "", "", ""}, false, "3/6/2026"},
@@ -100,11 +151,11 @@ protected:
         maker.copyShippedFederalTables();
         maker.copyShippedTaxYears();
         App& app = maker.app;
-        app.form1();
+        app.paySheetForm();
         for (const Employee& e : kEmployees) {
             maker.ui.answerNo().answerInput(e.name);
             EXPECT_TRUE(NewUser(app)) << e.name;
-            DialogState& d = app.dialogState();
+            StateForm& d = app.stateForm();
             d.show();
             if (e.method) d.pressMethodBox(*e.method);
             if (e.spouseWorks) d.setCheck(d.ckSpouse, 1);
@@ -118,7 +169,7 @@ protected:
             }
             d.OKButton_Click();
             if (e.noCityTax) {
-                DialogCity& c = app.dialogCity();
+                CityForm& c = app.cityForm();
                 c.show();
                 c.setNoLocalTax(1);
                 c.OKButton_Click();
@@ -164,11 +215,11 @@ TEST_F(PayServiceAgainstPaySheet, EveryFigureTextAndFileByteEqualTheSheet) {
         Session sheetRun(pristine);
         App& app = sheetRun.app;
         app.askToCloseYear = false;
-        app.form1();
+        app.paySheetForm();
         sheetRun.ui.answerFile(sheetRun.dir / (std::string(e.name) + ".use"));
         ASSERT_TRUE(OpenUser(app));
         sheetRun.ui.clearShown();
-        Form1& sheet = app.form1();
+        PaySheetForm& sheet = app.paySheetForm();
         sheet.txtWeek = e.payDate;
         sheet.txtAmount = e.amounts;
         sheet.opt1x = !e.ot2x;
@@ -261,9 +312,13 @@ TEST_F(PayServiceAgainstPaySheet, RefusalsNameTheirReasonAndWriteNothing) {
         EXPECT_EQ(r.outcome, PayOutcome::Refused);
         EXPECT_EQ(r.refusal, c.reason);
         ASSERT_EQ(r.messages.size(), 1u);
-        if (!c.message.empty()) { EXPECT_EQ(r.messages[0], c.message); }
+        if (!c.message.empty()) {
+            EXPECT_EQ(r.messages[0], c.message);
+        }
         EXPECT_TRUE(r.files.empty());
-        if (c.reason == PayRefusal::EarlierYear) { EXPECT_EQ(r.earlierLedgerYear, 2018); }
+        if (c.reason == PayRefusal::EarlierYear) {
+            EXPECT_EQ(r.earlierLedgerYear, 2018);
+        }
         EXPECT_EQ(folderFiles(s.dir), before);
     }
 }

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "common/file_io.h"
-#include "employee/frm_tax_info.h"
-#include "employee/profile_files.h"
-#include "state/state_files.h"
-#include "paysheet/form1.h"
-#include "state/state_settings.h"
+#include "engine/employee/profile_files.h"
+#include "engine/state/state_settings.h"
+#include "forms/employee/profile_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/state_files.h"
 #include "support/app_fixture.h"
 
 namespace qv::testing {
@@ -21,7 +21,7 @@ class PaySheetSession : public AppTest {
 protected:
     PaySheetSession() : AppTest(Date{2018, 6, 1}, "quorvane_paysheet_") { copyShippedFederalTables(); }
 
-    Form1& sheet() { return app.form1(); }
+    PaySheetForm& sheet() { return app.paySheetForm(); }
 
     // Changes the employee's profile as the profile screen's Save would: the
     // record and the employee's files, so the next calculation reads it back.
@@ -34,7 +34,7 @@ protected:
 
     // Types the amounts into the boxes (missing ones empty) and presses ADD.
     void calculate(std::initializer_list<const char*> amounts) {
-        Form1& s = sheet();
+        PaySheetForm& s = sheet();
         std::size_t i = 0;
         for (auto& box : s.txtAmount) box.clear();
         for (const char* a : amounts) s.txtAmount[i++] = a;
@@ -56,7 +56,7 @@ private:
     // What the profile screen's Save writes: the profile files and the state
     // file, which carries five of the profile's fields.
     void saveProfileFiles() {
-        FrmTaxInfo& screen = app.frmTaxInfo();
+        ProfileForm& screen = app.profileForm();
         screen.ensureLoaded();
         screen.showProfile();
         SaveOT(app);

@@ -7,13 +7,13 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "employee/frm_tax_info.h"
-#include "employee/frm_w4.h"
-#include "employee/new_open_save.h"
-#include "paysheet/calculate.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/employee/profile_form.h"
+#include "forms/employee/w4_form.h"
+#include "forms/paysheet/calculate.h"
+#include "forms/state/state_form.h"
+#include "forms/state/state_method_table.h"
 #include "paysheet_fixture.h"
-#include "state/dialog_state.h"
-#include "state/state_method_table.h"
 
 namespace qv {
 namespace {
@@ -112,9 +112,9 @@ TEST_F(TaxYearSession, RefusalsChangeNothing) {
          [&] {
              fs::copy_file(fs::path(QUORVANE_DATA) / "TaxYear2026.txt", dir / "TaxYear2026.txt",
                            fs::copy_options::overwrite_existing);
-             DialogState& d = app.dialogState();
+             StateForm& d = app.stateForm();
              d.ensureLoaded();
-             d.pressMethodBox(DialogState::MethodBox::Oregon);
+             d.pressMethodBox(StateForm::MethodBox::Oregon);
              d.OKButton_Click();
          },
          "The Oregon method holds the state's 2018 law and cannot work out a pay date in 2026."},
@@ -139,7 +139,7 @@ TEST_F(TaxYearSession, RefusalsChangeNothing) {
 TEST_F(TaxYearSession, AFormW4SessionSurvivesExitAndOpen) {
     ui.answerNo().answerInput("Jones");
     sheet().mnuNew_Click();
-    FrmTaxInfo& screen = app.frmTaxInfo();
+    ProfileForm& screen = app.profileForm();
     sheet().mnuUserInfo_Click();
     screen.txtHourRate = "50";
     screen.optWeek = false;
@@ -148,7 +148,7 @@ TEST_F(TaxYearSession, AFormW4SessionSurvivesExitAndOpen) {
 
     sheet().mnuUserInfo_Click();
     screen.cmdW4_Click();
-    FrmW4& w4 = app.frmW4();
+    W4Form& w4 = app.w4Form();
     ASSERT_TRUE(w4.visible);
     EXPECT_TRUE(w4.optForm2019);
     EXPECT_FALSE(w4.newFormEnabled);
@@ -181,12 +181,12 @@ TEST_F(TaxYearSession, AFormW4SessionSurvivesExitAndOpen) {
     // The next session.
     platform::ScriptedUi ui2;
     App next(ui2, clock, dir);
-    next.form1();
+    next.paySheetForm();
     ui2.answerFile(dir / "Jones.use");
     ASSERT_TRUE(OpenUser(next));
     EXPECT_TRUE(next.w4.from2020);
     auto addIn = [&](App& a, const char* date) {
-        Form1& s = a.form1();
+        PaySheetForm& s = a.paySheetForm();
         s.txtWeek = date;
         s.txtAmount = {};
         s.txtAmount[0] = "80";
@@ -238,7 +238,7 @@ TEST_F(TaxYearSession, ADamagedFormW4FileIsNamedAndOpensNothing) {
 TEST_F(TaxYearSession, AFormW4WithABadAmountSavesNothing) {
     weeklyEmployee();
     sheet().mnuW4_Click();
-    FrmW4& w4 = app.frmW4();
+    W4Form& w4 = app.w4Form();
     w4.optForm2019 = false;
     w4.optForm2020 = true;
     w4.optForm_Click();

@@ -1,14 +1,14 @@
 // The wages each tax sees, one table of cases against the one function that
 // states the rules; then the filings' period wages and the W-2 shown to give
 // the same wages for the same rows.
-#include "paysheet/wage_rules.h"
+#include "engine/paysheet/wage_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "filings/period_wages.h"
-#include "filings/w2.h"
+#include "engine/filings/period_wages.h"
+#include "engine/filings/w2.h"
+#include "engine/paysheet/fica.h"
 #include "filings/w2_folder.h"
-#include "paysheet/fica.h"
 
 namespace qv {
 namespace {
@@ -49,12 +49,12 @@ const Case kCases[] = {
     {"crossing with tips: tips up to the wages", 7000, 0, 0, 0, 0, 1000, false, 182000, 7000, 7000, 7000, 2500, 1000,
      7000, 0, 7000},
     {"above the base: none", 1000, 0, 0, 0, 0, 0, false, 184500, 1000, 1000, 1000, 0, 0, 1000, 0, 1000},
-    {"crosses the Additional Medicare threshold", 1000, 0, 0, 0, 0, 0, false, 199500, 1000, 1000, 1000, 0, 0, 1000,
-     500, 1000},
+    {"crosses the Additional Medicare threshold", 1000, 0, 0, 0, 0, 0, false, 199500, 1000, 1000, 1000, 0, 0, 1000, 500,
+     1000},
     {"above the threshold: all of it", 1000, 0, 0, 0, 0, 0, false, 250000, 1000, 1000, 1000, 0, 0, 1000, 1000, 1000},
     {"deductions above the pay: no payroll wages", 100, 300, 0, 0, 0, 0, false, 0, -200, -200, -200, 0, 0, 0, 0, 0},
-    {"a correction: every wage follows the gross", -307.5, 0, 0, 0, 0, 0, false, 900, -307.5, -307.5, -307.5,
-     -307.5, 0, -307.5, 0, -307.5},
+    {"a correction: every wage follows the gross", -307.5, 0, 0, 0, 0, 0, false, 900, -307.5, -307.5, -307.5, -307.5, 0,
+     -307.5, 0, -307.5},
 };
 
 PeriodAmounts amountsOf(const Case& c) {
@@ -117,7 +117,7 @@ TEST(WageRules, TheFilingsPeriodWagesAreTheRules) {
     for (const Case& c : kCases) {
         LedgerRow row;
         row.YrGross = static_cast<float>(c.gross);
-        row.YrMisc = static_cast<float>(c.health);
+        row.YrHealthIns = static_cast<float>(c.health);
         row.YrKplan = static_cast<float>(c.kPlan);
         row.YrPen = static_cast<float>(c.pension);
         row.YrCafe = static_cast<float>(c.cafe);
@@ -140,7 +140,7 @@ TEST(WageRules, TheW2AddsUpTheRules) {
         s.profile = testing::w2Profile("Ann Adams", "123-45-6789", true);
         s.profile.CafeDeductState = c.cafeForState ? 1 : 0;
         s.opening.Gross = usd(c.gross);
-        s.opening.Misc = usd(c.health);
+        s.opening.HealthIns = usd(c.health);
         s.opening.Kplan = usd(c.kPlan);
         s.opening.Pen = usd(c.pension);
         s.opening.Cafe = usd(c.cafe);

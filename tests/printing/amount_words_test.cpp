@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "printing/amount_words.h"
-#include "printing/frm_checks.h"
+#include "engine/printing/amount_words.h"
+#include "forms/printing/check_form.h"
 #include "support/app_fixture.h"
 
 namespace qv {
@@ -70,7 +70,7 @@ TEST(CheckWindow, FillsFromProfileAndNetPay) {
     app.profile.EmpSsn = "123-45-6789";
     app.period.NetPay = -3.5f;
 
-    FrmChecks& f = app.frmChecks();
+    CheckForm& f = app.checkForm();
     f.ensureLoaded();
     EXPECT_EQ(f.txtPayTo, "John Smith********");
     EXPECT_EQ(f.txtUserName, "John Smith");

@@ -4,17 +4,17 @@
 #include <filesystem>
 
 #include "common/file_io.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/year_ledger.h"
-#include "paysheet/form1.h"
+#include "engine/ledger/year_ledger.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/printing/document_name.h"
+#include "forms/printing/ledger_print.h"
+#include "forms/printing/pay_stub.h"
+#include "forms/printing/print_offset_form.h"
 #include "platform/headless/scripted_ui.h"
-#include "support/app_fixture.h"
 #include "platform/headless/text_printer.h"
 #include "printing/golden.h"
-#include "printing/dlg_print_set.h"
-#include "printing/document_name.h"
-#include "printing/ledger_print.h"
-#include "printing/pay_stub.h"
+#include "support/app_fixture.h"
 
 namespace qv {
 namespace {
@@ -26,7 +26,7 @@ protected:
     PrintCommands() : AppTest(Date{2018, 12, 7}, "qv_printcmd_") {}
     void SetUp() override {
         app.printer = &printer;
-        Form1& f = app.form1();
+        PaySheetForm& f = app.paySheetForm();
         f.ensureLoaded();
         ui.clearShown();
         app.UserFile = "JSMITH";
@@ -85,7 +85,7 @@ TEST_F(PrintCommands, YtdFiguresAreTheReloadedYearFile) {
         EXPECT_EQ(lineStarting("State Disability Ins").substr(114, 4), "2.50") << lineStarting("State Disability Ins");
     }
     // Empty amount boxes were filled with "0" and print as ".00".
-    EXPECT_EQ(app.form1().txtAmount[1], "0");
+    EXPECT_EQ(app.paySheetForm().txtAmount[1], "0");
     EXPECT_EQ(lineStarting("Regular2 Earning").substr(49, 3), ".00");
 }
 
@@ -116,9 +116,9 @@ TEST_F(PrintCommands, EachDocumentAsksForThePrinterByItsOwnName) {
     };
     const Case cases[] = {
         {"stub", [](App& a) { printPayStubCommand(a); }, "JSMITH stub 12-7-2018"},
-        {"check", [](App& a) { a.dlgPrintSet().cmdPrint_Click(); }, "JSMITH check 12-7-2018"},
-        {"pay sheet picture", [](App& a) { a.form1().mnuPrintImage_Click(); }, "JSMITH pay sheet 12-7-2018"},
-        {"ledger", [](App& a) { a.mdiForm1().mnuPrint_Click(); }, "JSMITH ledger 12-7-2018"},
+        {"check", [](App& a) { a.printOffsetForm().cmdPrint_Click(); }, "JSMITH check 12-7-2018"},
+        {"pay sheet picture", [](App& a) { a.paySheetForm().mnuPrintImage_Click(); }, "JSMITH pay sheet 12-7-2018"},
+        {"ledger", [](App& a) { a.ledgerForm().mnuPrint_Click(); }, "JSMITH ledger 12-7-2018"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,8 +164,10 @@ TEST_F(PrintCommands, OverflowReportsAndPrintsNothing) {
 
 TEST_F(PrintCommands, LedgerPrintLandscape) {
     app.heading = {"Acme Widgets, Inc.", "100 Commerce Way", "Salem, OR 97301", "93-1234567"};
-    app.ledger.rows[0] = LedgerRow{"11/30/2018", 40, 30, 7, 15, 4, 25, 0, 12, 0, 0, 10, 0, 46.5f, 500, 356.25f, 1.5f, 0.5f, 0};
-    app.ledger.rows[1] = LedgerRow{"12/7/2018", 50, 38.44f, 8.99f, 20, 5, 25, 0, 12, 0, 0, 17.32f, 0, 0, 620, 443.25f, 0, 0, 0};
+    app.ledger.rows[0] =
+        LedgerRow{"11/30/2018", 40, 30, 7, 15, 4, 25, 0, 12, 0, 0, 10, 0, 46.5f, 500, 356.25f, 1.5f, 0.5f, 0};
+    app.ledger.rows[1] =
+        LedgerRow{"12/7/2018", 50, 38.44f, 8.99f, 20, 5, 25, 0, 12, 0, 0, 17.32f, 0, 0, 620, 443.25f, 0, 0, 0};
     app.ledger.rows[2].YrFed = -0.5f;  // a correction, printed with its sign
     ASSERT_TRUE(recomputeYearSums(app.ledger, true));
     PrintYr(app);
@@ -182,9 +184,10 @@ TEST_F(PrintCommands, LedgerPrintLandscape) {
 // Straight after a start nothing has read "Header.sav" yet: the ledger print
 // reads it itself, so the company heading is on the page.
 TEST_F(PrintCommands, LedgerPrintReadsTheSavedHeading) {
-    ASSERT_TRUE(replaceFile(dir / "Header.sav", "\"Acme Widgets, Inc.\",\"100 Commerce Way\",\"Salem, OR 97301\",\"93-1234567\"\r\n"));
+    ASSERT_TRUE(replaceFile(dir / "Header.sav",
+                            "\"Acme Widgets, Inc.\",\"100 Commerce Way\",\"Salem, OR 97301\",\"93-1234567\"\r\n"));
     app.heading = {};
-    app.mdiForm1().mnuPrint_Click();
+    app.ledgerForm().mnuPrint_Click();
     ASSERT_EQ(printer.documents().size(), 1u);
     const auto& lines = printer.documents()[0].pages.at(0).lines;
     ASSERT_GE(lines.size(), 3u);

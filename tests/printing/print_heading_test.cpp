@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "common/file_io.h"
+#include "forms/printing/print_heading.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/app_fixture.h"
-#include "printing/print_heading.h"
 
 namespace qv {
 namespace {
@@ -13,13 +13,12 @@ namespace {
 class HeadingTest : public testing::AppTest {
 protected:
     HeadingTest() : AppTest(Date{2018, 12, 7}, "qv_heading_") {}
-    void SetUp() override {
-    }
+    void SetUp() override {}
     std::string fileText() { return readWholeFile(dir / "Header.sav").value_or("<none>"); }
 };
 
 TEST_F(HeadingTest, NoFileShowsPlaceholdersAndOkSavesThem) {
-    DialogHeader& d = app.dialogHeader();
+    HeadingForm& d = app.headingForm();
     d.show();
     EXPECT_EQ(d.txtHeader, (std::array<std::string, 4>{"Company", "Address", "Zip Code", "ID Number"}));
     d.cmdOK_Click();
@@ -28,7 +27,7 @@ TEST_F(HeadingTest, NoFileShowsPlaceholdersAndOkSavesThem) {
 }
 
 TEST_F(HeadingTest, CommaSurvivesAndQuoteBecomesApostrophe) {
-    DialogHeader& d = app.dialogHeader();
+    HeadingForm& d = app.headingForm();
     d.show();
     d.txtHeader = {"Acme, Inc.", "1 Main St, Suite 2", "Salem, OR 97301", "ID \"93-1234567\""};
     d.cmdOK_Click();
@@ -42,7 +41,7 @@ TEST_F(HeadingTest, CommaSurvivesAndQuoteBecomesApostrophe) {
 }
 
 TEST_F(HeadingTest, CancelKeepsPlaceholdersInMemoryButSavesNothing) {
-    DialogHeader& d = app.dialogHeader();
+    HeadingForm& d = app.headingForm();
     d.show();
     d.txtHeader[0] = "Typed but cancelled";
     d.cmdCancel_Click();
@@ -53,7 +52,7 @@ TEST_F(HeadingTest, CancelKeepsPlaceholdersInMemoryButSavesNothing) {
 
 TEST_F(HeadingTest, ExistingFileLoadsIntoTheBoxes) {
     ASSERT_TRUE(replaceFile(dir / "Header.sav", "\"Acme\",\"\",\"Salem\",\"77\"\r\n"));
-    DialogHeader& d = app.dialogHeader();
+    HeadingForm& d = app.headingForm();
     d.show();
     EXPECT_EQ(d.txtHeader, (std::array<std::string, 4>{"Acme", "Address", "Salem", "77"}));
 }
@@ -70,7 +69,7 @@ TEST_F(HeadingTest, DamagedFileLeavesHeadingUnchanged) {
 // stays open with what the user typed.
 TEST_F(HeadingTest, UnwritableFileReportsAndKeepsDialogOpen) {
     std::filesystem::create_directory(dir / "Header.sav");  // in the way of the file
-    DialogHeader& d = app.dialogHeader();
+    HeadingForm& d = app.headingForm();
     d.show();
     d.txtHeader[0] = "Changed";
     d.cmdOK_Click();

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "paysheet/form1.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/printing/check_form.h"
+#include "forms/printing/check_print.h"
+#include "forms/printing/pay_stub.h"
+#include "forms/printing/print_offset_form.h"
 #include "platform/headless/scripted_ui.h"
-#include "support/app_fixture.h"
 #include "platform/headless/text_printer.h"
-#include "printing/check_print.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
-#include "printing/pay_stub.h"
 #include "printing/golden.h"
 #include "printing/stub_fixture.h"
+#include "support/app_fixture.h"
 
 namespace qv {
 namespace {
@@ -85,15 +85,15 @@ protected:
     CheckOffsets() : AppTest(Date{2018, 12, 7}, "qv_offsets_") {}
     void SetUp() override {
         app.printer = &printer;
-        app.form1().ensureLoaded();  // the pay sheet starts first, as in the program
+        app.paySheetForm().ensureLoaded();  // the pay sheet starts first, as in the program
         app.profile.EmpName = "John Smith";
         app.period.NetPay = 502.01f;
     }
 
     // Lines of the check printed with these drop-down choices.
     std::vector<std::string> printWith(const std::string& horz, const std::string& vert) {
-        app.frmChecks().show();
-        DlgPrintSet& d = app.dlgPrintSet();
+        app.checkForm().show();
+        PrintOffsetForm& d = app.printOffsetForm();
         d.show();
         d.cboHorz = horz;
         d.cboVert = vert;
@@ -124,7 +124,8 @@ TEST_F(CheckOffsets, HorizontalMinusFiveMovesDateAndWords) {
     auto lines = printWith("-5", "0");
     const int dateLine = blanksBeforeFirstText(lines);
     EXPECT_EQ(lines[dateLine].find_first_not_of(' '), 101u);  // column 102
-    auto words = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("*****", 0) == 0; });
+    auto words =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("*****", 0) == 0; });
     ASSERT_NE(words, lines.end());  // column h+5 = 0 counts as column 1
     EXPECT_EQ(*words, "***** Five Hundred Two and 01/100*****");
 }
@@ -133,7 +134,7 @@ TEST_F(CheckOffsets, HorizontalMinusFiveMovesDateAndWords) {
 // Cancel keeps nothing; the next opening shows what was applied.
 TEST_F(CheckOffsets, ApplySavesWithTheProfileAndCancelDoesNot) {
     app.UserFile = "JSMITH";
-    DlgPrintSet& d = app.dlgPrintSet();
+    PrintOffsetForm& d = app.printOffsetForm();
     d.show();
     EXPECT_EQ(d.cboHorz, "0");
     EXPECT_EQ(d.cboVert, "0");

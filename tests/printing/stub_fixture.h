@@ -2,8 +2,8 @@
 // layout tests and the PDF tests.
 #pragma once
 
-#include "printing/check_print.h"
-#include "printing/print_sources.h"
+#include "forms/printing/check_print.h"
+#include "forms/printing/print_sources.h"
 
 namespace qv::testing {
 
@@ -63,9 +63,9 @@ inline StubData weekOfDecember() {
 }
 
 inline CheckFace faceOf() {
-    return CheckFace{"12/7/2018", "John Smith********", "***502.01",
-                     " Five Hundred Two and 01/100", "John Smith", "123-45-6789", "12 Elm Street",
-                     "Salem, OR 97301", "Week 49"};
+    return CheckFace{"12/7/2018",  "John Smith********", "***502.01",     " Five Hundred Two and 01/100",
+                     "John Smith", "123-45-6789",        "12 Elm Street", "Salem, OR 97301",
+                     "Week 49"};
 }
 
 }  // namespace qv::testing

@@ -9,16 +9,16 @@ TEST(TextPrinter, TabColumnsAndLineBreaks) {
     TextPrinter p;
     p.setFontName("Arial");
     p.setFontSize(11);
-    p.printAt(5, "abc");     // columns 5-7
-    p.printAt(8, "d");       // exactly at the position: stays on the line
-    p.printAt(8, "e");       // past column 8: next line
-    p.printAt(0, "x");       // below 1 counts as 1; past it: next line
-    p.printAt(-7, "y");      // again past column 1
+    p.printAt(5, "abc");  // columns 5-7
+    p.printAt(8, "d");    // exactly at the position: stays on the line
+    p.printAt(8, "e");    // past column 8: next line
+    p.printAt(0, "x");    // below 1 counts as 1; past it: next line
+    p.printAt(-7, "y");   // again past column 1
     p.print("z");
     p.endLine();
-    p.endLine();             // an empty line is a blank line
+    p.endLine();  // an empty line is a blank line
     p.setFontSize(8);
-    p.printAt(3, "tail");    // never ended: still printed by the end of the document
+    p.printAt(3, "tail");  // never ended: still printed by the end of the document
     p.endDocument();
 
     ASSERT_EQ(p.documents().size(), 1u);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "employee/employee_session.h"
-#include "paysheet/form1.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/shell/about_form.h"
+#include "forms/shell/help.h"
+#include "forms/shell/pay_date_picker_form.h"
 #include "platform/headless/recording_help_viewer.h"
-#include "shell/frm_about_spcl.h"
-#include "shell/frm_date_main.h"
-#include "shell/help.h"
 
 namespace qv {
 namespace {
@@ -14,10 +14,10 @@ using Shell = testing::EmployeeSession;
 using platform::HelpTopic;
 
 TEST_F(Shell, PayDatePickerWritesEveryChangeAtOnce) {
-    Form1& sheet = app.form1();
+    PaySheetForm& sheet = app.paySheetForm();
     sheet.txtWeek = "12/8/2017";
     sheet.txtWeek_Click();
-    FrmDateMain& picker = app.frmDateMain();
+    PayDatePickerForm& picker = app.payDatePickerForm();
     ASSERT_TRUE(picker.visible);
     EXPECT_EQ(picker.cmdOKCaption(), "Ok");
     EXPECT_EQ(picker.DTPicker1, (Date{2017, 12, 8}));
@@ -36,8 +36,8 @@ TEST_F(Shell, PayDatePickerWritesEveryChangeAtOnce) {
 }
 
 TEST_F(Shell, PickerOffersOnlyItsRange) {
-    Form1& sheet = app.form1();
-    FrmDateMain& picker = app.frmDateMain();
+    PaySheetForm& sheet = app.paySheetForm();
+    PayDatePickerForm& picker = app.payDatePickerForm();
     struct Case {
         const char* what;
         Date today;
@@ -77,11 +77,11 @@ TEST_F(Shell, PickerOffersOnlyItsRange) {
 }
 
 TEST_F(Shell, AboutShowsTheVersion) {
-    app.form1().mnuAbout_Click();
-    FrmAboutSpcl& about = app.frmAboutSpcl();
+    app.paySheetForm().mnuAbout_Click();
+    AboutForm& about = app.aboutForm();
     EXPECT_TRUE(about.visible);
     EXPECT_EQ(about.lblVersion, "Version 18.0.0");
-    EXPECT_EQ(FrmAboutSpcl::kBrand, "VORNAXEL");
+    EXPECT_EQ(AboutForm::kBrand, "VORNAXEL");
     about.cmdOK_Click();
     EXPECT_FALSE(about.visible);
 }
@@ -101,14 +101,14 @@ protected:
 
 TEST_F(Help, TheWorkingFolderCopyComesFirstThenTheShippedOne) {
     app.dataFolder = shipped;
-    app.form1().mnuHelp_Click();
+    app.paySheetForm().mnuHelp_Click();
     dir.write("Qvhelp.html", "<html>local</html>");
-    app.form1().mnuHelp_Click();
+    app.paySheetForm().mnuHelp_Click();
     // Open has moved the working folder to one without a copy.
     const auto other = dir / "other";
     std::filesystem::create_directories(other);
     app.setFolder(other);
-    app.form1().mnuHelp_Click();
+    app.paySheetForm().mnuHelp_Click();
     ASSERT_EQ(viewer.requests().size(), 3u);
     EXPECT_EQ(viewer.requests()[0].file, shipped / "help" / "Qvhelp.html");
     EXPECT_EQ(viewer.requests()[1].file, dir / "Qvhelp.html");

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/file_io.h"
-#include "shell/shipped_files.h"
+#include "engine/shell/shipped_files.h"
 #include "support/app_fixture.h"
 
 namespace qv {
@@ -24,12 +24,16 @@ class EnvVar {
 public:
     EnvVar(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvVar() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -64,10 +68,14 @@ TEST_F(ShippedFiles, PrepareWorkingFolder) {
         std::optional<std::string> tablesAfter;  // the tables file after, when checked
     };
     const Case cases[] = {
-        {"a missing folder is created with the tables",
-         [](const fs::path& r) { return r / "home" / "Quorvane"; }, true, "shipped tables\r\n"},
+        {"a missing folder is created with the tables", [](const fs::path& r) { return r / "home" / "Quorvane"; }, true,
+         "shipped tables\r\n"},
         {"an empty folder gets the tables",
-         [](const fs::path& r) { fs::create_directories(r / "w"); return r / "w"; }, true, "shipped tables\r\n"},
+         [](const fs::path& r) {
+             fs::create_directories(r / "w");
+             return r / "w";
+         },
+         true, "shipped tables\r\n"},
         {"the user's own tables stay",
          [](const fs::path& r) {
              fs::create_directories(r / "w");
@@ -91,7 +99,11 @@ TEST_F(ShippedFiles, PrepareWorkingFolder) {
          },
          true, std::nullopt},
         {"a file where the folder should be",
-         [](const fs::path& r) { write(r / "w", "x"); return r / "w"; }, false, std::nullopt},
+         [](const fs::path& r) {
+             write(r / "w", "x");
+             return r / "w";
+         },
+         false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,15 +3,15 @@
 // it unchecks the box.
 #include <gtest/gtest.h>
 
-#include "state/generic_state_tax.h"
-#include "state/state_files.h"
-#include "state/state_method_table.h"
+#include "engine/state/generic_state_tax.h"
+#include "forms/state/state_files.h"
+#include "forms/state/state_method_table.h"
 #include "state/state_fixture.h"
 
 namespace qv::test {
 namespace {
 
-using MB = DialogState::MethodBox;
+using MB = StateForm::MethodBox;
 
 class StateDialogPresets : public StateFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(StateDialogPresets, OpeningReappliesTheChosenStateOverTheFile) {
     // A file that chose Oregon but holds the generic default table.
-    DialogState& d = app.dialogState();
+    StateForm& d = app.stateForm();
     d.ensureLoaded();
     d.ckOregon = 1;
     d.txtStateMinBS[1] = "327";
@@ -35,7 +35,7 @@ TEST_F(StateDialogPresets, OpeningReappliesTheChosenStateOverTheFile) {
     ASSERT_TRUE(SaveStateFile(app));
     d.unload();
 
-    DialogState& o = app.dialogState();
+    StateForm& o = app.stateForm();
     o.ensureLoaded();
     EXPECT_EQ(o.ckOregon, 1);
     EXPECT_EQ(o.txtStateMinBS[1], "130.77");
@@ -48,7 +48,7 @@ TEST_F(StateDialogPresets, OpeningReappliesTheChosenStateOverTheFile) {
 }
 
 TEST_F(StateDialogPresets, PressingACheckedBoxUnchecksItButKeepsItsTables) {
-    DialogState& d = app.dialogState();
+    StateForm& d = app.stateForm();
     d.ensureLoaded();
     d.pressMethodBox(MB::WisconApril);
     ASSERT_EQ(d.ckWisconApril, 1);

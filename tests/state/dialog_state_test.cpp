@@ -3,28 +3,28 @@
 
 #include <string>
 
-#include "paysheet/form1.h"
-#include "state/generic_state_tax.h"
-#include "state/state_files.h"
-#include "state/state_method_table.h"
+#include "engine/state/generic_state_tax.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/state_files.h"
+#include "forms/state/state_method_table.h"
 #include "state/state_fixture.h"
 
 namespace qv::test {
 namespace {
 
-using MB = DialogState::MethodBox;
+using MB = StateForm::MethodBox;
 
 class StateDialog : public StateFixture {
 protected:
-    DialogState& open() {
-        DialogState& d = app.dialogState();
+    StateForm& open() {
+        StateForm& d = app.stateForm();
         d.ensureLoaded();
         return d;
     }
     // An employee file holding the default table with a few numbers changed.
     void writeEmployee(const std::string& name, float row1Rate, int noStateTax = 0) {
         app.UserFile = name;
-        DialogState& d = open();
+        StateForm& d = open();
         d.txtStatePerBS[0] = std::to_string(row1Rate);
         d.ckNoStateTax = 0;
         ASSERT_TRUE(d.fillVari());
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(StateDialog, OpeningWithoutAFileGivesTheBlankBoxDefaults) {
-    DialogState& d = open();
+    StateForm& d = open();
     EXPECT_EQ(d.txtStateMinBS[1], "327");
     EXPECT_EQ(d.txtStateAmtBS[1], "13.08");
     EXPECT_EQ(d.txtStatePerBS[1], "0.045");
@@ -60,7 +60,7 @@ TEST_F(StateDialog, OpeningWithoutAFileGivesTheBlankBoxDefaults) {
 
 TEST_F(StateDialog, ABoxClearedByTheUserComesBackAsItsDefault) {
     app.UserFile = "Emp";
-    DialogState& d = open();
+    StateForm& d = open();
     d.txtStateAmtBS[1] = "99";
     d.txtSDIpercent = "1.5";
     ASSERT_TRUE(d.fillVari());
@@ -79,7 +79,7 @@ TEST_F(StateDialog, SaveWithABoxThatIsNoNumberChangesNothing) {
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         ui.clearShown();
-        DialogState& d = open();
+        StateForm& d = open();
         const StateTaxSettings before = app.state;
         d.txtStateMinBS[0] = "5";  // a box before the bad one
         d.txtStateAmtBS[1] = text;
@@ -97,7 +97,7 @@ TEST_F(StateDialog, SaveWithABoxThatIsNoNumberChangesNothing) {
 
 TEST_F(StateDialog, MakeDefaultWithABoxThatIsNoNumberStops) {
     app.UserFile = "Emp";
-    DialogState& d = open();
+    StateForm& d = open();
     const StateTaxSettings before = app.state;
     d.txtStateMinBS[0] = "5";
     d.txtStateAdj = "1 2";
@@ -111,7 +111,7 @@ TEST_F(StateDialog, MakeDefaultWithABoxThatIsNoNumberStops) {
 TEST_F(StateDialog, NoStateTaxThenCancelKeepsTheRecordAndTheFile) {
     writeEmployee("Emp", 0.05f);
     const std::string before = dir.read("Emp.sta");
-    DialogState& d = open();
+    StateForm& d = open();
     d.ckOregon = 1;
     d.setCheck(d.ckNoStateTax, 1);
     EXPECT_EQ(d.txtStateMinBS[0], "999999");
@@ -132,7 +132,7 @@ TEST_F(StateDialog, NoStateTaxThenCancelKeepsTheRecordAndTheFile) {
 
 TEST_F(StateDialog, NoStateTaxSavedClearsTheTablesAndLoadingItClearsThemAgain) {
     writeEmployee("Emp", 0.05f);
-    DialogState& d = open();
+    StateForm& d = open();
     d.setCheck(d.ckNoStateTax, 1);
     d.OKButton_Click();
     EXPECT_EQ(app.state.NoStateTax, 1);
@@ -140,7 +140,7 @@ TEST_F(StateDialog, NoStateTaxSavedClearsTheTablesAndLoadingItClearsThemAgain) {
 
     // A file whose flag is 1 but whose tables hold numbers: loading still clears the boxes.
     writeEmployee("Other", 0.07f, 1);
-    DialogState& o = open();
+    StateForm& o = open();
     EXPECT_EQ(o.ckNoStateTax, 1);
     EXPECT_EQ(o.txtStatePerBS[0], "0");
     EXPECT_EQ(o.txtStateMinBS[3], "999999");
@@ -148,7 +148,7 @@ TEST_F(StateDialog, NoStateTaxSavedClearsTheTablesAndLoadingItClearsThemAgain) {
 
 TEST_F(StateDialog, UncheckingNoStateTaxRefillsTheTablesFromTheRecord) {
     writeEmployee("Emp", 0.05f);
-    DialogState& d = open();
+    StateForm& d = open();
     d.setCheck(d.ckNoStateTax, 1);
     d.setCheck(d.ckNoStateTax, 0);
     EXPECT_EQ(d.txtStatePerBS[0], "0.05");
@@ -158,7 +158,7 @@ TEST_F(StateDialog, UncheckingNoStateTaxRefillsTheTablesFromTheRecord) {
 
 TEST_F(StateDialog, MakeDefaultWritesTheDefaultFileAndKeepsTheEmployee) {
     writeEmployee("Emp", 0.05f);
-    DialogState& d = open();
+    StateForm& d = open();
     d.txtStatePerBS[0] = "0.06";
     d.cmdMkDefault_Click();
     EXPECT_TRUE(ui.messages().empty());
@@ -171,7 +171,7 @@ TEST_F(StateDialog, MakeDefaultWritesTheDefaultFileAndKeepsTheEmployee) {
 
     // "Get Default" reads it back for another employee.
     app.UserFile = "New";
-    DialogState& n = open();
+    StateForm& n = open();
     EXPECT_EQ(n.txtStatePerBS[0], "0.04");
     n.cmdGetDefault_Click();
     EXPECT_EQ(n.txtStatePerBS[0], "0.06");
@@ -180,7 +180,7 @@ TEST_F(StateDialog, MakeDefaultWritesTheDefaultFileAndKeepsTheEmployee) {
 
 TEST_F(StateDialog, GetDefaultWithoutADefaultFileChangesNoTable) {
     writeEmployee("Emp", 0.05f);
-    DialogState& d = open();
+    StateForm& d = open();
     d.txtStatePerBS[0] = "0.09";
     app.state.UseMass = 1;
     app.state.RoundState = 1;
@@ -193,7 +193,7 @@ TEST_F(StateDialog, GetDefaultWithoutADefaultFileChangesNoTable) {
 }
 
 TEST_F(StateDialog, NewYorkWritesItsTablesAndKeepsTypedSdi) {
-    DialogState& d = open();
+    StateForm& d = open();
     d.ckMissouri = 1;
     d.ckRoundOff = 1;
     d.ckSpouseVisible = true;
@@ -216,13 +216,13 @@ TEST_F(StateDialog, NewYorkWritesItsTablesAndKeepsTypedSdi) {
     EXPECT_TRUE(d.Frame1Enabled);
     EXPECT_EQ(d.Label[14], "Single");
     EXPECT_EQ(d.Label[21], "BiWeekly");
-    EXPECT_FALSE(app.form1().ckLouisPriorVisible);
+    EXPECT_FALSE(app.paySheetForm().ckLouisPriorVisible);
     // The record changes only at SAVE.
     EXPECT_FLOAT_EQ(app.state.StateMinBS[8], 6063.0f);
 }
 
 TEST_F(StateDialog, ClearAllThenSaveLeavesNoTableTax) {
-    DialogState& d = open();
+    StateForm& d = open();
     d.ckRoundOff = 1;
     d.ckSpouse = 1;
     d.ckSpouseVisible = true;
@@ -249,7 +249,7 @@ TEST_F(StateDialog, ClearAllThenSaveLeavesNoTableTax) {
 }
 
 TEST_F(StateDialog, UseBaseBoxesSwitchTheirCaptionAndClearTheRate) {
-    DialogState& d = open();
+    StateForm& d = open();
     d.txtSDIpercent = "1.2";
     d.txtSUIpercent = "3.4";
     d.setCheck(d.ckSDI, 1);
@@ -268,7 +268,7 @@ TEST_F(StateDialog, UseBaseBoxesSwitchTheirCaptionAndClearTheRate) {
     app.UserFile = "Emp";
     d.OKButton_Click();
     EXPECT_EQ(open().Label[26], "Wage Base");
-    EXPECT_EQ(app.dialogState().Label[23], "Flat Rate");
+    EXPECT_EQ(app.stateForm().Label[23], "Flat Rate");
 }
 
 TEST_F(StateDialog, MethodBoxPressedWithTheMouseClearsTheOthers) {
@@ -280,22 +280,22 @@ TEST_F(StateDialog, MethodBoxPressedWithTheMouseClearsTheOthers) {
         bool biweeklyLabels;
     };
     const Case cases[] = {
-        {MB::Ariz, 0, false, false, true},    {MB::Louis, 0, false, true, true},
-        {MB::Iowa, -1, false, false, false},  {MB::Missouri, -1, true, false, true},
-        {MB::Mass, 0, false, false, true},    {MB::Oregon, 0, false, false, true},
-        {MB::Kentucky, 0, false, false, true}, {MB::Utah, 0, true, false, true},
-        {MB::Alabama, 0, false, false, true}, {MB::Wiscon, 0, false, false, true},
+        {MB::Ariz, 0, false, false, true},        {MB::Louis, 0, false, true, true},
+        {MB::Iowa, -1, false, false, false},      {MB::Missouri, -1, true, false, true},
+        {MB::Mass, 0, false, false, true},        {MB::Oregon, 0, false, false, true},
+        {MB::Kentucky, 0, false, false, true},    {MB::Utah, 0, true, false, true},
+        {MB::Alabama, 0, false, false, true},     {MB::Wiscon, 0, false, false, true},
         {MB::WisconApril, 0, false, false, true}, {MB::NC, 1, false, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(DialogState::methodCaption(c.box)));
-        DialogState& d = open();
+        SCOPED_TRACE(std::string(StateForm::methodCaption(c.box)));
+        StateForm& d = open();
         for (const StateMethodRow& m : kStateMethods) d.methodBox(m.box) = 1;
         d.methodBox(c.box) = 0;
         d.ckRoundOff = 1;
         d.ckSpouseVisible = false;
         d.ckNoStateTax = 1;
-        app.form1().ckLouisPriorVisible = !c.louisPrior;
+        app.paySheetForm().ckLouisPriorVisible = !c.louisPrior;
         d.pressMethodBox(c.box);
         for (const StateMethodRow& m : kStateMethods) EXPECT_EQ(d.methodBox(m.box), m.box == c.box ? 1 : 0);
         EXPECT_EQ(d.ckNoStateTax, 0);
@@ -303,7 +303,7 @@ TEST_F(StateDialog, MethodBoxPressedWithTheMouseClearsTheOthers) {
         if (c.box != MB::Utah) {
             EXPECT_EQ(d.ckSpouseVisible, c.spouseShown);  // Utah's preset hides it again
         }
-        EXPECT_EQ(app.form1().ckLouisPriorVisible, c.louisPrior);
+        EXPECT_EQ(app.paySheetForm().ckLouisPriorVisible, c.louisPrior);
         EXPECT_EQ(d.LabelVisible[19], c.biweeklyLabels);
         // A second press unchecks the box.
         d.pressMethodBox(c.box);
@@ -313,7 +313,7 @@ TEST_F(StateDialog, MethodBoxPressedWithTheMouseClearsTheOthers) {
 }
 
 TEST_F(StateDialog, ArizonaChangesNoTableAndKeyboardTogglesRunNothing) {
-    DialogState& d = open();
+    StateForm& d = open();
     d.txtStatePerBS[2] = "0.11";
     d.ckOregon = 1;
     d.pressMethodBox(MB::Ariz);
@@ -328,7 +328,7 @@ TEST_F(StateDialog, ArizonaChangesNoTableAndKeyboardTogglesRunNothing) {
 
 TEST_F(StateDialog, TwoMethodFlagsSavedAreBothStored) {
     app.UserFile = "Emp";
-    DialogState& d = open();
+    StateForm& d = open();
     d.ckOregon = 1;
     d.ckMass = 1;
     d.OKButton_Click();
@@ -339,9 +339,9 @@ TEST_F(StateDialog, TwoMethodFlagsSavedAreBothStored) {
 }
 
 TEST_F(StateDialog, KeyFilterAndSelectOnEntry) {
-    for (char k : std::string("0123456789 -.\b")) EXPECT_TRUE(DialogState::txtBox_KeyPress(k)) << int(k);
-    for (char k : std::string("aZ,$+e\t\r")) EXPECT_FALSE(DialogState::txtBox_KeyPress(k)) << int(k);
-    DialogState& d = open();
+    for (char k : std::string("0123456789 -.\b")) EXPECT_TRUE(StateForm::txtBox_KeyPress(k)) << int(k);
+    for (char k : std::string("aZ,$+e\t\r")) EXPECT_FALSE(StateForm::txtBox_KeyPress(k)) << int(k);
+    StateForm& d = open();
     EXPECT_TRUE(d.selectsAllOnEntry(d.txtSDIpercent));
     EXPECT_TRUE(d.selectsAllOnEntry(d.txtSUIwageBase));
     EXPECT_TRUE(d.selectsAllOnEntry(d.txtCalAllow));
@@ -349,7 +349,7 @@ TEST_F(StateDialog, KeyFilterAndSelectOnEntry) {
 }
 
 TEST_F(StateDialog, MenuShowsTheDialogAndTheSpouseBoxForMissouri) {
-    DialogState& d = app.dialogState();
+    StateForm& d = app.stateForm();
     d.ShowFromMenu();
     EXPECT_TRUE(d.visible);
     EXPECT_FALSE(d.ckSpouseVisible);

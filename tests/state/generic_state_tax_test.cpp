@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "state/bracket_table.h"
-#include "state/generic_state_tax.h"
-#include "state/state_method_table.h"
+#include "engine/state/bracket_table.h"
+#include "engine/state/generic_state_tax.h"
+#include "forms/state/state_method_table.h"
 #include "state/state_fixture.h"
 
 namespace qv::test {
@@ -17,7 +17,7 @@ class GenericStateTax : public StateFixture {
 protected:
     GenericStateTax() {
         // Opening the dialog without a state file gives the default table.
-        app.dialogState().ensureLoaded();
+        app.stateForm().ensureLoaded();
         app.profile.StateStatus = "Single";
         app.profile.BiWeekly = true;
     }

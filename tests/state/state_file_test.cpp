@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "common/record_line.h"
-#include "state/state_files.h"
-#include "state/state_settings.h"
+#include "engine/state/state_settings.h"
+#include "forms/state/state_files.h"
 #include "state/state_fixture.h"
 
 namespace qv::test {
@@ -58,7 +58,7 @@ TEST_F(StateFile, HandWrittenFileLoadsToTheRecordAndSavesBackByteForByte) {
     EXPECT_FLOAT_EQ(app.profile.FedAddL, 12.5f);
 
     // The boxes show the values with a leading zero.
-    DialogState& d = app.dialogState();
+    StateForm& d = app.stateForm();
     EXPECT_EQ(d.txtStatePerBS[1], "0.045");
     EXPECT_EQ(d.txtStateAmtBS[1], "13.08");
     EXPECT_EQ(d.txtStateMinBS[9], "999999");
@@ -157,7 +157,7 @@ TEST_F(StateFile, UnreadableFilesShowTheCorruptMessageAndKeepLaterFields) {
         EXPECT_FLOAT_EQ(app.profile.FedAddL, 3.0f);
         EXPECT_EQ(app.state.UseMissouri, 1);
         // The dialog was not refreshed, nor touched at all.
-        EXPECT_FALSE(app.dialogState().loaded);
+        EXPECT_FALSE(app.stateForm().loaded);
     }
 }
 
@@ -173,14 +173,14 @@ TEST_F(StateFile, ReaderRefusesAnExemptionCountTheTablesCannotHold) {
 
 TEST_F(StateFile, MissingFileChangesNoTableButSetsTheMethodBoxes) {
     app.UserFile = "Nobody";
-    app.dialogState().ensureLoaded();
+    app.stateForm().ensureLoaded();
     app.state.StateMinBS[3] = 777;
     app.state.UseMass = 1;
     app.state.RoundState = 1;
     LoadStateFile(app);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_FLOAT_EQ(app.state.StateMinBS[3], 777.0f);
-    DialogState& d = app.dialogState();
+    StateForm& d = app.stateForm();
     EXPECT_EQ(d.ckMass, 1);
     EXPECT_EQ(d.ckRoundOff, 1);
 }

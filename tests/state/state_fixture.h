@@ -1,9 +1,9 @@
 // A fresh App in a temporary working folder, answered by a scripted Ui.
 #pragma once
 
-#include "paysheet/form1.h"
-#include "state/dialog_state.h"
-#include "state/state_settings.h"
+#include "engine/state/state_settings.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/state_form.h"
 #include "support/app_fixture.h"
 
 namespace qv::test {
@@ -15,8 +15,8 @@ protected:
     // state dialog its start-up prepared, so each test opens it itself.
     StateFixture() : AppTest(Date{2018, 6, 1}, "qv_state_") {
         copyShippedFederalTables();
-        app.form1();
-        app.dialogState().unload();
+        app.paySheetForm();
+        app.stateForm().unload();
         ui.clearShown();
     }
 };

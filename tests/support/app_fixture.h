@@ -10,7 +10,7 @@
 
 #include "common/date.h"
 #include "common/file_io.h"
-#include "paysheet/app.h"
+#include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/temp_folder.h"
 

@@ -9,23 +9,23 @@
 #include <span>
 #include <vector>
 
-#include "employee/frm_save_user.h"
-#include "employee/frm_tax_info.h"
-#include "leave/dialog_vac.h"
-#include "ledger/frm_year.h"
-#include "ledger/frm_year_tot.h"
-#include "ledger/mdi_form1.h"
-#include "local/dialog_city.h"
-#include "local/dialog_non_city.h"
-#include "overtime/form2.h"
-#include "paysheet/controls.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
-#include "printing/print_heading.h"
-#include "shell/frm_about_spcl.h"
-#include "shell/frm_date.h"
-#include "shell/frm_date_main.h"
-#include "state/dialog_state.h"
+#include "forms/employee/profile_form.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/leave/leave_form.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_totals_form.h"
+#include "forms/local/city_form.h"
+#include "forms/local/non_city_form.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/paysheet/controls.h"
+#include "forms/printing/check_form.h"
+#include "forms/printing/print_heading.h"
+#include "forms/printing/print_offset_form.h"
+#include "forms/shell/about_form.h"
+#include "forms/shell/date_picker_form.h"
+#include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/state_form.h"
 #include "view_session.h"
 
 namespace qv::testing {
@@ -42,47 +42,47 @@ struct WindowCase {
 
 inline const std::vector<WindowCase>& everyWindow() {
     static const std::vector<WindowCase> all = {
-        {"pay sheet", [](App&) {}, [](App& a) -> Form& { return a.form1(); }, &Form1::controls},
-        {"save prompt", [](App& a) { a.frmSaveUser().show(); }, [](App& a) -> Form& { return a.frmSaveUser(); },
-         &FrmSaveUser::controls},
-        {"profile", [](App& a) { a.form1().mnuUserInfo_Click(); }, [](App& a) -> Form& { return a.frmTaxInfo(); },
-         &FrmTaxInfo::controls},
-        {"state tax", [](App& a) { a.form1().mnuStateTax_Click(); }, [](App& a) -> Form& { return a.dialogState(); },
-         &DialogState::controls},
-        {"city tax", [](App& a) { a.form1().mnuCityTax_Click(); }, [](App& a) -> Form& { return a.dialogCity(); },
-         &DialogCity::controls},
-        {"non-city tax", [](App& a) { a.form1().mnuNonCity_Click(); },
-         [](App& a) -> Form& { return a.dialogNonCity(); }, &DialogNonCity::controls},
-        {"print heading", [](App& a) { a.form1().mnuHeader_Click(); },
-         [](App& a) -> Form& { return a.dialogHeader(); }, &DialogHeader::controls},
-        {"leave balances", [](App& a) { a.form1().mnuVacation_Click(); },
-         [](App& a) -> Form& { return a.dialogVac(); }, &DialogVac::controls},
-        {"pay date picker", [](App& a) { a.form1().txtWeek_Click(); },
-         [](App& a) -> Form& { return a.frmDateMain(); }, &FrmDateMain::controls},
-        {"about", [](App& a) { a.form1().mnuAbout_Click(); }, [](App& a) -> Form& { return a.frmAboutSpcl(); },
-         &FrmAboutSpcl::controls},
-        {"ledger", [](App& a) { openYearLedger(a); }, [](App& a) -> Form& { return a.mdiForm1(); },
-         &MDIForm1::controls},
-        {"ledger grid", [](App& a) { openYearLedger(a); }, [](App& a) -> Form& { return a.frmYear(); },
-         &FrmYear::controls},
-        {"ledger totals", [](App& a) { openYearLedger(a); }, [](App& a) -> Form& { return a.frmYearTot(); },
-         &FrmYearTot::controls},
-        {"check", [](App& a) { a.form1().mnuChecks_Click(); }, [](App& a) -> Form& { return a.frmChecks(); },
-         &FrmChecks::controls},
+        {"pay sheet", [](App&) {}, [](App& a) -> Form& { return a.paySheetForm(); }, &PaySheetForm::controls},
+        {"save prompt", [](App& a) { a.saveEmployeeForm().show(); },
+         [](App& a) -> Form& { return a.saveEmployeeForm(); }, &SaveEmployeeForm::controls},
+        {"profile", [](App& a) { a.paySheetForm().mnuUserInfo_Click(); },
+         [](App& a) -> Form& { return a.profileForm(); }, &ProfileForm::controls},
+        {"state tax", [](App& a) { a.paySheetForm().mnuStateTax_Click(); },
+         [](App& a) -> Form& { return a.stateForm(); }, &StateForm::controls},
+        {"city tax", [](App& a) { a.paySheetForm().mnuCityTax_Click(); }, [](App& a) -> Form& { return a.cityForm(); },
+         &CityForm::controls},
+        {"non-city tax", [](App& a) { a.paySheetForm().mnuNonCity_Click(); },
+         [](App& a) -> Form& { return a.nonCityForm(); }, &NonCityForm::controls},
+        {"print heading", [](App& a) { a.paySheetForm().mnuHeader_Click(); },
+         [](App& a) -> Form& { return a.headingForm(); }, &HeadingForm::controls},
+        {"leave balances", [](App& a) { a.paySheetForm().mnuVacation_Click(); },
+         [](App& a) -> Form& { return a.leaveForm(); }, &LeaveForm::controls},
+        {"pay date picker", [](App& a) { a.paySheetForm().txtWeek_Click(); },
+         [](App& a) -> Form& { return a.payDatePickerForm(); }, &PayDatePickerForm::controls},
+        {"about", [](App& a) { a.paySheetForm().mnuAbout_Click(); }, [](App& a) -> Form& { return a.aboutForm(); },
+         &AboutForm::controls},
+        {"ledger", [](App& a) { openYearLedger(a); }, [](App& a) -> Form& { return a.ledgerForm(); },
+         &LedgerForm::controls},
+        {"ledger grid", [](App& a) { openYearLedger(a); }, [](App& a) -> Form& { return a.ledgerGridForm(); },
+         &LedgerGridForm::controls},
+        {"ledger totals", [](App& a) { openYearLedger(a); }, [](App& a) -> Form& { return a.yearTotalsForm(); },
+         &YearTotalsForm::controls},
+        {"check", [](App& a) { a.paySheetForm().mnuChecks_Click(); }, [](App& a) -> Form& { return a.checkForm(); },
+         &CheckForm::controls},
         {"print offset",
          [](App& a) {
-             a.form1().mnuChecks_Click();
-             a.frmChecks().mnuPrintCheck_Click();
+             a.paySheetForm().mnuChecks_Click();
+             a.checkForm().mnuPrintCheck_Click();
          },
-         [](App& a) -> Form& { return a.dlgPrintSet(); }, &DlgPrintSet::controls},
-        {"overtime", [](App& a) { openOvertimeTracker(a); }, [](App& a) -> Form& { return a.form2(); },
-         &Form2::controls},
+         [](App& a) -> Form& { return a.printOffsetForm(); }, &PrintOffsetForm::controls},
+        {"overtime", [](App& a) { openOvertimeTracker(a); }, [](App& a) -> Form& { return a.overtimeForm(); },
+         &OvertimeForm::controls},
         {"week date picker",
          [](App& a) {
              openOvertimeTracker(a);
-             a.form2().Text1_Click(0);
+             a.overtimeForm().Text1_Click(0);
          },
-         [](App& a) -> Form& { return a.frmDate(); }, &FrmDate::controls},
+         [](App& a) -> Form& { return a.datePickerForm(); }, &DatePickerForm::controls},
     };
     return all;
 }

@@ -14,8 +14,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QSpontaneKeyEvent>
 #include <QRegularExpression>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -25,16 +25,16 @@
 #include <memory>
 #include <vector>
 
-#include "gui/platform/chosen_printer.h"
-#include "ledger/frm_year.h"
-#include "ledger/frm_year_tot.h"
-#include "ledger/mdi_form1.h"
-#include "ledger/year_ledger.h"
 #include "common/file_io.h"
-#include "employee/frm_save_user.h"
-#include "overtime/form2.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
+#include "engine/ledger/year_ledger.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_totals_form.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/printing/check_form.h"
+#include "forms/printing/print_offset_form.h"
+#include "gui/platform/chosen_printer.h"
 #include "support/pdf_reading.h"
 #include "view_session.h"
 
@@ -50,7 +50,8 @@ public:
     explicit PrintingUi(qv::gui::ChosenPrinter& printer) : printer_(printer) {}
     bool choosePrinter() override { return printer_.choose(nullptr); }
     bool choosePrinter(std::string_view documentName) override {
-        return printer_.choose(nullptr, QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
+        return printer_.choose(nullptr,
+                               QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size())));
     }
 
 private:
@@ -126,7 +127,7 @@ void calculate(ViewSession& s, const QString& hours) {
 
 void openLedger(ViewSession& s) { click(s.find<QPushButton>(s.sheet(), QStringLiteral("cmdYear"))); }
 
-QWidget* gridWindow(ViewSession& s) { return s.windowOf(s.app().frmYear()); }
+QWidget* gridWindow(ViewSession& s) { return s.windowOf(s.app().ledgerGridForm()); }
 
 QString cell(ViewSession& s, const char* name, int slot) {
     QWidget* w = gridWindow(s)->findChild<QWidget*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(slot));
@@ -193,15 +194,15 @@ void LedgerViewsTest::gridShowsEveryRowAndBothHeadings() {
     p.DedName9 = "Health";
     openLedger(s);
 
-    QWidget* frame = s.windowOf(s.app().mdiForm1());
+    QWidget* frame = s.windowOf(s.app().ledgerForm());
     QVERIFY(frame && frame->isVisible());
     QCOMPARE(frame->windowTitle(), QStringLiteral("Year To Date"));
     QWidget* grid = gridWindow(s);
     QVERIFY(grid && grid->isVisible());
     QCOMPARE(grid->window(), frame);
-    QCOMPARE(s.desktop().viewOf(s.app().frmYear())->binding().missing(), QStringList());
-    QCOMPARE(s.desktop().viewOf(s.app().frmYearTot())->binding().missing(), QStringList());
-    QCOMPARE(s.desktop().viewOf(s.app().mdiForm1())->binding().missing(), QStringList());
+    QCOMPARE(s.desktop().viewOf(s.app().ledgerGridForm())->binding().missing(), QStringList());
+    QCOMPARE(s.desktop().viewOf(s.app().yearTotalsForm())->binding().missing(), QStringList());
+    QCOMPARE(s.desktop().viewOf(s.app().ledgerForm())->binding().missing(), QStringList());
 
     for (int i = 0; i < qv::kLedgerSlots; ++i) {
         auto* number = grid->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(i));
@@ -224,7 +225,7 @@ void LedgerViewsTest::gridShowsEveryRowAndBothHeadings() {
         QVERIFY(second->isVisibleTo(grid));
     }
     // The totals strip names the deductions as the grid does.
-    QWidget* totals = s.windowOf(s.app().frmYearTot());
+    QWidget* totals = s.windowOf(s.app().yearTotalsForm());
     QVERIFY(totals && totals->isVisible());
     QCOMPARE(totals->findChild<QLabel*>(QStringLiteral("lbDedName_0"))->text(), QStringLiteral("CrUnion"));
     // The rows that do not fit scroll; none is cut off.
@@ -252,7 +253,7 @@ void LedgerViewsTest::clickOnPeriodNumberChangesExactlyThatRow() {
     click(gridWindow(s)->findChild<QLabel*>(QStringLiteral("Label2_4")));
     click(gridWindow(s)->findChild<QLabel*>(QStringLiteral("Label2_5")));
     const auto before = gridRows(s);
-    const QString grossBefore = s.windowOf(s.app().frmYearTot())->findChild<QLineEdit*>("txtTotGross")->text();
+    const QString grossBefore = s.windowOf(s.app().yearTotalsForm())->findChild<QLineEdit*>("txtTotGross")->text();
 
     click(gridWindow(s)->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(slot)), Qt::MouseButton(button));
 
@@ -263,7 +264,7 @@ void LedgerViewsTest::clickOnPeriodNumberChangesExactlyThatRow() {
         else
             QVERIFY2(after[i] == before[i], qPrintable(QStringLiteral("row %1 changed").arg(i + 1)));
     }
-    const QString grossAfter = s.windowOf(s.app().frmYearTot())->findChild<QLineEdit*>("txtTotGross")->text();
+    const QString grossAfter = s.windowOf(s.app().yearTotalsForm())->findChild<QLineEdit*>("txtTotGross")->text();
     if (button == Qt::LeftButton) {
         // The same period as the one posted into row 5 before.
         QCOMPARE(cell(s, "txtGross", slot), cell(s, "txtGross", 4));
@@ -281,7 +282,7 @@ void LedgerViewsTest::clickOnPeriodNumberChangesExactlyThatRow() {
 void LedgerViewsTest::frameCloseBoxIsRefused() {
     ViewSession s;
     openLedger(s);
-    QWidget* frame = s.windowOf(s.app().mdiForm1());
+    QWidget* frame = s.windowOf(s.app().ledgerForm());
     // The window system's close request, as the frame's close box sends it:
     // a spontaneous event (sendEvent would make it look like the program's own).
     QCloseEvent close;
@@ -290,7 +291,7 @@ void LedgerViewsTest::frameCloseBoxIsRefused() {
     QCOMPARE(s.ui().messages(), std::vector<std::string>{"USE CLOSE INSTEAD"});
     QVERIFY(frame->isVisible());
     QVERIFY(gridWindow(s)->isVisible());
-    QVERIFY(s.app().mdiForm1().loaded);
+    QVERIFY(s.app().ledgerForm().loaded);
 }
 
 void LedgerViewsTest::closeAsksAndSavesOnlyOnYes_data() {
@@ -313,7 +314,7 @@ void LedgerViewsTest::closeAsksAndSavesOnlyOnYes() {
     QVERIFY(!fs::exists(year));
 
     yes ? s.ui().answerYes() : s.ui().answerNo();
-    QWidget* frame = s.windowOf(s.app().mdiForm1());
+    QWidget* frame = s.windowOf(s.app().ledgerForm());
     if (from == "cmdBack")
         click(frame->findChild<QPushButton*>(from));
     else
@@ -334,10 +335,10 @@ void LedgerViewsTest::closedYearIsShownReadOnly() {
     closed.rows[0].YrDate = "12/28/2017";
     closed.rows[0].YrGross = 500;
     for (bool weekly : {true, false})
-        QVERIFY(qv::replaceFile(s.folder() / (weekly ? ".2017.yrw" : ".2017.yrb"),
-                                qv::yearLedgerFileText(closed, weekly)));
+        QVERIFY(
+            qv::replaceFile(s.folder() / (weekly ? ".2017.yrw" : ".2017.yrb"), qv::yearLedgerFileText(closed, weekly)));
     openLedger(s);
-    QWidget* frame = s.windowOf(s.app().mdiForm1());
+    QWidget* frame = s.windowOf(s.app().ledgerForm());
     auto action = [&](const char* name) { return frame->findChild<QAction*>(QLatin1String(name)); };
     QVERIFY(action("mnuCloseYear") && action("mnuCloseYear")->isEnabled());
     // Leaving the open year asks, as its Close does, whether to save it.
@@ -345,7 +346,7 @@ void LedgerViewsTest::closedYearIsShownReadOnly() {
     action("mnuClosedYears")->trigger();
     QCOMPARE(s.ui().questions(), std::vector<std::string>{"     Do you want to save YTD"});
     s.ui().clearShown();
-    frame = s.windowOf(s.app().mdiForm1());
+    frame = s.windowOf(s.app().ledgerForm());
     QVERIFY(frame);
     QCOMPARE(frame->windowTitle(), QStringLiteral("Year To Date 2017 (closed year, read only)"));
     QCOMPARE(cell(s, "txtDate", 0), QStringLiteral("12/28/2017"));
@@ -355,9 +356,9 @@ void LedgerViewsTest::closedYearIsShownReadOnly() {
         QVERIFY2(action(on) && action(on)->isEnabled(), on);
     QVERIFY(!gridWindow(s)->findChild<QWidget*>(QStringLiteral("Label2_0"))->isEnabled());
     QVERIFY(!gridWindow(s)->findChild<QWidget*>(QStringLiteral("txtGross_0"))->isEnabled());
-    click(s.find<QPushButton>(s.app().frmYear(), QStringLiteral("cmdBack")));
+    click(s.find<QPushButton>(s.app().ledgerGridForm(), QStringLiteral("cmdBack")));
     QVERIFY(s.ui().questions().empty());
-    QVERIFY(!s.app().mdiForm1().loaded);
+    QVERIFY(!s.app().ledgerForm().loaded);
     QCOMPARE(s.app().ledgerShownYear, 0);
 }
 
@@ -372,7 +373,7 @@ void LedgerViewsTest::grossAndNetTakeOnlyNumbers() {
         const QString want = QLatin1String(name).startsWith(QLatin1String("txtTips")) ? "1a2 -.5" : "12 -.5";
         QCOMPARE(box->text(), want);
     }
-    QCOMPARE(s.app().frmYear().txtGross[3], std::string("12 -.5"));
+    QCOMPARE(s.app().ledgerGridForm().txtGross[3], std::string("12 -.5"));
 }
 
 void LedgerViewsTest::trackerKeyboardMoves_data() {
@@ -402,9 +403,9 @@ void LedgerViewsTest::trackerKeyboardMoves() {
     s.app().profile.Weekly = weekly;
     s.app().profile.BiWeekly = !weekly;
     click(s.find<QPushButton>(s.sheet(), QStringLiteral("cmdOT")));
-    QWidget* tracker = s.windowOf(s.app().form2());
+    QWidget* tracker = s.windowOf(s.app().overtimeForm());
     QVERIFY(tracker && tracker->isVisible());
-    QCOMPARE(s.desktop().viewOf(s.app().form2())->binding().missing(), QStringList());
+    QCOMPARE(s.desktop().viewOf(s.app().overtimeForm())->binding().missing(), QStringList());
     QCOMPARE(tracker->findChild<QWidget*>("secondColumn")->isVisibleTo(tracker), weekly);
     tracker->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(tracker));
@@ -433,10 +434,10 @@ const PrintCommand kPrints[] = {
      [](ViewSession& s) {
          QWidget* sheet = s.sheetWindow();
          sheet->findChild<QAction*>(QStringLiteral("mnuChecks"))->trigger();
-         QWidget* checks = s.windowOf(s.app().frmChecks());
+         QWidget* checks = s.windowOf(s.app().checkForm());
          QVERIFY(checks && checks->isVisible());
          checks->findChild<QAction*>(QStringLiteral("mnuPrintCheck"))->trigger();
-         QWidget* offsets = s.windowOf(s.app().dlgPrintSet());
+         QWidget* offsets = s.windowOf(s.app().printOffsetForm());
          QVERIFY(offsets && offsets->isVisible());
          click(offsets->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
      }},
@@ -444,14 +445,14 @@ const PrintCommand kPrints[] = {
      [](ViewSession& s) {
          openLedger(s);
          click(gridWindow(s)->findChild<QLabel*>(QStringLiteral("Label2_0")));
-         s.windowOf(s.app().mdiForm1())->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+         s.windowOf(s.app().ledgerForm())->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
      }},
     {"pay sheet picture",
      [](ViewSession& s) { s.sheetWindow()->findChild<QAction*>(QStringLiteral("mnuPrintImage"))->trigger(); }},
     {"tracker picture",
      [](ViewSession& s) {
          click(s.find<QPushButton>(s.sheet(), QStringLiteral("cmdOT")));
-         click(s.windowOf(s.app().form2())->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
+         click(s.windowOf(s.app().overtimeForm())->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
      }},
 };
 
@@ -597,7 +598,7 @@ void LedgerViewsTest::printToFileSuggestsItsOwnNameAndAsksBeforeReplacing() {
     PrintSession p;
     ViewSession& s = p.session;
     QTimer::singleShot(0, [&s] {
-        QWidget* prompt = s.windowOf(s.app().frmSaveUser());
+        QWidget* prompt = s.windowOf(s.app().saveEmployeeForm());
         auto* name = prompt->findChild<QLineEdit*>(QStringLiteral("txtSaveUser"));
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Smith"));

@@ -47,12 +47,14 @@ const Road kRoads[] = {
     {"Ctrl+Alt+O", [](QLineEdit* b) { keyWith(b, Qt::ControlModifier | Qt::AltModifier); }},
     {"Meta+O", [](QLineEdit* b) { keyWith(b, Qt::MetaModifier); }},
     {"keypad letter", [](QLineEdit* b) { QTest::keyClick(b, 'x', Qt::KeypadModifier); }},
-    {"paste", [](QLineEdit* b) {
+    {"paste",
+     [](QLineEdit* b) {
          QApplication::clipboard()->setText(QStringLiteral("3x"));
          b->paste();
      }},
     {"drop", [](QLineEdit* b) { dropText(b, QStringLiteral("abc")); }},
-    {"input method", [](QLineEdit* b) {
+    {"input method",
+     [](QLineEdit* b) {
          QInputMethodEvent commit;
          commit.setCommitString(QStringLiteral("\u00f6"));
          QApplication::sendEvent(b, &commit);

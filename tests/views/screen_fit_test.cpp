@@ -56,20 +56,29 @@ void ScreenFitTest::windowOpensWhollyOnTheScreen() {
     const QRect screen = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
-                                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
-                                                    .arg(frame.height()).arg(screen.width()).arg(screen.height())));
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())
+                                                    .arg(screen.width())
+                                                    .arg(screen.height())));
 
     // What the window would be without a screen's edge.
     const QRect inside = window->geometry();
-    const QSize room(screen.width() - (frame.width() - inside.width()), screen.height() - (frame.height() - inside.height()));
+    const QSize room(screen.width() - (frame.width() - inside.width()),
+                     screen.height() - (frame.height() - inside.height()));
     const QSize natural = window->sizeHint();
     if (natural.width() <= room.width() && natural.height() <= room.height()) {
         for (const QScrollBar* bar : window->findChildren<QScrollBar*>())
             QVERIFY2(!bar->isVisible(),
                      qPrintable(QStringLiteral("a %1 scroll bar though %2x%3 fits in %4x%5 (window %6x%7)")
                                     .arg(bar->orientation() == Qt::Vertical ? "vertical" : "horizontal")
-                                    .arg(natural.width()).arg(natural.height()).arg(room.width()).arg(room.height())
-                                    .arg(window->width()).arg(window->height())));
+                                    .arg(natural.width())
+                                    .arg(natural.height())
+                                    .arg(room.width())
+                                    .arg(room.height())
+                                    .arg(window->width())
+                                    .arg(window->height())));
     }
     // The buttons outside the scrolled part are in view.
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {

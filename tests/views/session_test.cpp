@@ -18,18 +18,18 @@
 
 #include <deque>
 #include <filesystem>
-#include <set>
 #include <functional>
+#include <set>
 
-#include "gui/platform/qt_ui.h"
-#include "paysheet/form1.h"
 #include "common/file_io.h"
-#include "employee/frm_save_user.h"
-#include "employee/frm_w4.h"
-#include "leave/dialog_vac.h"
-#include "shell/frm_about_spcl.h"
-#include "shell/frm_date.h"
-#include "shell/frm_date_main.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/employee/w4_form.h"
+#include "forms/leave/leave_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/shell/about_form.h"
+#include "forms/shell/date_picker_form.h"
+#include "forms/shell/pay_date_picker_form.h"
+#include "gui/platform/qt_ui.h"
 #include "view_session.h"
 
 using qv::testing::ViewSession;
@@ -149,7 +149,7 @@ void SessionTest::payDatePickerWritesEveryChange() {
     s.sheet().txtWeek = "6/29/2018";
     s.desktop().refresh();
     QTest::mouseClick(week, Qt::LeftButton);
-    QWidget* picker = s.windowOf(s.app().frmDateMain());
+    QWidget* picker = s.windowOf(s.app().payDatePickerForm());
     QVERIFY(picker && picker->isVisible());
     QCOMPARE(picker->windowModality(), Qt::ApplicationModal);
     auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("DTPicker1"));
@@ -164,7 +164,7 @@ void SessionTest::payDatePickerWritesEveryChange() {
     // Closed by its frame, the picker keeps what it wrote.
     picker->close();
     QTRY_VERIFY(!picker->isVisible());
-    QVERIFY(!s.app().frmDateMain().loaded);
+    QVERIFY(!s.app().payDatePickerForm().loaded);
     QCOMPARE(week->text(), QStringLiteral("7/13/2018"));
 }
 
@@ -183,8 +183,8 @@ void SessionTest::leaveDateBoxKeepsATypedDate() {
     QFETCH(QString, typed);
     QFETCH(QDate, opensOn);
     ViewSession s;
-    qv::DialogVac& form = s.app().dialogVac();
-    s.openFromSheet(&qv::Form1::mnuVacation_Click, form);
+    qv::LeaveForm& form = s.app().leaveForm();
+    s.openFromSheet(&qv::PaySheetForm::mnuVacation_Click, form);
     QWidget* leave = s.windowOf(form);
     QVERIFY(leave && leave->isVisible());
     QApplication::setActiveWindow(leave);
@@ -194,7 +194,7 @@ void SessionTest::leaveDateBoxKeepsATypedDate() {
     auto* start = leave->findChild<QLineEdit*>(QStringLiteral("txtVacBal"));
     QVERIFY(box && days && start);
     auto pickerShown = [&s] {
-        QWidget* picker = s.windowOf(s.app().frmDate());
+        QWidget* picker = s.windowOf(s.app().datePickerForm());
         return picker && picker->isVisible();
     };
 
@@ -216,7 +216,7 @@ void SessionTest::leaveDateBoxKeepsATypedDate() {
     // A click opens the calendar on the box's date (today when it holds none).
     QTest::mouseClick(box, Qt::LeftButton);
     QTRY_VERIFY(pickerShown());
-    QWidget* picker = s.windowOf(s.app().frmDate());
+    QWidget* picker = s.windowOf(s.app().datePickerForm());
     auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("DTPicker1"));
     QCOMPARE(calendar->selectedDate(), opensOn);
     QCOMPARE(calendar->monthShown(), opensOn.month());
@@ -257,19 +257,19 @@ void SessionTest::leaveDateBoxKeepsATypedDate() {
 void SessionTest::escapeClosesADialogAsItsCancel() {
     ViewSession s;
     s.desktop().run(nullptr, [&s] { s.sheet().mnuAbout_Click(); });
-    QWidget* about = s.windowOf(s.app().frmAboutSpcl());
+    QWidget* about = s.windowOf(s.app().aboutForm());
     QVERIFY(about && about->isVisible());
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(!about->isVisible());
-    QVERIFY(!s.app().frmAboutSpcl().loaded);
+    QVERIFY(!s.app().aboutForm().loaded);
 
     // The save prompt's Escape is its "&No": nothing saved.
     QTimer::singleShot(0, [&s] {
-        QWidget* prompt = s.windowOf(s.app().frmSaveUser());
+        QWidget* prompt = s.windowOf(s.app().saveEmployeeForm());
         QTest::keyClick(prompt->findChild<QLineEdit*>(QStringLiteral("txtSaveUser")), Qt::Key_Escape);
     });
     s.desktop().run(nullptr, [&s] { s.sheet().mnuSave_Click(); });
-    QVERIFY(!s.windowOf(s.app().frmSaveUser())->isVisible());
+    QVERIFY(!s.windowOf(s.app().saveEmployeeForm())->isVisible());
     QVERIFY(!std::filesystem::exists(s.folder() / "TYPE NAME.use"));
 }
 
@@ -333,7 +333,7 @@ void SessionTest::calculationThroughTheWindowEqualsTheCore() {
     for (int i = 0; i < 8; ++i) core.sheet().txtAmount[i] = typed[i].toStdString();
     core.sheet().cmdCal_Click();
 
-    for (const qv::Control& c : qv::Form1::controls()) {
+    for (const qv::Control& c : qv::PaySheetForm::controls()) {
         if (!c.text || c.windowTitle) continue;
         for (int i = 0; i < (c.isArray() ? c.count : 1); ++i) {
             const QString name = QString::fromStdString(c.objectName(i));
@@ -355,7 +355,7 @@ void SessionTest::formW4ThroughTheWindows() {
     s.ui().answerNo().answerInput("Jones");
     sheet->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
     sheet->findChild<QAction*>(QStringLiteral("mnuW4"))->trigger();
-    QWidget* w4 = s.windowOf(s.app().frmW4());
+    QWidget* w4 = s.windowOf(s.app().w4Form());
     QVERIFY(w4 && w4->isVisible());
     QCOMPARE(w4->windowTitle(), QStringLiteral("Form W-4"));
     QCOMPARE(w4->windowModality(), Qt::ApplicationModal);
@@ -372,7 +372,7 @@ void SessionTest::formW4ThroughTheWindows() {
     QTest::keyClicks(step4c, QStringLiteral("12.5"));
     QTest::mouseClick(w4->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
     QVERIFY(!statusEnabledBefore);  // the older form's status is the profile's
-    QVERIFY(s.windowOf(s.app().frmW4()) == nullptr || !s.windowOf(s.app().frmW4())->isVisible());
+    QVERIFY(s.windowOf(s.app().w4Form()) == nullptr || !s.windowOf(s.app().w4Form())->isVisible());
     QCOMPARE(QString::fromStdString(qv::readWholeFile(s.folder() / "Jones.fw4").value_or("")),
              QStringLiteral("\"2020 or later\",\"Head of household\",#FALSE#,1000,0,0\r\n"));
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "employee/frm_tax_info.h"
-#include "state/dialog_state.h"
+#include "forms/employee/profile_form.h"
+#include "forms/state/state_form.h"
 #include "view_session.h"
 
 using qv::Control;
-using qv::Form1;
+using qv::PaySheetForm;
 using qv::testing::ViewSession;
 
 namespace {
@@ -129,7 +129,7 @@ void SessionTest::wholeSessionShowsWhatTheCoreComputes() {
     // The profile: married with two exemptions, $18.50 an hour, $25 to the
     // credit union; Save.
     chooseFromMenu(s, "mnuUserInfo");
-    QWidget* profile = s.windowOf(s.app().frmTaxInfo());
+    QWidget* profile = s.windowOf(s.app().profileForm());
     QVERIFY(profile && profile->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), profile);
     typeInto(child(profile, "cboStatus"), QStringLiteral("Married"));
@@ -139,7 +139,7 @@ void SessionTest::wholeSessionShowsWhatTheCoreComputes() {
     QTest::mouseClick(child(profile, "cmdOk"), Qt::LeftButton);
     QVERIFY(!profile->isVisible());
 
-    qv::FrmTaxInfo& screen = core.app().frmTaxInfo();
+    qv::ProfileForm& screen = core.app().profileForm();
     screen.open();
     screen.cboStatus = "Married";
     screen.cboDepend = "2";
@@ -153,16 +153,16 @@ void SessionTest::wholeSessionShowsWhatTheCoreComputes() {
 
     // The state dialog: Oregon pressed with the mouse, SAVE.
     chooseFromMenu(s, "mnuState");
-    QWidget* state = s.windowOf(s.app().dialogState());
+    QWidget* state = s.windowOf(s.app().stateForm());
     QVERIFY(state && state->isVisible());
     QTest::mouseClick(child(state, "ckOregon"), Qt::LeftButton);
     QVERIFY(child<QCheckBox>(state, "ckOregon")->isChecked());
 
-    qv::DialogState& dialog = core.app().dialogState();
+    qv::StateForm& dialog = core.app().stateForm();
     dialog.ShowFromMenu();
-    dialog.pressMethodBox(qv::DialogState::MethodBox::Oregon);
+    dialog.pressMethodBox(qv::StateForm::MethodBox::Oregon);
     // The press already wrote Oregon's tables and captions into the boxes.
-    compareTexts(s.app().dialogState(), dialog);
+    compareTexts(s.app().stateForm(), dialog);
     QTest::mouseClick(child(state, "OKButton"), Qt::LeftButton);
     QVERIFY(!state->isVisible());
     dialog.OKButton_Click();
@@ -180,14 +180,14 @@ void SessionTest::stateDialogOpenDuringAddIsUsedOnceAndClosed() {
     sameOnTheCore(core);
 
     chooseFromMenu(s, "mnuState");
-    QWidget* state = s.windowOf(s.app().dialogState());
+    QWidget* state = s.windowOf(s.app().stateForm());
     QVERIFY(state && state->isVisible());
     typeInto(child(state, "txtStateAdj"), QStringLiteral("5"));
     add(s);
     QVERIFY(!state->isVisible());
-    QVERIFY(!s.app().dialogState().loaded);
+    QVERIFY(!s.app().stateForm().loaded);
 
-    qv::DialogState& dialog = core.app().dialogState();
+    qv::StateForm& dialog = core.app().stateForm();
     dialog.ShowFromMenu();
     dialog.txtStateAdj = "5";
     core.sheet().cmdCal_Click();

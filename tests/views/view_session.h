@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "gui/desktop.h"
 #include "gui/views/views.h"
-#include "paysheet/app.h"
-#include "paysheet/form1.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -23,10 +23,10 @@ namespace qv::testing {
 class ViewSession {
 public:
     explicit ViewSession(platform::Ui* ui = nullptr)
-        : folder_("quorvane_views_"), clock_(Date{2018, 6, 1}),
+        : folder_("quorvane_views_"),
+          clock_(Date{2018, 6, 1}),
           app_(ui ? *ui : static_cast<platform::Ui&>(scripted_), clock_, folder_) {
-        std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / "Federal18.dtt",
-                                   folder_ / "Federal18.dtt");
+        std::filesystem::copy_file(std::filesystem::path(QUORVANE_DATA) / "Federal18.dtt", folder_ / "Federal18.dtt");
         desktop_ = std::make_unique<gui::Desktop>(app_);
         gui::addAllViews(*desktop_);
         desktop_->start();
@@ -34,14 +34,14 @@ public:
     ~ViewSession() { desktop_.reset(); }
 
     App& app() { return app_; }
-    Form1& sheet() { return app_.form1(); }
+    PaySheetForm& sheet() { return app_.paySheetForm(); }
     gui::Desktop& desktop() { return *desktop_; }
     platform::ScriptedUi& ui() { return scripted_; }
     const std::filesystem::path& folder() const { return folder_.path(); }
 
     // Runs a command of the pay sheet as its menu does and answers `form`,
     // the window it opens.
-    Form& openFromSheet(void (Form1::*command)(), Form& form) {
+    Form& openFromSheet(void (PaySheetForm::*command)(), Form& form) {
         desktop_->run(desktop_->viewOf(sheet()), [this, command] { (sheet().*command)(); });
         return form;
     }

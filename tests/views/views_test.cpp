@@ -14,20 +14,20 @@
 #include <functional>
 #include <span>
 
-#include "employee/frm_save_user.h"
-#include "filings/dialog_employer.h"
-#include "filings/frm_filing_report.h"
-#include "employee/frm_tax_info.h"
-#include "employee/frm_w4.h"
-#include "leave/dialog_vac.h"
-#include "local/dialog_city.h"
-#include "local/dialog_non_city.h"
-#include "printing/print_heading.h"
-#include "shell/frm_about_spcl.h"
-#include "shell/frm_date_main.h"
-#include "state/dialog_state.h"
+#include "forms/employee/profile_form.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/employee/w4_form.h"
+#include "forms/filings/employer_form.h"
+#include "forms/filings/filing_report_form.h"
+#include "forms/leave/leave_form.h"
+#include "forms/local/city_form.h"
+#include "forms/local/non_city_form.h"
+#include "forms/paysheet/controls.h"
+#include "forms/printing/print_heading.h"
+#include "forms/shell/about_form.h"
+#include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/state_form.h"
 #include "gui/text.h"
-#include "paysheet/controls.h"
 #include "view_session.h"
 
 using qv::Control;
@@ -37,7 +37,7 @@ using qv::testing::ViewSession;
 namespace {
 
 // A window the pay sheet opens with one of its commands.
-template <void (qv::Form1::*Command)(), auto FormOf>
+template <void (qv::PaySheetForm::*Command)(), auto FormOf>
 Form& fromSheet(ViewSession& s) {
     return s.openFromSheet(Command, (s.app().*FormOf)());
 }
@@ -50,27 +50,28 @@ struct ViewCase {
 };
 
 const ViewCase kViews[] = {
-    {"pay sheet", [](ViewSession& s) -> Form& { return s.sheet(); }, &qv::Form1::controls},
+    {"pay sheet", [](ViewSession& s) -> Form& { return s.sheet(); }, &qv::PaySheetForm::controls},
     {"save prompt",
      [](ViewSession& s) -> Form& {
          // Shown as the save-all's prompt shows it, without waiting for an answer.
-         s.app().frmSaveUser().show();
+         s.app().saveEmployeeForm().show();
          s.desktop().refresh();
-         return s.app().frmSaveUser();
+         return s.app().saveEmployeeForm();
      },
-     &qv::FrmSaveUser::controls},
-    {"profile", fromSheet<&qv::Form1::mnuUserInfo_Click, &qv::App::frmTaxInfo>, &qv::FrmTaxInfo::controls},
-    {"state tax", fromSheet<&qv::Form1::mnuStateTax_Click, &qv::App::dialogState>, &qv::DialogState::controls},
-    {"city tax", fromSheet<&qv::Form1::mnuCityTax_Click, &qv::App::dialogCity>, &qv::DialogCity::controls},
-    {"non-city tax", fromSheet<&qv::Form1::mnuNonCity_Click, &qv::App::dialogNonCity>, &qv::DialogNonCity::controls},
-    {"print heading", fromSheet<&qv::Form1::mnuHeader_Click, &qv::App::dialogHeader>, &qv::DialogHeader::controls},
-    {"leave balances", fromSheet<&qv::Form1::mnuVacation_Click, &qv::App::dialogVac>, &qv::DialogVac::controls},
-    {"pay date picker", fromSheet<&qv::Form1::txtWeek_Click, &qv::App::frmDateMain>, &qv::FrmDateMain::controls},
-    {"about", fromSheet<&qv::Form1::mnuAbout_Click, &qv::App::frmAboutSpcl>, &qv::FrmAboutSpcl::controls},
-    {"form w-4", fromSheet<&qv::Form1::mnuW4_Click, &qv::App::frmW4>, &qv::FrmW4::controls},
-    {"employer", fromSheet<&qv::Form1::mnuEmployer_Click, &qv::App::dialogEmployer>, &qv::DialogEmployer::controls},
-    {"filing report", fromSheet<&qv::Form1::mnuReport941_Click, &qv::App::frmFilingReport>,
-     &qv::FrmFilingReport::controls},
+     &qv::SaveEmployeeForm::controls},
+    {"profile", fromSheet<&qv::PaySheetForm::mnuUserInfo_Click, &qv::App::profileForm>, &qv::ProfileForm::controls},
+    {"state tax", fromSheet<&qv::PaySheetForm::mnuStateTax_Click, &qv::App::stateForm>, &qv::StateForm::controls},
+    {"city tax", fromSheet<&qv::PaySheetForm::mnuCityTax_Click, &qv::App::cityForm>, &qv::CityForm::controls},
+    {"non-city tax", fromSheet<&qv::PaySheetForm::mnuNonCity_Click, &qv::App::nonCityForm>, &qv::NonCityForm::controls},
+    {"print heading", fromSheet<&qv::PaySheetForm::mnuHeader_Click, &qv::App::headingForm>, &qv::HeadingForm::controls},
+    {"leave balances", fromSheet<&qv::PaySheetForm::mnuVacation_Click, &qv::App::leaveForm>, &qv::LeaveForm::controls},
+    {"pay date picker", fromSheet<&qv::PaySheetForm::txtWeek_Click, &qv::App::payDatePickerForm>,
+     &qv::PayDatePickerForm::controls},
+    {"about", fromSheet<&qv::PaySheetForm::mnuAbout_Click, &qv::App::aboutForm>, &qv::AboutForm::controls},
+    {"form w-4", fromSheet<&qv::PaySheetForm::mnuW4_Click, &qv::App::w4Form>, &qv::W4Form::controls},
+    {"employer", fromSheet<&qv::PaySheetForm::mnuEmployer_Click, &qv::App::employerForm>, &qv::EmployerForm::controls},
+    {"filing report", fromSheet<&qv::PaySheetForm::mnuReport941_Click, &qv::App::filingReportForm>,
+     &qv::FilingReportForm::controls},
 };
 
 int elements(const Control& c) { return c.isArray() ? c.count : 1; }
@@ -232,7 +233,8 @@ void ViewsTest::bindingCarriesValuesBothWays() {
                 setOnlyOption(form, vc.table(), nullptr);
                 for (const Control& other : vc.table())
                     if (other.option && &other != &c) {
-                        auto* otherButton = window->findChild<QAbstractButton*>(QString::fromStdString(other.objectName()));
+                        auto* otherButton =
+                            window->findChild<QAbstractButton*>(QString::fromStdString(other.objectName()));
                         otherButton->click();
                         QVERIFY2(*other.option(form, 0) && !*c.option(form, i), qPrintable(name));
                     }
@@ -256,7 +258,7 @@ void ViewsTest::modalWindowHoldsThePaySheet() {
     bool held = false;
     bool promptWasModal = false;
     QTimer::singleShot(0, [&] {
-        QWidget* prompt = s.windowOf(s.app().frmSaveUser());
+        QWidget* prompt = s.windowOf(s.app().saveEmployeeForm());
         promptWasModal = prompt && QApplication::activeModalWidget() == prompt;
         // ADD on the pay sheet while the prompt is up reaches nothing.
         clickThroughWindow(add);
@@ -266,7 +268,7 @@ void ViewsTest::modalWindowHoldsThePaySheet() {
     save->trigger();  // returns once the prompt has been answered
     QVERIFY(promptWasModal);
     QVERIFY(held);
-    QVERIFY(!s.windowOf(s.app().frmSaveUser())->isVisible());
+    QVERIFY(!s.windowOf(s.app().saveEmployeeForm())->isVisible());
 
     clickThroughWindow(add);
     QVERIFY(!s.sheet().lbNet.empty());
@@ -274,7 +276,7 @@ void ViewsTest::modalWindowHoldsThePaySheet() {
 
 void ViewsTest::leaveBalanceFollowsTyping() {
     ViewSession s;
-    Form& leave = s.openFromSheet(&qv::Form1::mnuVacation_Click, s.app().dialogVac());
+    Form& leave = s.openFromSheet(&qv::PaySheetForm::mnuVacation_Click, s.app().leaveForm());
     QWidget* window = s.windowOf(leave);
     QVERIFY(window);
     auto* start = window->findChild<QLineEdit*>(QStringLiteral("txtVacBal"));

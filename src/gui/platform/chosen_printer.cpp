@@ -27,7 +27,8 @@ QImage shownWindow(std::string_view name) {
 bool ChosenPrinter::choose(QWidget* parent, const QString& documentName) {
     QPrinter printer(QPrinter::HighResolution);
     if (!lastPrinter_.isEmpty()) printer.setPrinterName(lastPrinter_);
-    const QString fileName = documentName.isEmpty() ? QStringLiteral("print.pdf") : documentName + QStringLiteral(".pdf");
+    const QString fileName =
+        documentName.isEmpty() ? QStringLiteral("print.pdf") : documentName + QStringLiteral(".pdf");
     // The dialog of a desktop without a previous file suggests the document's
     // name in the working folder.
     printer.setDocName(documentName);

@@ -35,8 +35,10 @@ void RecordedDocument::replay(QtPrinter& printer) const {
                 p.print(s.text);
         }
         void operator()(const EndLine& s) const {
-            if (s.page) p.newPage();
-            else p.endLine();
+            if (s.page)
+                p.newPage();
+            else
+                p.endLine();
         }
         void operator()(const Landscape& s) const { p.setLandscape(s.landscape); }
     };

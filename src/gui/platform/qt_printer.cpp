@@ -225,9 +225,7 @@ void QtPrinter::setLandscape(bool landscape) {
     if (!painter_.isActive()) printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-QImage QtPrinter::grabWindow(std::string_view windowName) const {
-    return grabber_ ? grabber_(windowName) : QImage();
-}
+QImage QtPrinter::grabWindow(std::string_view windowName) const { return grabber_ ? grabber_(windowName) : QImage(); }
 
 void QtPrinter::printWindowImage(std::string_view windowName) { printImage(grabWindow(windowName), windowName); }
 

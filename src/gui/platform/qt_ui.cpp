@@ -28,7 +28,9 @@ QWidget* dialogParent() {
 
 QtUi::QtUi(std::function<bool(QWidget*)> choosePrinter) {
     if (choosePrinter)
-        choosePrinter_ = [choose = std::move(choosePrinter)](QWidget* parent, const QString&) { return choose(parent); };
+        choosePrinter_ = [choose = std::move(choosePrinter)](QWidget* parent, const QString&) {
+            return choose(parent);
+        };
 }
 
 QtUi::QtUi(std::function<bool(QWidget*, const QString&)> choosePrinter) : choosePrinter_(std::move(choosePrinter)) {}
@@ -72,9 +74,8 @@ QString QtUi::fileDialogFilter(std::string_view filter) {
 
 std::optional<std::filesystem::path> QtUi::openFile(std::string_view title, std::string_view filter,
                                                     const std::filesystem::path& folder) {
-    const QString chosen = QFileDialog::getOpenFileName(dialogParent(), shown(title),
-                                                        QString::fromStdString(folder.string()),
-                                                        fileDialogFilter(filter));
+    const QString chosen = QFileDialog::getOpenFileName(
+        dialogParent(), shown(title), QString::fromStdString(folder.string()), fileDialogFilter(filter));
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }

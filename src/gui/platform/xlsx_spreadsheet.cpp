@@ -2,10 +2,10 @@
 
 #include <xlsxwriter.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 #include "common/file_io.h"
 #include "common/numbers.h"
@@ -188,13 +188,16 @@ void XlsxSpreadsheet::writeWorkbook(const std::filesystem::path& file) const {
     }
 
     for (const auto& [col, width] : s.widths)
-        check(worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), width, nullptr),
-              "column width");
+        check(
+            worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), width, nullptr),
+            "column width");
     if (s.frozenRow > 1) worksheet_freeze_panes(ws, static_cast<lxw_row_t>(s.frozenRow - 1), 0);
     worksheet_set_selection(ws, static_cast<lxw_row_t>(s.selectedRow - 1), static_cast<lxw_col_t>(s.selectedColumn - 1),
                             static_cast<lxw_row_t>(s.selectedRow - 1), static_cast<lxw_col_t>(s.selectedColumn - 1));
-    if (s.orientation == Orientation::Landscape) worksheet_set_landscape(ws);
-    else worksheet_set_portrait(ws);
+    if (s.orientation == Orientation::Landscape)
+        worksheet_set_landscape(ws);
+    else
+        worksheet_set_portrait(ws);
 
     const PageSetup& p = s.setup;
     lxw_header_footer_options headerOpt{};
@@ -203,11 +206,12 @@ void XlsxSpreadsheet::writeWorkbook(const std::filesystem::path& file) const {
     check(worksheet_set_header_opt(ws, header.c_str(), &headerOpt), "header");
     lxw_header_footer_options footerOpt{};
     footerOpt.margin = std::max(p.footerMargin, kLeastHeaderMargin);
-    std::string footer = "&L" + footerText(p.leftFooter) + "&C" + footerText(p.centerFooter) + "&R" +
-                         footerText(p.rightFooter);
+    std::string footer =
+        "&L" + footerText(p.leftFooter) + "&C" + footerText(p.centerFooter) + "&R" + footerText(p.rightFooter);
     check(worksheet_set_footer_opt(ws, footer.c_str(), &footerOpt), "footer");
     worksheet_set_margins(ws, p.leftMargin, p.rightMargin, p.topMargin, p.bottomMargin);
-    if (!p.zoom) worksheet_fit_to_pages(ws, static_cast<uint16_t>(p.fitToPagesWide), static_cast<uint16_t>(p.fitToPagesTall));
+    if (!p.zoom)
+        worksheet_fit_to_pages(ws, static_cast<uint16_t>(p.fitToPagesWide), static_cast<uint16_t>(p.fitToPagesTall));
     if (p.centerHorizontally) worksheet_center_horizontally(ws);
     if (p.centerVertically) worksheet_center_vertically(ws);
 
@@ -219,8 +223,8 @@ void XlsxSpreadsheet::saveWorkbook() {
     Sheet& s = sheet();
     // Written aside first: the workbook in the working folder is replaced only
     // by a complete file.
-    std::filesystem::path temp = std::filesystem::temp_directory_path() /
-                                 ("quorvane-" + std::to_string(::getpid()) + "-workbook.xlsx");
+    std::filesystem::path temp =
+        std::filesystem::temp_directory_path() / ("quorvane-" + std::to_string(::getpid()) + "-workbook.xlsx");
     try {
         writeWorkbook(temp);
         auto bytes = readWholeFile(temp);

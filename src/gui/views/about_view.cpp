@@ -5,30 +5,30 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/shell/about_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/views/picture.h"
 #include "gui/widgets.h"
-#include "shell/frm_about_spcl.h"
 
 namespace qv::gui {
 
-AboutView::AboutView(Desktop& desktop, FrmAboutSpcl& form)
+AboutView::AboutView(Desktop& desktop, AboutForm& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Modal) {
     setObjectName(QStringLiteral("frmAboutSpcl"));
-    setWindowTitle(QStringLiteral("About ") + shown(FrmAboutSpcl::kProductTitle));
-    Widgets w(FrmAboutSpcl::controls());
+    setWindowTitle(QStringLiteral("About ") + shown(AboutForm::kProductTitle));
+    Widgets w(AboutForm::controls());
 
     auto* page = new QHBoxLayout(this);
     page->addWidget(new Picture(QStringLiteral("logo.svg"), fontMetrics().height() * 5, {}), 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
-    auto* brand = Widgets::fixed(FrmAboutSpcl::kBrand);
+    auto* brand = Widgets::fixed(AboutForm::kBrand);
     QFont big = brand->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.8);
     brand->setFont(big);
     text->addWidget(brand);
-    auto* title = Widgets::fixed(FrmAboutSpcl::kProductTitle);
+    auto* title = Widgets::fixed(AboutForm::kProductTitle);
     QFont larger = title->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.3);
     title->setFont(larger);
@@ -43,8 +43,8 @@ AboutView::AboutView(Desktop& desktop, FrmAboutSpcl& form)
     text->addLayout(buttons);
     page->addLayout(text);
 
-    onClose(&FrmAboutSpcl::cmdOK_Click);
-    bindControls(FrmAboutSpcl::controls());
+    onClose(&AboutForm::cmdOK_Click);
+    bindControls(AboutForm::controls());
 }
 
 }  // namespace qv::gui

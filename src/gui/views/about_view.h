@@ -1,4 +1,4 @@
-// The About box (form frmAboutSpcl), modal: the brand, the product title and
+// The About box (form aboutForm), modal: the brand, the product title and
 // the version.
 #pragma once
 
@@ -7,14 +7,14 @@
 #include "gui/view.h"
 
 namespace qv {
-class FrmAboutSpcl;
+class AboutForm;
 }
 
 namespace qv::gui {
 
 class AboutView : public QDialog, public View {
 public:
-    AboutView(Desktop& desktop, FrmAboutSpcl& form);
+    AboutView(Desktop& desktop, AboutForm& form);
 };
 
 }  // namespace qv::gui

@@ -8,10 +8,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include "forms/printing/check_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/widgets.h"
-#include "printing/frm_checks.h"
 
 namespace qv::gui {
 
@@ -25,11 +25,11 @@ QLineEdit* box(Widgets& w, std::string_view name, int characters) {
 
 }  // namespace
 
-CheckView::CheckView(Desktop& desktop, FrmChecks& form)
+CheckView::CheckView(Desktop& desktop, CheckForm& form)
     : QMainWindow(nullptr), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("frmChecks"));
-    setWindowTitle(shown(FrmChecks::kCaption));
-    Widgets w(FrmChecks::controls());
+    setWindowTitle(shown(CheckForm::kCaption));
+    Widgets w(CheckForm::controls());
 
     auto* print = w.make<QAction>("mnuPrintCheck");
     print->setParent(this);
@@ -68,10 +68,10 @@ CheckView::CheckView(Desktop& desktop, FrmChecks& form)
     grid->setColumnStretch(1, 1);
     setCentralWidget(face);
 
-    bindControls(FrmChecks::controls());
+    bindControls(CheckForm::controls());
 }
 
-FrmChecks& CheckView::checks() { return static_cast<FrmChecks&>(form()); }
+CheckForm& CheckView::checks() { return static_cast<CheckForm&>(form()); }
 
 // The check is refilled from the pay sheet whenever its window becomes the
 // active one; after the activation, so the desktop's refresh is not

@@ -1,4 +1,4 @@
-// The check window "Check Printing" (form frmChecks): the check as it will
+// The check window "Check Printing" (form checkForm): the check as it will
 // print, every box editable, and its menu "Print" that opens the printer
 // offset dialog. A click on the window or its activation refills the check
 // from the pay sheet.
@@ -9,21 +9,21 @@
 #include "gui/view.h"
 
 namespace qv {
-class FrmChecks;
+class CheckForm;
 }
 
 namespace qv::gui {
 
 class CheckView : public QMainWindow, public View {
 public:
-    CheckView(Desktop& desktop, FrmChecks& form);
+    CheckView(Desktop& desktop, CheckForm& form);
 
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    FrmChecks& checks();
+    CheckForm& checks();
 };
 
 }  // namespace qv::gui

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/local/city_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/views/settings_layout.h"
 #include "gui/widgets.h"
-#include "local/dialog_city.h"
 
 namespace qv::gui {
 
@@ -43,12 +43,12 @@ QGroupBox* bracketFrame(Widgets& w, std::string_view title, const QString& numbe
 
 }  // namespace
 
-CityView::CityView(Desktop& desktop, DialogCity& form)
+CityView::CityView(Desktop& desktop, CityForm& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("DialogCity"));
-    setWindowTitle(shown(DialogCity::Caption));
+    setWindowTitle(shown(CityForm::Caption));
     setSizeGripEnabled(true);
-    Widgets w(DialogCity::controls());
+    Widgets w(CityForm::controls());
 
     auto* body = new QWidget;
     auto* page = new QVBoxLayout(body);
@@ -65,8 +65,8 @@ CityView::CityView(Desktop& desktop, DialogCity& form)
                       2);
     page->addLayout(tables);
 
-    page->addLayout(warningRow(Widgets::fixed("WARNING!"), Widgets::fixed(DialogCity::WarningText)));
-    page->addWidget(wrapped(Widgets::fixed(DialogCity::WeeklyNote)));
+    page->addLayout(warningRow(Widgets::fixed("WARNING!"), Widgets::fixed(CityForm::WarningText)));
+    page->addWidget(wrapped(Widgets::fixed(CityForm::WeeklyNote)));
     page->addWidget(w.make<QCheckBox>("ckNoLocalTax"));
     page->addStretch(1);
 
@@ -75,8 +75,8 @@ CityView::CityView(Desktop& desktop, DialogCity& form)
     window->addLayout(buttonRow({w.make<QPushButton>("cmdDefault"), w.make<QPushButton>("cmdClearMe")},
                                 {w.make<QPushButton>("OKButton"), w.make<QPushButton>("CancelButton")}));
 
-    onClose(&DialogCity::CancelButton_Click);
-    bindControls(DialogCity::controls());
+    onClose(&CityForm::CancelButton_Click);
+    bindControls(CityForm::controls());
 }
 
 }  // namespace qv::gui

@@ -1,4 +1,4 @@
-// The city tax tables "City (Local) Tax Tables" (form DialogCity), beside the
+// The city tax tables "City (Local) Tax Tables" (form CityForm), beside the
 // pay sheet: the single and married tables, the allowances, NO LOCAL TAX and
 // the commands.
 #pragma once
@@ -8,14 +8,14 @@
 #include "gui/view.h"
 
 namespace qv {
-class DialogCity;
+class CityForm;
 }
 
 namespace qv::gui {
 
 class CityView : public QDialog, public View {
 public:
-    CityView(Desktop& desktop, DialogCity& form);
+    CityView(Desktop& desktop, CityForm& form);
 };
 
 }  // namespace qv::gui

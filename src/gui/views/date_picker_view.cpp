@@ -7,11 +7,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "forms/shell/date_picker.h"
+#include "forms/shell/date_picker_form.h"
+#include "forms/shell/pay_date_picker_form.h"
 #include "gui/desktop.h"
 #include "gui/widgets.h"
-#include "shell/date_picker.h"
-#include "shell/frm_date.h"
-#include "shell/frm_date_main.h"
 
 namespace qv::gui {
 
@@ -19,8 +19,7 @@ namespace {
 QDate qDate(const Date& d) { return QDate(d.year, d.month, d.day); }
 }  // namespace
 
-DatePickerView::DatePickerView(Desktop& desktop, DatePicker& form, const QString& title,
-                               std::span<const Control> table)
+DatePickerView::DatePickerView(Desktop& desktop, DatePicker& form, const QString& title, std::span<const Control> table)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Modal), picker_(form) {
     setWindowTitle(title);
     Widgets w(table);
@@ -62,13 +61,13 @@ void DatePickerView::pull() {
     View::pull();
 }
 
-PayDatePickerView::PayDatePickerView(Desktop& desktop, FrmDateMain& form)
-    : DatePickerView(desktop, form, QStringLiteral("Pay Date"), FrmDateMain::controls()) {
+PayDatePickerView::PayDatePickerView(Desktop& desktop, PayDatePickerForm& form)
+    : DatePickerView(desktop, form, QStringLiteral("Pay Date"), PayDatePickerForm::controls()) {
     setObjectName(QStringLiteral("frmDateMain"));
 }
 
-WeekDatePickerView::WeekDatePickerView(Desktop& desktop, FrmDate& form)
-    : DatePickerView(desktop, form, QStringLiteral("Date"), FrmDate::controls()) {
+WeekDatePickerView::WeekDatePickerView(Desktop& desktop, DatePickerForm& form)
+    : DatePickerView(desktop, form, QStringLiteral("Date"), DatePickerForm::controls()) {
     setObjectName(QStringLiteral("frmDate"));
 }
 

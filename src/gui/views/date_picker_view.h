@@ -1,4 +1,4 @@
-// The two date pickers (forms frmDateMain for the pay date, frmDate for a
+// The two date pickers (forms payDatePickerForm for the pay date, datePickerForm for a
 // week-ending or leave date), modal: a calendar limited to the dates the
 // picker offers, the changes going to the form (which writes a pay date at
 // once, any other date when it is picked), and the button.
@@ -12,8 +12,8 @@ class QCalendarWidget;
 
 namespace qv {
 class DatePicker;
-class FrmDate;
-class FrmDateMain;
+class DatePickerForm;
+class PayDatePickerForm;
 }  // namespace qv
 
 namespace qv::gui {
@@ -30,12 +30,12 @@ private:
 
 class PayDatePickerView : public DatePickerView {
 public:
-    PayDatePickerView(Desktop& desktop, FrmDateMain& form);
+    PayDatePickerView(Desktop& desktop, PayDatePickerForm& form);
 };
 
 class WeekDatePickerView : public DatePickerView {
 public:
-    WeekDatePickerView(Desktop& desktop, FrmDate& form);
+    WeekDatePickerView(Desktop& desktop, DatePickerForm& form);
 };
 
 }  // namespace qv::gui

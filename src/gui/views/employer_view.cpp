@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "filings/dialog_employer.h"
+#include "forms/filings/employer_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/views/settings_layout.h"
@@ -16,11 +16,11 @@
 
 namespace qv::gui {
 
-EmployerView::EmployerView(Desktop& desktop, DialogEmployer& form)
+EmployerView::EmployerView(Desktop& desktop, EmployerForm& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("DialogEmployer"));
-    setWindowTitle(shown(DialogEmployer::kCaption));
-    Widgets w(DialogEmployer::controls());
+    setWindowTitle(shown(EmployerForm::kCaption));
+    Widgets w(EmployerForm::controls());
 
     auto* page = new QVBoxLayout(this);
     auto* lines = new QFormLayout;
@@ -59,8 +59,8 @@ EmployerView::EmployerView(Desktop& desktop, DialogEmployer& form)
     ok->setDefault(true);
     page->addLayout(buttonRow({}, {ok, w.make<QPushButton>("cmdCancel")}));
 
-    onClose(&DialogEmployer::cmdCancel_Click);
-    bindControls(DialogEmployer::controls());
+    onClose(&EmployerForm::cmdCancel_Click);
+    bindControls(EmployerForm::controls());
 }
 
 }  // namespace qv::gui

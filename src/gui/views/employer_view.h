@@ -1,4 +1,4 @@
-// "Employer" (form DialogEmployer), beside the pay sheet: the employer's
+// "Employer" (form EmployerForm), beside the pay sheet: the employer's
 // record for the quarterly and yearly filings.
 #pragma once
 
@@ -7,14 +7,14 @@
 #include "gui/view.h"
 
 namespace qv {
-class DialogEmployer;
+class EmployerForm;
 }
 
 namespace qv::gui {
 
 class EmployerView : public QDialog, public View {
 public:
-    EmployerView(Desktop& desktop, DialogEmployer& form);
+    EmployerView(Desktop& desktop, EmployerForm& form);
 };
 
 }  // namespace qv::gui

@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "filings/frm_filing_report.h"
+#include "forms/filings/filing_report_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/views/settings_layout.h"
@@ -16,10 +16,10 @@
 
 namespace qv::gui {
 
-FilingReportView::FilingReportView(Desktop& desktop, FrmFilingReport& form)
+FilingReportView::FilingReportView(Desktop& desktop, FilingReportForm& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("FrmFilingReport"));
-    Widgets w(FrmFilingReport::controls());
+    Widgets w(FilingReportForm::controls());
 
     auto* page = new QVBoxLayout(this);
     auto* period = new QHBoxLayout;
@@ -52,8 +52,8 @@ FilingReportView::FilingReportView(Desktop& desktop, FrmFilingReport& form)
     page->addLayout(buttonRow({w.make<QPushButton>("cmdPrint"), w.make<QPushButton>("cmdExport")},
                               {w.make<QPushButton>("cmdClose")}));
 
-    onClose(&FrmFilingReport::cmdClose_Click);
-    bindControls(FrmFilingReport::controls());
+    onClose(&FilingReportForm::cmdClose_Click);
+    bindControls(FilingReportForm::controls());
 }
 
 }  // namespace qv::gui

@@ -1,4 +1,4 @@
-// The filing report window (form FrmFilingReport), beside the pay sheet: the
+// The filing report window (form FilingReportForm), beside the pay sheet: the
 // period typed, the report as it prints, and Print and Export.
 #pragma once
 
@@ -7,14 +7,14 @@
 #include "gui/view.h"
 
 namespace qv {
-class FrmFilingReport;
+class FilingReportForm;
 }
 
 namespace qv::gui {
 
 class FilingReportView : public QDialog, public View {
 public:
-    FilingReportView(Desktop& desktop, FrmFilingReport& form);
+    FilingReportView(Desktop& desktop, FilingReportForm& form);
 };
 
 }  // namespace qv::gui

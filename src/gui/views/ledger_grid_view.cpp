@@ -9,23 +9,22 @@
 
 #include <array>
 
+#include "engine/ledger/year_ledger.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/paysheet/app.h"
 #include "gui/desktop.h"
 #include "gui/views/ledger_columns.h"
-#include "gui/views/ledger_frame_view.h"
+#include "gui/views/ledger_view.h"
 #include "gui/widgets.h"
-#include "ledger/frm_year.h"
-#include "ledger/year_ledger.h"
-#include "paysheet/app.h"
 
 namespace qv::gui {
 
 namespace {
 
 // The cells of a row after the period number, left to right.
-constexpr std::array<std::string_view, 16> kCells = {"txtDate", "txtFed",  "txtSS",    "txtMedi",
-                                                     "txtState", "txtCity", "txtMuni",  "txtBond",
-                                                     "txtDues",  "txtPen",  "txtMisc",  "txtKplan",
-                                                     "txtTips",  "txtOT",   "txtNet",   "txtGross"};
+constexpr std::array<std::string_view, 16> kCells = {"txtDate", "txtFed",  "txtSS",   "txtMedi", "txtState", "txtCity",
+                                                     "txtMuni", "txtBond", "txtDues", "txtPen",  "txtMisc",  "txtKplan",
+                                                     "txtTips", "txtOT",   "txtNet",  "txtGross"};
 
 bool typedInto(std::string_view cell) { return cell == "txtTips" || cell == "txtGross" || cell == "txtNet"; }
 
@@ -43,10 +42,10 @@ constexpr int kRowsPerBlock = 26;
 
 }  // namespace
 
-LedgerGridView::LedgerGridView(Desktop& desktop, FrmYear& form)
+LedgerGridView::LedgerGridView(Desktop& desktop, LedgerGridForm& form)
     : QWidget(nullptr), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("frmYear"));
-    Widgets w(FrmYear::controls());
+    Widgets w(LedgerGridForm::controls());
     columns_ = LedgerColumns::of(*this);
 
     auto* page = new QVBoxLayout(this);
@@ -73,13 +72,13 @@ LedgerGridView::LedgerGridView(Desktop& desktop, FrmYear& form)
     page->addLayout(foot);
 
     LedgerFrameView::of(desktop).holdGrid(this);
-    bindControls(FrmYear::controls());
+    bindControls(LedgerGridForm::controls());
 }
 
-FrmYear& LedgerGridView::grid() { return static_cast<FrmYear&>(form()); }
+LedgerGridForm& LedgerGridView::grid() { return static_cast<LedgerGridForm&>(form()); }
 
 void LedgerGridView::addHeadings(QGridLayout& layout, int row, const char* name) {
-    Widgets w(FrmYear::controls());
+    Widgets w(LedgerGridForm::controls());
     for (int k = 0; k < 16; ++k) {
         auto* heading = w.make<QLabel>(name, k);
         QFont bold = heading->font();
@@ -94,7 +93,7 @@ void LedgerGridView::addHeadings(QGridLayout& layout, int row, const char* name)
 }
 
 void LedgerGridView::addRow(QGridLayout& layout, int row, int slot) {
-    Widgets w(FrmYear::controls());
+    Widgets w(LedgerGridForm::controls());
     std::vector<QWidget*> cells;
     auto* number = w.make<QLabel>("Label2", slot);
     number->setAlignment(Qt::AlignCenter);
@@ -137,10 +136,17 @@ bool LedgerGridView::eventFilter(QObject* watched, QEvent* event) {
     const int slot = name.mid(7).toInt();
     MouseButton button;
     switch (static_cast<QMouseEvent*>(event)->button()) {
-        case Qt::LeftButton: button = MouseButton::Left; break;
-        case Qt::RightButton: button = MouseButton::Right; break;
-        case Qt::MiddleButton: button = MouseButton::Middle; break;
-        default: return true;
+    case Qt::LeftButton:
+        button = MouseButton::Left;
+        break;
+    case Qt::RightButton:
+        button = MouseButton::Right;
+        break;
+    case Qt::MiddleButton:
+        button = MouseButton::Middle;
+        break;
+    default:
+        return true;
     }
     run([this, slot, button] { grid().Label2_MouseDown(slot, button); });
     return true;

@@ -1,4 +1,4 @@
-// The ledger grid (form frmYear), inside the ledger frame: the two heading
+// The ledger grid (form ledgerGridForm), inside the ledger frame: the two heading
 // rows, a row of cells for each pay period, the hints and "&Close". A left
 // click on a period number posts the pay sheet's period into that row, a
 // right click deletes the row.
@@ -14,14 +14,14 @@
 class QGridLayout;
 
 namespace qv {
-class FrmYear;
+class LedgerGridForm;
 }
 
 namespace qv::gui {
 
 class LedgerGridView : public QWidget, public View {
 public:
-    LedgerGridView(Desktop& desktop, FrmYear& form);
+    LedgerGridView(Desktop& desktop, LedgerGridForm& form);
 
     void pull() override;
 
@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FrmYear& grid();
+    LedgerGridForm& grid();
     void addHeadings(QGridLayout& layout, int row, const char* name);
     void addRow(QGridLayout& layout, int row, int slot);
 

@@ -1,18 +1,18 @@
 #include "gui/views/non_city_view.h"
 
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/local/non_city_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/views/settings_layout.h"
 #include "gui/widgets.h"
-#include "local/dialog_non_city.h"
 
 namespace qv::gui {
 
@@ -26,19 +26,19 @@ QGroupBox* residentTable(Widgets& w, std::string_view frequency, const QString& 
     auto* frame = new QGroupBox(QStringLiteral("NON Resident Table"));
     auto* column = new QVBoxLayout(frame);
     column->addWidget(bolded(Widgets::fixed(frequency)), 0, Qt::AlignHCenter);
-    column->addLayout(boxTable(w, nullptr, numbers, 1, 8,
-                               {{heading("Minimum Range"), minimum}, {heading("Subtract"), subtract}}));
+    column->addLayout(
+        boxTable(w, nullptr, numbers, 1, 8, {{heading("Minimum Range"), minimum}, {heading("Subtract"), subtract}}));
     return frame;
 }
 
 }  // namespace
 
-NonCityView::NonCityView(Desktop& desktop, DialogNonCity& form)
+NonCityView::NonCityView(Desktop& desktop, NonCityForm& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("DialogNonCity"));
-    setWindowTitle(shown(DialogNonCity::Caption));
+    setWindowTitle(shown(NonCityForm::Caption));
     setSizeGripEnabled(true);
-    Widgets w(DialogNonCity::controls());
+    Widgets w(NonCityForm::controls());
 
     auto* page = new QVBoxLayout(this);
     auto* tables = new QHBoxLayout;
@@ -55,14 +55,15 @@ NonCityView::NonCityView(Desktop& desktop, DialogNonCity& form)
     rate->addStretch(1);
     page->addLayout(rate);
 
-    page->addLayout(warningRow(Widgets::fixed("WARNING!"), Widgets::fixed(DialogNonCity::WarningText)));
+    page->addLayout(warningRow(Widgets::fixed("WARNING!"), Widgets::fixed(NonCityForm::WarningText)));
     page->addStretch(1);
 
-    page->addLayout(buttonRow({w.make<QPushButton>("cmdDefault")}, {w.make<QPushButton>("OKButton"), w.make<QPushButton>("CancelButton")}));
+    page->addLayout(buttonRow({w.make<QPushButton>("cmdDefault")},
+                              {w.make<QPushButton>("OKButton"), w.make<QPushButton>("CancelButton")}));
 
     // Closing the window hides it with its edits, as "&CANCEL" does.
-    onClose(&DialogNonCity::CancelButton_Click);
-    bindControls(DialogNonCity::controls());
+    onClose(&NonCityForm::CancelButton_Click);
+    bindControls(NonCityForm::controls());
 }
 
 }  // namespace qv::gui

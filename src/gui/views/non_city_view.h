@@ -1,4 +1,4 @@
-// The non-resident table "NON City Resident" (form DialogNonCity), beside the
+// The non-resident table "NON City Resident" (form NonCityForm), beside the
 // pay sheet: the weekly and bi-weekly tables, the rate and the commands.
 #pragma once
 
@@ -7,14 +7,14 @@
 #include "gui/view.h"
 
 namespace qv {
-class DialogNonCity;
+class NonCityForm;
 }
 
 namespace qv::gui {
 
 class NonCityView : public QDialog, public View {
 public:
-    NonCityView(Desktop& desktop, DialogNonCity& form);
+    NonCityView(Desktop& desktop, NonCityForm& form);
 };
 
 }  // namespace qv::gui

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/overtime/overtime_form.h"
 #include "gui/desktop.h"
 #include "gui/screen_fit.h"
 #include "gui/text.h"
 #include "gui/widgets.h"
-#include "overtime/form2.h"
 
 namespace qv::gui {
 
@@ -32,10 +32,10 @@ QLabel* valueLabel(Widgets& w, std::string_view name) {
 
 }  // namespace
 
-OvertimeView::OvertimeView(Desktop& desktop, Form2& form)
+OvertimeView::OvertimeView(Desktop& desktop, OvertimeForm& form)
     : QWidget(nullptr), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("Form2"));
-    Widgets w(Form2::controls());
+    Widgets w(OvertimeForm::controls());
     auto* page = new QVBoxLayout(this);
 
     auto* top = new QGridLayout;
@@ -78,10 +78,10 @@ OvertimeView::OvertimeView(Desktop& desktop, Form2& form)
     bottom->addWidget(buildResults());
     auto* commands = new QVBoxLayout;
     const std::pair<std::string_view, const char*> buttons[] = {{"cmdADD", "&TOTAL"},
-                                                               {"cmdAdvance", "&New Week"},
-                                                               {"cmdUndo", "&Undo"},
-                                                               {"cmdPrint", "&Print"},
-                                                               {"cmdClose", "&Back"}};
+                                                                {"cmdAdvance", "&New Week"},
+                                                                {"cmdUndo", "&Undo"},
+                                                                {"cmdPrint", "&Print"},
+                                                                {"cmdClose", "&Back"}};
     for (const auto& [name, caption] : buttons) {
         auto* button = w.make<QPushButton>(name);
         button->setText(QString::fromUtf8(caption));
@@ -91,13 +91,13 @@ OvertimeView::OvertimeView(Desktop& desktop, Form2& form)
     bottom->addLayout(commands);
     page->addLayout(bottom);
 
-    bindControls(Form2::controls());
+    bindControls(OvertimeForm::controls());
 }
 
-Form2& OvertimeView::tracker() { return static_cast<Form2&>(form()); }
+OvertimeForm& OvertimeView::tracker() { return static_cast<OvertimeForm&>(form()); }
 
 QWidget* OvertimeView::buildRows(int first, int last, const char* name) {
-    Widgets w(Form2::controls());
+    Widgets w(OvertimeForm::controls());
     auto* column = new QWidget;
     column->setObjectName(QString::fromLatin1(name) + QStringLiteral("Column"));
     auto* grid = new QGridLayout(column);
@@ -126,7 +126,7 @@ QWidget* OvertimeView::buildRows(int first, int last, const char* name) {
 }
 
 QWidget* OvertimeView::buildResults() {
-    Widgets w(Form2::controls());
+    Widgets w(OvertimeForm::controls());
     auto* results = new QGroupBox(QStringLiteral("Results"));
     auto* grid = new QGridLayout(results);
     grid->addWidget(Widgets::fixed("OverTime Earned", "Total from O.T. Only boxes"), 0, 0);
@@ -148,18 +148,27 @@ void OvertimeView::beforeEvent() { tracker().focusTextSelected = false; }
 
 void OvertimeView::pull() {
     View::pull();
-    Form2& f = tracker();
+    OvertimeForm& f = tracker();
     secondColumn_->setVisible(f.secondColumnVisible);
     // A move by Enter or an arrow: the box the form names is entered with
     // its text selected.
     if (!f.focusTextSelected) return;
     QString name;
     switch (f.focusBox) {
-        case Form2::Box::Annual: name = QStringLiteral("txtAnnual"); break;
-        case Form2::Box::ApPercent: name = QStringLiteral("txtApPercent"); break;
-        case Form2::Box::WeekEnd: name = QStringLiteral("Text1_%1").arg(f.focusRow); break;
-        case Form2::Box::Amount: name = QStringLiteral("txtOT_%1").arg(f.focusRow); break;
-        case Form2::Box::None: return;
+    case OvertimeForm::Box::Annual:
+        name = QStringLiteral("txtAnnual");
+        break;
+    case OvertimeForm::Box::ApPercent:
+        name = QStringLiteral("txtApPercent");
+        break;
+    case OvertimeForm::Box::WeekEnd:
+        name = QStringLiteral("Text1_%1").arg(f.focusRow);
+        break;
+    case OvertimeForm::Box::Amount:
+        name = QStringLiteral("txtOT_%1").arg(f.focusRow);
+        break;
+    case OvertimeForm::Box::None:
+        return;
     }
     if (auto* box = findChild<QLineEdit*>(name)) {
         if (!box->hasFocus()) box->setFocus(Qt::OtherFocusReason);

@@ -1,4 +1,4 @@
-// The overtime tracker "OverTime Percentage" (form Form2): the salary and the
+// The overtime tracker "OverTime Percentage" (form OvertimeForm): the salary and the
 // approved percentage, two columns of week rows (week-ending date and
 // overtime amount), the results and the commands TOTAL, New Week, Undo,
 // Print and Back. Enter and the arrows move between the rows as the form
@@ -12,14 +12,14 @@
 class QScrollArea;
 
 namespace qv {
-class Form2;
+class OvertimeForm;
 }
 
 namespace qv::gui {
 
 class OvertimeView : public QWidget, public View {
 public:
-    OvertimeView(Desktop& desktop, Form2& form);
+    OvertimeView(Desktop& desktop, OvertimeForm& form);
 
     void beforeEvent() override;
     void pull() override;
@@ -28,7 +28,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    Form2& tracker();
+    OvertimeForm& tracker();
     QWidget* buildRows(int first, int last, const char* name);
     QWidget* buildResults();
 

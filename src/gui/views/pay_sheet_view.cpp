@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIcon>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,12 +16,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "forms/paysheet/pay_sheet_form.h"
 #include "gui/data_files.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/views/picture.h"
 #include "gui/widgets.h"
-#include "paysheet/form1.h"
 
 namespace qv::gui {
 
@@ -56,10 +56,10 @@ QLabel* captionLabel(Widgets& w, std::string_view name, int index) {
 
 }  // namespace
 
-PaySheetView::PaySheetView(Desktop& desktop, Form1& form)
+PaySheetView::PaySheetView(Desktop& desktop, PaySheetForm& form)
     : QMainWindow(nullptr), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("Form1"));
-    Widgets(Form1::controls()).menus(menuBar());
+    Widgets(PaySheetForm::controls()).menus(menuBar());
 
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("paySheet"));
@@ -75,8 +75,8 @@ PaySheetView::PaySheetView(Desktop& desktop, Form1& form)
     page->addStretch(1);
     setCentralWidget(central);
 
-    onClose(&Form1::Form_Unload, false);
-    bindControls(Form1::controls());
+    onClose(&PaySheetForm::Form_Unload, false);
+    bindControls(PaySheetForm::controls());
 
     // Tab goes top to bottom: the pay date, the hours, then the commands.
     QStringList order{QStringLiteral("txtWeek")};
@@ -95,7 +95,7 @@ PaySheetView::PaySheetView(Desktop& desktop, Form1& form)
     if (auto* first = findChild<QLineEdit*>(QStringLiteral("txtAmount_0"))) first->setFocus();
 }
 
-Form1& PaySheetView::sheet() { return static_cast<Form1&>(form()); }
+PaySheetForm& PaySheetView::sheet() { return static_cast<PaySheetForm&>(form()); }
 
 void PaySheetView::beforeEvent() { sheet().amountTextSelected = false; }
 
@@ -103,7 +103,7 @@ void PaySheetView::pull() {
     View::pull();
     // A procedure that moved the focus among the amount boxes (Enter, the
     // arrows, ADD) has the box entered and its text selected.
-    Form1& f = sheet();
+    PaySheetForm& f = sheet();
     if (!f.amountTextSelected) return;
     if (auto* box = findChild<QLineEdit*>(QStringLiteral("txtAmount_%1").arg(f.amountFocus))) {
         if (!box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
@@ -112,19 +112,19 @@ void PaySheetView::pull() {
 }
 
 QWidget* PaySheetView::buildHeading() {
-    Widgets w(Form1::controls());
+    Widgets w(PaySheetForm::controls());
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
 
     const int pictureHeight = fontMetrics().height() * 4;
     row->addWidget(new Picture(QStringLiteral("logo.svg"), pictureHeight, {}), 0, Qt::AlignVCenter);
-    row->addWidget(new Picture(QStringLiteral("title.svg"), pictureHeight, shown(Form1::kTitle)),
-                   0, Qt::AlignVCenter);
+    row->addWidget(new Picture(QStringLiteral("title.svg"), pictureHeight, shown(PaySheetForm::kTitle)), 0,
+                   Qt::AlignVCenter);
     row->addStretch(1);
 
     auto* when = new QGridLayout;
-    auto* weekLabel = Widgets::fixed(Form1::kWeekEndingLabel);
+    auto* weekLabel = Widgets::fixed(PaySheetForm::kWeekEndingLabel);
     auto* week = w.make<QLineEdit>("txtWeek");
     week->setMaxLength(10);
     week->setMinimumWidth(week->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
@@ -141,16 +141,16 @@ QWidget* PaySheetView::buildHeading() {
 }
 
 QWidget* PaySheetView::buildHours() {
-    Widgets w(Form1::controls());
+    Widgets w(PaySheetForm::controls());
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* hours = new QGroupBox(shown(Form1::kHoursFrame));
+    auto* hours = new QGroupBox(shown(PaySheetForm::kHoursFrame));
     auto* grid = new QGridLayout(hours);
     const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 16;
     for (int i = 0; i < 8; ++i) {
-        auto* caption = Widgets::fixed(Form1::kAmountCaptions[static_cast<std::size_t>(i)]);
+        auto* caption = Widgets::fixed(PaySheetForm::kAmountCaptions[static_cast<std::size_t>(i)]);
         auto* box = w.make<QLineEdit>("txtAmount", i);
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(boxWidth);
@@ -174,7 +174,7 @@ QWidget* PaySheetView::buildHours() {
     grid->setColumnStretch(1, 1);
     layout->addWidget(hours);
 
-    auto* buttons = new QGroupBox(shown(Form1::kButtonsFrame));
+    auto* buttons = new QGroupBox(shown(PaySheetForm::kButtonsFrame));
     auto* row = new QHBoxLayout(buttons);
     auto* clear = w.make<QPushButton>("cmdClear");
     clear->setText(QStringLiteral("Clear"));
@@ -192,18 +192,18 @@ QWidget* PaySheetView::buildHours() {
 }
 
 QWidget* PaySheetView::buildResults() {
-    Widgets w(Form1::controls());
+    Widgets w(PaySheetForm::controls());
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* results = new QGroupBox(shown(Form1::kResultsFrame));
+    auto* results = new QGroupBox(shown(PaySheetForm::kResultsFrame));
     auto* grid = new QGridLayout(results);
     grid->addWidget(captionLabel(w, "lbTaxTag", 12), 0, 0);
     grid->addWidget(amountLabel(w, "lbGross"), 0, 1);
-    grid->addWidget(Widgets::fixed(Form1::kTaxesCaption), 1, 0);
+    grid->addWidget(Widgets::fixed(PaySheetForm::kTaxesCaption), 1, 0);
     grid->addWidget(amountLabel(w, "lbTaxes"), 1, 1);
-    grid->addWidget(Widgets::fixed(Form1::kDeductCaption), 2, 0);
+    grid->addWidget(Widgets::fixed(PaySheetForm::kDeductCaption), 2, 0);
     grid->addWidget(amountLabel(w, "lbDeduct"), 2, 1);
     auto* netCaption = captionLabel(w, "lbTaxTag", 13);
     auto* net = amountLabel(w, "lbNet");
@@ -232,8 +232,8 @@ QWidget* PaySheetView::buildResults() {
 }
 
 QWidget* PaySheetView::buildTaxes() {
-    Widgets w(Form1::controls());
-    auto* taxes = new QGroupBox(shown(Form1::kTaxesFrame));
+    Widgets w(PaySheetForm::controls());
+    auto* taxes = new QGroupBox(shown(PaySheetForm::kTaxesFrame));
     auto* grid = new QGridLayout(taxes);
     int row = 0;
     for (int i = 0; i <= 10; ++i, ++row) {
@@ -250,7 +250,7 @@ QWidget* PaySheetView::buildTaxes() {
 }
 
 QWidget* PaySheetView::buildCommands() {
-    Widgets w(Form1::controls());
+    Widgets w(PaySheetForm::controls());
     auto* area = new QWidget;
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
@@ -275,7 +275,7 @@ QWidget* PaySheetView::buildCommands() {
     row->addStretch(1);
 
     auto* federal = new QGridLayout;
-    federal->addWidget(Widgets::fixed(Form1::kFederalTableLabel, "Latest Fed tax rate"), 0, 0);
+    federal->addWidget(Widgets::fixed(PaySheetForm::kFederalTableLabel, "Latest Fed tax rate"), 0, 0);
     federal->addWidget(w.make<QLabel>("lbTaxVer"), 0, 1);
     federal->addWidget(w.make<QLabel>("lbTableNotice"), 1, 0, 1, 2);
     row->addLayout(federal);

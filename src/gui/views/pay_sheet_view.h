@@ -1,4 +1,4 @@
-// The pay sheet window (form Form1): the program's main window with the
+// The pay sheet window (form PaySheetForm): the program's main window with the
 // period's hours, the results, the taxes and deductions, the pay date, the
 // employee and the menus that open every other window.
 #pragma once
@@ -8,20 +8,20 @@
 #include "gui/view.h"
 
 namespace qv {
-class Form1;
+class PaySheetForm;
 }
 
 namespace qv::gui {
 
 class PaySheetView : public QMainWindow, public View {
 public:
-    PaySheetView(Desktop& desktop, Form1& form);
+    PaySheetView(Desktop& desktop, PaySheetForm& form);
 
     void beforeEvent() override;
     void pull() override;
 
 private:
-    Form1& sheet();
+    PaySheetForm& sheet();
     QWidget* buildHeading();
     QWidget* buildHours();
     QWidget* buildResults();

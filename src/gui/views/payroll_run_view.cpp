@@ -10,11 +10,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "forms/payroll/payroll_run_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/widgets.h"
-#include "paysheet/form1.h"
-#include "payroll/frm_payroll_run.h"
 
 namespace qv::gui {
 
@@ -39,7 +39,8 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 class NumericDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         editor->installEventFilter(const_cast<NumericDelegate*>(this));
         return editor;
@@ -48,7 +49,7 @@ public:
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
-            if (text.size() == 1 && text[0].isPrint() && FrmPayrollRun::txtAmount_KeyPress(text[0].toLatin1()) == 0)
+            if (text.size() == 1 && text[0].isPrint() && PayrollRunForm::txtAmount_KeyPress(text[0].toLatin1()) == 0)
                 return true;  // discarded, as on the pay sheet
         }
         return QStyledItemDelegate::eventFilter(watched, event);
@@ -72,14 +73,14 @@ void showResults(int r, const RegisterLine* line, Text text) {
 
 }  // namespace
 
-PayrollRunView::PayrollRunView(Desktop& desktop, FrmPayrollRun& form)
+PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     : QWidget(nullptr), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("FrmPayrollRun"));
-    Widgets w(FrmPayrollRun::controls());
+    Widgets w(PayrollRunForm::controls());
     auto* page = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(Widgets::fixed(FrmPayrollRun::kDateLabel));
+    top->addWidget(Widgets::fixed(PayrollRunForm::kDateLabel));
     auto* date = w.make<QLineEdit>("txtDate");
     date->setMaximumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026")) + 24);
     date->setCursor(Qt::PointingHandCursor);
@@ -90,14 +91,14 @@ PayrollRunView::PayrollRunView(Desktop& desktop, FrmPayrollRun& form)
 
     grid_ = new QTableWidget(0, kColumns);
     grid_->setObjectName(QStringLiteral("gridRun"));
-    QStringList headings = {qs(FrmPayrollRun::kIncludeHeading), qs(FrmPayrollRun::kEmployeeHeading),
-                            qs(FrmPayrollRun::kFrequencyHeading)};
-    for (auto caption : Form1::kAmountCaptions) headings << qs(caption);
-    headings << qs(Form1::kOpt2xCaption) << qs(FrmPayrollRun::kRowHeading);
+    QStringList headings = {qs(PayrollRunForm::kIncludeHeading), qs(PayrollRunForm::kEmployeeHeading),
+                            qs(PayrollRunForm::kFrequencyHeading)};
+    for (auto caption : PaySheetForm::kAmountCaptions) headings << qs(caption);
+    headings << qs(PaySheetForm::kOpt2xCaption) << qs(PayrollRunForm::kRowHeading);
     headings << QStringLiteral("Gross") << QStringLiteral("Federal") << QStringLiteral("Soc Sec")
              << QStringLiteral("Medicare") << QStringLiteral("State") << QStringLiteral("City")
              << QStringLiteral("Deductions") << QStringLiteral("SDI") << QStringLiteral("SUI") << QStringLiteral("Net")
-             << qs(FrmPayrollRun::kMessageHeading);
+             << qs(PayrollRunForm::kMessageHeading);
     grid_->setHorizontalHeaderLabels(headings);
     // The pay sheet's long captions wrap in narrow columns; each keeps its
     // whole text as a tip.
@@ -138,13 +139,13 @@ PayrollRunView::PayrollRunView(Desktop& desktop, FrmPayrollRun& form)
     commands->addStretch(1);
     page->addLayout(commands);
 
-    onClose(&FrmPayrollRun::cmdClose_Click);
-    bindControls(FrmPayrollRun::controls());
+    onClose(&PayrollRunForm::cmdClose_Click);
+    bindControls(PayrollRunForm::controls());
     // Within the smallest screen the program runs on (1366 x 768).
     setMinimumSize(1300, 560);
 }
 
-FrmPayrollRun& PayrollRunView::run() { return static_cast<FrmPayrollRun&>(form()); }
+PayrollRunForm& PayrollRunView::run() { return static_cast<PayrollRunForm&>(form()); }
 
 void PayrollRunView::cellEdited(int row, int column) {
     if (filling_ || row < 0) return;
@@ -160,9 +161,8 @@ void PayrollRunView::cellEdited(int row, int column) {
     else if (column == kLedgerRow)
         View::run([this, r, text] { run().setLedgerRow(r, text); });
     else if (column >= kFirstAmount && column < kOt2x)
-        View::run([this, r, column, text] {
-            run().setAmount(r, static_cast<std::size_t>(column - kFirstAmount), text);
-        });
+        View::run(
+            [this, r, column, text] { run().setAmount(r, static_cast<std::size_t>(column - kFirstAmount), text); });
 }
 
 // Enter moves to the next box, as on the pay sheet: along the row's amount
@@ -187,7 +187,7 @@ bool PayrollRunView::eventFilter(QObject* watched, QEvent* event) {
 
 void PayrollRunView::pull() {
     View::pull();
-    const FrmPayrollRun& f = run();
+    const PayrollRunForm& f = run();
     filling_ = true;
     const bool totals = f.calculatedUpToDate();
     grid_->setRowCount(static_cast<int>(f.rows.size()) + (totals ? 1 : 0));

@@ -1,4 +1,4 @@
-// "Payroll Run" (form FrmPayrollRun): the pay date, a grid with one row per
+// "Payroll Run" (form PayrollRunForm): the pay date, a grid with one row per
 // employee (include box, name, frequency, the pay sheet's eight amount
 // boxes, the (2X) option, the ledger row and, after Calculate, the figures
 // or why the calculation stopped) and the run's commands below it.
@@ -11,14 +11,14 @@
 class QTableWidget;
 
 namespace qv {
-class FrmPayrollRun;
+class PayrollRunForm;
 }
 
 namespace qv::gui {
 
 class PayrollRunView : public QWidget, public View {
 public:
-    PayrollRunView(Desktop& desktop, FrmPayrollRun& form);
+    PayrollRunView(Desktop& desktop, PayrollRunForm& form);
 
     void pull() override;
 
@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FrmPayrollRun& run();
+    PayrollRunForm& run();
     void cellEdited(int row, int column);
 
     QTableWidget* grid_ = nullptr;

@@ -8,8 +8,7 @@
 
 namespace qv::gui {
 
-Picture::Picture(const QString& file, int height, const QString& fallback)
-    : path_(dataFile(file)), height_(height) {
+Picture::Picture(const QString& file, int height, const QString& fallback) : path_(dataFile(file)), height_(height) {
     setObjectName(file.section(QChar('.'), 0, 0) + QStringLiteral("Picture"));
     if (path_.isEmpty()) {
         setTextFormat(Qt::PlainText);

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/printing/print_offset_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/widgets.h"
-#include "printing/dlg_print_set.h"
 
 namespace qv::gui {
 
@@ -21,20 +21,20 @@ QComboBox* offsets(Widgets& w, std::string_view name) {
     // The list offers -5 to +5; a typed value is taken as the dialog reads it.
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (std::string_view o : DlgPrintSet::kOffsets) combo->addItem(shown(o));
+    for (std::string_view o : PrintOffsetForm::kOffsets) combo->addItem(shown(o));
     return combo;
 }
 
 }  // namespace
 
-PrintOffsetView::PrintOffsetView(Desktop& desktop, DlgPrintSet& form)
+PrintOffsetView::PrintOffsetView(Desktop& desktop, PrintOffsetForm& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("dlgPrintSet"));
-    setWindowTitle(shown(DlgPrintSet::kCaption));
-    Widgets w(DlgPrintSet::controls());
+    setWindowTitle(shown(PrintOffsetForm::kCaption));
+    Widgets w(PrintOffsetForm::controls());
 
     auto* page = new QVBoxLayout(this);
-    auto* heading = Widgets::fixed(DlgPrintSet::kHeading);
+    auto* heading = Widgets::fixed(PrintOffsetForm::kHeading);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -44,14 +44,14 @@ PrintOffsetView::PrintOffsetView(Desktop& desktop, DlgPrintSet& form)
     auto* choices = new QFormLayout;
     auto* vertical = offsets(w, "cboVert");
     auto* horizontal = offsets(w, "cboHorz");
-    choices->addRow(Widgets::fixed(DlgPrintSet::kVerticalLabel), vertical);
-    choices->addRow(Widgets::fixed(DlgPrintSet::kHorizontalLabel), horizontal);
+    choices->addRow(Widgets::fixed(PrintOffsetForm::kVerticalLabel), vertical);
+    choices->addRow(Widgets::fixed(PrintOffsetForm::kHorizontalLabel), horizontal);
     page->addLayout(choices);
     auto* week = w.make<QLabel>("lbWeek");
     week->setAlignment(Qt::AlignCenter);
     page->addWidget(week);
 
-    auto* instructions = Widgets::fixed(DlgPrintSet::kInstructions);
+    auto* instructions = Widgets::fixed(PrintOffsetForm::kInstructions);
     instructions->setWordWrap(true);
     instructions->setMinimumWidth(instructions->fontMetrics().averageCharWidth() * 44);
     page->addWidget(instructions);
@@ -69,8 +69,8 @@ PrintOffsetView::PrintOffsetView(Desktop& desktop, DlgPrintSet& form)
     page->addLayout(buttons);
 
     // Closing the dialog saves nothing, as "&Cancel" does.
-    onClose(&DlgPrintSet::cmdCancel_Click);
-    bindControls(DlgPrintSet::controls());
+    onClose(&PrintOffsetForm::cmdCancel_Click);
+    bindControls(PrintOffsetForm::controls());
 }
 
 }  // namespace qv::gui

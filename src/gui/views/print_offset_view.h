@@ -1,4 +1,4 @@
-// The printer offset dialog "Printer Offset" (form dlgPrintSet): the check's
+// The printer offset dialog "Printer Offset" (form printOffsetForm): the check's
 // vertical and horizontal offsets, "&Apply", "&Cancel" and "Print Check".
 #pragma once
 
@@ -7,14 +7,14 @@
 #include "gui/view.h"
 
 namespace qv {
-class DlgPrintSet;
+class PrintOffsetForm;
 }
 
 namespace qv::gui {
 
 class PrintOffsetView : public QDialog, public View {
 public:
-    PrintOffsetView(Desktop& desktop, DlgPrintSet& form);
+    PrintOffsetView(Desktop& desktop, PrintOffsetForm& form);
 };
 
 }  // namespace qv::gui

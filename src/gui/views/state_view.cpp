@@ -9,16 +9,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/state/state_form.h"
 #include "gui/desktop.h"
 #include "gui/views/settings_layout.h"
 #include "gui/widgets.h"
-#include "state/dialog_state.h"
 
 namespace qv::gui {
 
 namespace {
 
-using D = DialogState;
+using D = StateForm;
 
 QLabel* label(Widgets& w, int number) { return w.make<QLabel>("Label", number); }
 
@@ -51,7 +51,7 @@ void labelled(QGridLayout* grid, int row, QLabel* caption, QWidget* box) {
 
 }  // namespace
 
-StateView::StateView(Desktop& desktop, DialogState& form)
+StateView::StateView(Desktop& desktop, StateForm& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("DialogState"));
     setSizeGripEnabled(true);
@@ -142,7 +142,8 @@ QWidget* StateView::buildInsurance() {
     auto* adjustment = w.make<QGroupBox>("Frame6");
     auto* grid = new QGridLayout(adjustment);
     auto* adjustText = wrapped(label(w, 24));
-    adjustText->setMinimumWidth(adjustText->fontMetrics().horizontalAdvance(QStringLiteral("Enter figure to add to State")));
+    adjustText->setMinimumWidth(
+        adjustText->fontMetrics().horizontalAdvance(QStringLiteral("Enter figure to add to State")));
     labelled(grid, 0, adjustText, numberBox(w, "txtStateAdj"));
     labelled(grid, 1, wrapped(label(w, 28)), numberBox(w, "txtCalAllow"));
     grid->setColumnStretch(0, 2);
@@ -160,9 +161,8 @@ QWidget* StateView::buildMethods() {
     // The state methods: a press with the mouse chooses one and runs its preset.
     auto* methods = new QGroupBox;
     auto* grid = new QGridLayout(methods);
-    const std::string_view boxes[] = {"ckAriz",    "ckLouis",   "ckIowa",     "ckMissouri",
-                                      "ckMass",    "ckOregon",  "ckKentucky", "ckUtah",
-                                      "ckAlabama", "ckWiscon",  "ckWisconApril", "ckNC"};
+    const std::string_view boxes[] = {"ckAriz",     "ckLouis", "ckIowa",    "ckMissouri", "ckMass",        "ckOregon",
+                                      "ckKentucky", "ckUtah",  "ckAlabama", "ckWiscon",   "ckWisconApril", "ckNC"};
     constexpr int kPerRow = 4;
     for (int i = 0; i < static_cast<int>(std::size(boxes)); ++i)
         // At its own width: a press beside the caption is no press of the box.

@@ -1,4 +1,4 @@
-// The state tax settings "Biweekly State Tax" (form DialogState), beside the
+// The state tax settings "Biweekly State Tax" (form StateForm), beside the
 // pay sheet: the single and married tables, the allowances, SDI and SUI, the
 // adjustment, the method boxes and the commands.
 #pragma once
@@ -8,14 +8,14 @@
 #include "gui/view.h"
 
 namespace qv {
-class DialogState;
+class StateForm;
 }
 
 namespace qv::gui {
 
 class StateView : public QDialog, public View {
 public:
-    StateView(Desktop& desktop, DialogState& form);
+    StateView(Desktop& desktop, StateForm& form);
 
 private:
     QWidget* buildTables();

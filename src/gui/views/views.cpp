@@ -1,79 +1,79 @@
 #include "gui/views/views.h"
 
+#include "forms/employee/profile_form.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/employee/w4_form.h"
+#include "forms/filings/employer_form.h"
+#include "forms/filings/filing_report_form.h"
+#include "forms/filings/w2_form.h"
+#include "forms/leave/leave_form.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/opening_balances_form.h"
+#include "forms/ledger/year_totals_form.h"
+#include "forms/local/city_form.h"
+#include "forms/local/non_city_form.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/payroll/payroll_run_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/printing/check_form.h"
+#include "forms/printing/print_heading.h"
+#include "forms/printing/print_offset_form.h"
+#include "forms/shell/about_form.h"
+#include "forms/shell/date_picker_form.h"
+#include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/state_form.h"
 #include "gui/desktop.h"
 #include "gui/views/about_view.h"
 #include "gui/views/check_view.h"
 #include "gui/views/city_view.h"
 #include "gui/views/date_picker_view.h"
-#include "gui/views/header_view.h"
-#include "gui/views/ledger_frame_view.h"
+#include "gui/views/employer_view.h"
+#include "gui/views/filing_report_view.h"
+#include "gui/views/heading_view.h"
+#include "gui/views/leave_view.h"
 #include "gui/views/ledger_grid_view.h"
+#include "gui/views/ledger_view.h"
 #include "gui/views/non_city_view.h"
-#include "gui/views/opening_view.h"
+#include "gui/views/opening_balances_view.h"
 #include "gui/views/overtime_view.h"
 #include "gui/views/pay_sheet_view.h"
 #include "gui/views/payroll_run_view.h"
 #include "gui/views/print_offset_view.h"
-#include "gui/views/save_user_view.h"
+#include "gui/views/profile_view.h"
+#include "gui/views/save_employee_view.h"
 #include "gui/views/state_view.h"
-#include "gui/views/tax_info_view.h"
-#include "gui/views/vac_view.h"
+#include "gui/views/w2_view.h"
 #include "gui/views/w4_view.h"
 #include "gui/views/year_totals_view.h"
-#include "employee/frm_save_user.h"
-#include "employee/frm_tax_info.h"
-#include "employee/frm_w4.h"
-#include "leave/dialog_vac.h"
-#include "ledger/frm_opening.h"
-#include "ledger/frm_year.h"
-#include "ledger/frm_year_tot.h"
-#include "ledger/mdi_form1.h"
-#include "local/dialog_city.h"
-#include "local/dialog_non_city.h"
-#include "overtime/form2.h"
-#include "paysheet/form1.h"
-#include "payroll/frm_payroll_run.h"
-#include "filings/dialog_employer.h"
-#include "filings/frm_filing_report.h"
-#include "gui/views/employer_view.h"
-#include "gui/views/filing_report_view.h"
-#include "filings/frm_w2.h"
-#include "gui/views/w2_view.h"
-#include "printing/dlg_print_set.h"
-#include "printing/frm_checks.h"
-#include "printing/print_heading.h"
-#include "shell/frm_about_spcl.h"
-#include "shell/frm_date.h"
-#include "shell/frm_date_main.h"
-#include "state/dialog_state.h"
 
 namespace qv::gui {
 
 // One line a view.
 void addAllViews(Desktop& desktop) {
-    desktop.addView<Form1, PaySheetView>();
-    desktop.addView<FrmSaveUser, SaveUserView>();
-    desktop.addView<MDIForm1, LedgerFrameView>();
-    desktop.addView<FrmYear, LedgerGridView>();
-    desktop.addView<FrmYearTot, YearTotalsView>();
-    desktop.addView<FrmChecks, CheckView>();
-    desktop.addView<DlgPrintSet, PrintOffsetView>();
-    desktop.addView<Form2, OvertimeView>();
-    desktop.addView<FrmDateMain, PayDatePickerView>();
-    desktop.addView<FrmDate, WeekDatePickerView>();
-    desktop.addView<FrmAboutSpcl, AboutView>();
-    desktop.addView<FrmTaxInfo, TaxInfoView>();
-    desktop.addView<DialogState, StateView>();
-    desktop.addView<DialogCity, CityView>();
-    desktop.addView<DialogNonCity, NonCityView>();
-    desktop.addView<DialogHeader, HeaderView>();
-    desktop.addView<DialogVac, VacView>();
-    desktop.addView<FrmOpening, OpeningView>();
-    desktop.addView<FrmW4, W4View>();
-    desktop.addView<FrmPayrollRun, PayrollRunView>();
-    desktop.addView<DialogEmployer, EmployerView>();
-    desktop.addView<FrmFilingReport, FilingReportView>();
-    desktop.addView<FrmW2, W2View>();
+    desktop.addView<PaySheetForm, PaySheetView>();
+    desktop.addView<SaveEmployeeForm, SaveUserView>();
+    desktop.addView<LedgerForm, LedgerFrameView>();
+    desktop.addView<LedgerGridForm, LedgerGridView>();
+    desktop.addView<YearTotalsForm, YearTotalsView>();
+    desktop.addView<CheckForm, CheckView>();
+    desktop.addView<PrintOffsetForm, PrintOffsetView>();
+    desktop.addView<OvertimeForm, OvertimeView>();
+    desktop.addView<PayDatePickerForm, PayDatePickerView>();
+    desktop.addView<DatePickerForm, WeekDatePickerView>();
+    desktop.addView<AboutForm, AboutView>();
+    desktop.addView<ProfileForm, TaxInfoView>();
+    desktop.addView<StateForm, StateView>();
+    desktop.addView<CityForm, CityView>();
+    desktop.addView<NonCityForm, NonCityView>();
+    desktop.addView<HeadingForm, HeaderView>();
+    desktop.addView<LeaveForm, VacView>();
+    desktop.addView<OpeningBalancesForm, OpeningView>();
+    desktop.addView<W4Form, W4View>();
+    desktop.addView<PayrollRunForm, PayrollRunView>();
+    desktop.addView<EmployerForm, EmployerView>();
+    desktop.addView<FilingReportForm, FilingReportView>();
+    desktop.addView<W2Form, W2View>();
 }
 
 }  // namespace qv::gui

@@ -10,17 +10,17 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "filings/frm_w2.h"
+#include "forms/filings/w2_form.h"
 #include "gui/desktop.h"
 #include "gui/views/settings_layout.h"
 #include "gui/widgets.h"
 
 namespace qv::gui {
 
-W2View::W2View(Desktop& desktop, FrmW2& form)
+W2View::W2View(Desktop& desktop, W2Form& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("FrmW2"));
-    Widgets w(FrmW2::controls());
+    Widgets w(W2Form::controls());
 
     auto* page = new QVBoxLayout(this);
     auto* year = new QHBoxLayout;
@@ -54,8 +54,8 @@ W2View::W2View(Desktop& desktop, FrmW2& form)
     page->addLayout(buttonRow({w.make<QPushButton>("cmdPrint"), w.make<QPushButton>("cmdEfw2")},
                               {w.make<QPushButton>("cmdClose")}));
 
-    onClose(&FrmW2::cmdClose_Click);
-    bindControls(FrmW2::controls());
+    onClose(&W2Form::cmdClose_Click);
+    bindControls(W2Form::controls());
 }
 
 }  // namespace qv::gui

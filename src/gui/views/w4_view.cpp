@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "employee/frm_w4.h"
-#include "federal/form_w4.h"
+#include "engine/federal/form_w4.h"
+#include "forms/employee/w4_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
 #include "gui/views/settings_layout.h"
@@ -23,7 +23,7 @@ namespace qv::gui {
 
 namespace {
 
-using F = FrmW4;
+using F = W4Form;
 
 QLineEdit* amountBox(Widgets& w, std::string_view name) {
     auto* box = w.make<QLineEdit>(name);
@@ -34,7 +34,7 @@ QLineEdit* amountBox(Widgets& w, std::string_view name) {
 
 }  // namespace
 
-W4View::W4View(Desktop& desktop, FrmW4& form)
+W4View::W4View(Desktop& desktop, W4Form& form)
     : QDialog(desktop.mainWindow()), View(desktop, form, this, Modality::Modal) {
     setObjectName(QStringLiteral("frmW4"));
     setWindowTitle(shown(F::kCaption));

@@ -8,19 +8,19 @@
 
 #include <array>
 
+#include "forms/ledger/year_totals_form.h"
 #include "gui/desktop.h"
 #include "gui/views/ledger_columns.h"
-#include "gui/views/ledger_frame_view.h"
+#include "gui/views/ledger_view.h"
 #include "gui/widgets.h"
-#include "ledger/frm_year_tot.h"
 
 namespace qv::gui {
 
 namespace {
 
 struct Sum {
-    int heading;                // the grid's heading index the box stands under
-    std::string_view caption;   // empty: a deduction heading the form names
+    int heading;               // the grid's heading index the box stands under
+    std::string_view caption;  // empty: a deduction heading the form names
     std::string_view box;
 };
 // Row one, left to right, as the grid's columns (Tips has its sum on row two).
@@ -53,10 +53,10 @@ QLineEdit* sumBox(Widgets& w, std::string_view name, int width) {
 
 }  // namespace
 
-YearTotalsView::YearTotalsView(Desktop& desktop, FrmYearTot& form)
+YearTotalsView::YearTotalsView(Desktop& desktop, YearTotalsForm& form)
     : QWidget(nullptr), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("frmYearTot"));
-    Widgets w(FrmYearTot::controls());
+    Widgets w(YearTotalsForm::controls());
     const LedgerColumns columns = LedgerColumns::of(*this);
 
     auto* page = new QVBoxLayout(this);
@@ -65,8 +65,8 @@ YearTotalsView::YearTotalsView(Desktop& desktop, FrmYearTot& form)
     columns.apply(*table);
     for (const Sum& s : kSums) {
         const int column = LedgerColumns::ofHeading(s.heading);
-        QLabel* heading = s.caption.empty() ? w.make<QLabel>("lbDedName", s.heading - kFirstDeduction)
-                                            : Widgets::fixed(s.caption);
+        QLabel* heading =
+            s.caption.empty() ? w.make<QLabel>("lbDedName", s.heading - kFirstDeduction) : Widgets::fixed(s.caption);
         heading->setAlignment(Qt::AlignCenter);
         table->addWidget(heading, 0, column);
         table->addWidget(sumBox(w, s.box, columns.amount), 1, column);
@@ -91,7 +91,7 @@ YearTotalsView::YearTotalsView(Desktop& desktop, FrmYearTot& form)
     page->addLayout(others);
 
     LedgerFrameView::of(desktop).holdTotals(this);
-    bindControls(FrmYearTot::controls());
+    bindControls(YearTotalsForm::controls());
 }
 
 }  // namespace qv::gui

@@ -1,4 +1,4 @@
-// The year totals strip (form frmYearTot) under the ledger grid, inside the
+// The year totals strip (form yearTotalsForm) under the ledger grid, inside the
 // ledger frame: a box per grid column under the column's heading, and the
 // SDI, SUI, cafeteria and tips sums on a second row.
 #pragma once
@@ -8,14 +8,14 @@
 #include "gui/view.h"
 
 namespace qv {
-class FrmYearTot;
+class YearTotalsForm;
 }
 
 namespace qv::gui {
 
 class YearTotalsView : public QWidget, public View {
 public:
-    YearTotalsView(Desktop& desktop, FrmYearTot& form);
+    YearTotalsView(Desktop& desktop, YearTotalsForm& form);
 };
 
 }  // namespace qv::gui

@@ -21,11 +21,26 @@ public:
     };
 
     // Script the next answers, consumed in order per kind.
-    ScriptedUi& answerYes() { yesNo_.push_back(true); return *this; }
-    ScriptedUi& answerNo() { yesNo_.push_back(false); return *this; }
-    ScriptedUi& answerInput(std::string text) { inputs_.push_back(std::move(text)); return *this; }
-    ScriptedUi& answerFile(std::optional<std::filesystem::path> p) { files_.push_back(std::move(p)); return *this; }
-    ScriptedUi& answerPrinter(bool ok) { printers_.push_back(ok); return *this; }
+    ScriptedUi& answerYes() {
+        yesNo_.push_back(true);
+        return *this;
+    }
+    ScriptedUi& answerNo() {
+        yesNo_.push_back(false);
+        return *this;
+    }
+    ScriptedUi& answerInput(std::string text) {
+        inputs_.push_back(std::move(text));
+        return *this;
+    }
+    ScriptedUi& answerFile(std::optional<std::filesystem::path> p) {
+        files_.push_back(std::move(p));
+        return *this;
+    }
+    ScriptedUi& answerPrinter(bool ok) {
+        printers_.push_back(ok);
+        return *this;
+    }
     // Answer every printer choice with OK unless scripted otherwise.
     void setPrinterDefault(bool ok) { printerDefault_ = ok; }
 

@@ -21,7 +21,8 @@ struct AlabamaCase {
 
 TEST_F(Alabama, WorkedExamples) {
     const AlabamaCase cases[] = {
-        {"single, gross on a band bound takes the lower band", Pay::BiWeekly, "Single", "Single", 1, 1000, 100, 35.3366},
+        {"single, gross on a band bound takes the lower band", Pay::BiWeekly, "Single", "Single", 1, 1000, 100,
+         35.3366},
         {"no dependents, no dependent allowance", Pay::BiWeekly, "Single", "Single", 0, 1000, 100, 36.2981},
         {"federal single, state married: no standard deduction", Pay::BiWeekly, "Single", "Married", 0, 1000, 100,
          36.1541},
@@ -69,7 +70,7 @@ TEST_F(Alabama, NeitherFrequencyUsesTheWeeklyAmounts) {
 TEST_F(Alabama, PresetZeroesAndLocksEveryTableBox) {
     employee(Pay::BiWeekly, "Single", 0);
     dialog().AlabamaSet();
-    const DialogState& d = dialog();
+    const StateForm& d = dialog();
     for (int r = 0; r < 10; ++r) {
         for (const auto* column : {&d.txtStateMinBS, &d.txtStateAmtBS, &d.txtStatePerBS, &d.txtStateMinBM,
                                    &d.txtStateAmtBM, &d.txtStatePerBM, &d.txtStateSgExp, &d.txtStateMarExp})

@@ -28,7 +28,7 @@ TEST_F(Iowa, WorkedExamples) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         employee(c.pay, "Single", c.allowances);
-        applyPreset(&DialogState::IowaSet);
+        applyPreset(&StateForm::IowaSet);
         resetPeriod();
         app.period.TaxableWages = c.wages;
         app.period.FedTax = c.fedTax;
@@ -39,7 +39,7 @@ TEST_F(Iowa, WorkedExamples) {
 
 TEST_F(Iowa, BracketsIncludeTheirUpperBound) {
     employee(Pay::BiWeekly, "Single", 0);
-    applyPreset(&DialogState::IowaSet);
+    applyPreset(&StateForm::IowaSet);
     app.state.StateSgExp.fill(0);
     app.state.StateMarExp.fill(0);
     const std::pair<float, double> cases[] = {{50, 0.18}, {100, 0.54}, {2250, 142.18}, {3000, 209.53}};
@@ -69,7 +69,7 @@ TEST_F(Iowa, PresetFillsStandardAndCreditAndSetsRoundState) {
         employee(c.pay, "Single", 0);
         dialog().ckRoundOff = 0;
         dialog().IowaSet();
-        const DialogState& d = dialog();
+        const StateForm& d = dialog();
         EXPECT_EQ(d.txtStateSgExp[0], c.small);
         EXPECT_EQ(d.txtStateSgExp[1], c.small);
         for (int n = 2; n < 10; ++n) EXPECT_EQ(d.txtStateSgExp[n], c.large) << n;

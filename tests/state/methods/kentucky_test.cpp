@@ -32,7 +32,7 @@ TEST_F(Kentucky, WorkedExamples) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         employee(c.pay, c.status, c.exemptions);
-        applyPreset(&DialogState::KentuckySet);
+        applyPreset(&StateForm::KentuckySet);
         resetPeriod();
         app.period.GrossPay = c.gross;
         run(GetKentuckyTax);
@@ -55,7 +55,7 @@ TEST_F(Kentucky, PresetWritesTheEmployeesFrequency) {
         SCOPED_TRACE(c.credit9);
         employee(c.pay, "Single", 0);
         dialog().KentuckySet();
-        const DialogState& d = dialog();
+        const StateForm& d = dialog();
         EXPECT_EQ(testing_support::singleRow(d, 0), c.row1);
         EXPECT_EQ(testing_support::marriedRow(d, 0), c.row1);
         EXPECT_EQ(testing_support::singleRow(d, 4), c.row5);

@@ -76,7 +76,7 @@ TEST_F(Louisiana, PresetTurnsTheAllowanceTableIntoTwoCounts) {
     app.state.StateSgExp[0] = 5;  // more than 2 personal exemptions
     app.state.StateMarExp[0] = 4;
     dialog().LouisianaSet();
-    const DialogState& d = dialog();
+    const StateForm& d = dialog();
     EXPECT_EQ(d.Label[14], "Personal");
     EXPECT_EQ(d.Label[15], "Dependent");
     EXPECT_EQ(d.Label[21], "Enter Number Of");
@@ -109,7 +109,8 @@ TEST_F(Louisiana, DependentsAreCappedAtSix) {
 }
 
 TEST_F(Louisiana, HugeCountsDoNotCrash) {
-    for (const char* typed : {"99999999999999999999", "-99999999999999999999", "340000000000000000000000000000000000000"}) {
+    for (const char* typed :
+         {"99999999999999999999", "-99999999999999999999", "340000000000000000000000000000000000000"}) {
         counts(Pay::BiWeekly, "1", typed);
         app.period.GrossPay = 1000;
         run(GetLouisianaTax);

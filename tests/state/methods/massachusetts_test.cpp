@@ -1,4 +1,4 @@
-#include "ledger/year_ledger.h"
+#include "engine/ledger/year_ledger.h"
 #include "state/methods/state_method_fixture.h"
 
 namespace qv {
@@ -30,7 +30,7 @@ TEST_F(Massachusetts, WorkedExamples) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         employee(c.pay, "Married", c.exemptions);
-        applyPreset(&DialogState::MassSet);
+        applyPreset(&StateForm::MassSet);
         resetPeriod();
         app.period.GrossPay = c.gross;
         app.period.SocSec = c.socSec;
@@ -59,7 +59,7 @@ TEST_F(Massachusetts, OnlyTheSingleRateOfRowOneCounts) {
 TEST_F(Massachusetts, PresetLeavesOnlyRowOneEditable) {
     employee(Pay::BiWeekly, "Single", 0);
     dialog().MassSet();
-    const DialogState& d = dialog();
+    const StateForm& d = dialog();
     EXPECT_EQ(testing_support::singleRow(d, 0), (RowText{"0", "0", "0.051"}));
     EXPECT_EQ(testing_support::marriedRow(d, 0), (RowText{"0", "0", "0.051"}));
     EXPECT_TRUE(testing_support::rowEnabled(d, 0));

@@ -34,7 +34,7 @@ TEST_F(Missouri, WorkedExamples) {
         SCOPED_TRACE(c.what);
         employee(c.pay, c.status, c.allowances);
         dialog().ckSpouse = c.spouseWorks;
-        applyPreset(&DialogState::MissouriSet);
+        applyPreset(&StateForm::MissouriSet);
         resetPeriod();
         dialog().ckRoundOff = 0;
         app.period.TaxableWages = c.wages;
@@ -49,7 +49,7 @@ TEST_F(Missouri, WorkedExamples) {
 
 TEST_F(Missouri, BracketBoundsBelongToTheLowerBracket) {
     employee(Pay::BiWeekly, "Single", 0);
-    applyPreset(&DialogState::MissouriSet);
+    applyPreset(&StateForm::MissouriSet);
     // No deductions, so the wage is the taxable wage itself.
     app.state.StateSgExp.fill(0);
     app.state.StateMarExp.fill(0);
@@ -65,7 +65,7 @@ TEST_F(Missouri, BracketBoundsBelongToTheLowerBracket) {
 
 TEST_F(Missouri, CafeteriaPlanLowersTheWage) {
     employee(Pay::BiWeekly, "Single", 2);
-    applyPreset(&DialogState::MissouriSet);
+    applyPreset(&StateForm::MissouriSet);
     resetPeriod();
     app.period.TaxableWages = 1600;
     app.period.CafeState = 100;
@@ -99,7 +99,7 @@ TEST_F(Missouri, PresetLocksTheTablesAndFillsStandardAndAllowance) {
         dialog().ckSpouse = c.spouseWorks;
         dialog().ckRoundOff = 0;
         dialog().MissouriSet();
-        const DialogState& d = dialog();
+        const StateForm& d = dialog();
         for (int n = 0; n < 10; ++n) EXPECT_EQ(d.txtStateSgExp[n], c.standard) << n;
         EXPECT_EQ(d.txtStateMarExp[0], "0");
         EXPECT_EQ(d.txtStateMarExp[2], c.allowance2);
@@ -120,7 +120,8 @@ TEST_F(Missouri, PresetLocksTheTablesAndFillsStandardAndAllowance) {
 TEST_F(Missouri, WeeklyAllowancesAsPublished) {
     employee(Pay::Weekly, "Single", 0);
     dialog().MissouriSet();
-    const char* expected[] = {"0", "40.38", "63.46", "86.54", "109.62", "132.7", "155.78", "178.86", "184.64", "201.94"};
+    const char* expected[] = {"0",     "40.38",  "63.46",  "86.54",  "109.62",
+                              "132.7", "155.78", "178.86", "184.64", "201.94"};
     for (int n = 0; n < 10; ++n) EXPECT_EQ(dialog().txtStateMarExp[n], expected[n]) << n;
 }
 

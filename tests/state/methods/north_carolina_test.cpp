@@ -30,7 +30,7 @@ TEST_F(NorthCarolina, WorkedExamples) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         employee(c.pay, c.status, c.exemptions);
-        applyPreset(&DialogState::NCSet);
+        applyPreset(&StateForm::NCSet);
         app.state.CalAllow = c.calAllow;
         resetPeriod();
         pickAllowance();
@@ -42,7 +42,7 @@ TEST_F(NorthCarolina, WorkedExamples) {
 
 TEST_F(NorthCarolina, WorkedExampleShowsAs5029) {
     employee(Pay::BiWeekly, "Single", 1);
-    applyPreset(&DialogState::NCSet);
+    applyPreset(&StateForm::NCSet);
     resetPeriod();
     pickAllowance();
     app.period.TaxableWages = 1000;
@@ -54,14 +54,15 @@ TEST_F(NorthCarolina, WorkedExampleShowsAs5029) {
 TEST_F(NorthCarolina, PresetTables) {
     employee(Pay::BiWeekly, "Single", 0);
     dialog().NCSet();
-    const DialogState& d = dialog();
+    const StateForm& d = dialog();
     EXPECT_EQ(testing_support::singleRow(d, 1), (RowText{"115.38", "6.92", "0.06"}));
     EXPECT_EQ(testing_support::singleRow(d, 2), (RowText{"605.77", "12.98", "0.07"}));
     EXPECT_EQ(testing_support::marriedRow(d, 2), (RowText{"524.04", "12.16", "0.07"}));
     EXPECT_EQ(testing_support::marriedRow(d, 3), (RowText{"2038.46", "27.45", "0.0775"}));
     for (int r = 4; r < 10; ++r) EXPECT_EQ(testing_support::singleRow(d, r), (RowText{"999999", "0", "0"}));
     for (int r = 0; r < 10; ++r) EXPECT_TRUE(testing_support::rowEnabled(d, r));
-    const char* allowances[] = {"0", "96.15", "192.3", "288.45", "384.6", "480.75", "576.9", "673.05", "769.2", "865.35"};
+    const char* allowances[] = {"0",      "96.15", "192.3",  "288.45", "384.6",
+                                "480.75", "576.9", "673.05", "769.2",  "865.35"};
     for (int n = 0; n < 10; ++n) {
         EXPECT_EQ(d.txtStateSgExp[n], allowances[n]);
         EXPECT_EQ(d.txtStateMarExp[n], allowances[n]);

@@ -11,24 +11,24 @@ using testing_support::StateMethodTest;
 
 struct CountedMethod {
     const char* name;
-    void (DialogState::*preset)();
+    void (StateForm::*preset)();
     void (*setWages)(PayPeriod&);
     StateMethod method;
 };
 
 const CountedMethod kMethods[] = {
-    {"Oregon", &DialogState::OregonSet,
+    {"Oregon", &StateForm::OregonSet,
      [](PayPeriod& p) {
          p.GrossPay = 1000;
          p.FedTax = 100;
      },
      GetOregonTax},
-    {"Missouri", &DialogState::MissouriSet, [](PayPeriod& p) { p.TaxableWages = 1500; }, GetMissouriTax},
-    {"Iowa", &DialogState::IowaSet, [](PayPeriod& p) { p.TaxableWages = 1200; }, GetIowaTax},
-    {"Kentucky", &DialogState::KentuckySet, [](PayPeriod& p) { p.GrossPay = 1000; }, GetKentuckyTax},
-    {"Massachusetts", &DialogState::MassSet, [](PayPeriod& p) { p.GrossPay = 1000; }, GetMassTax},
+    {"Missouri", &StateForm::MissouriSet, [](PayPeriod& p) { p.TaxableWages = 1500; }, GetMissouriTax},
+    {"Iowa", &StateForm::IowaSet, [](PayPeriod& p) { p.TaxableWages = 1200; }, GetIowaTax},
+    {"Kentucky", &StateForm::KentuckySet, [](PayPeriod& p) { p.GrossPay = 1000; }, GetKentuckyTax},
+    {"Massachusetts", &StateForm::MassSet, [](PayPeriod& p) { p.GrossPay = 1000; }, GetMassTax},
     // Alabama reads no allowance column: the count is its number of dependents.
-    {"Alabama", &DialogState::AlabamaSet, [](PayPeriod& p) { p.GrossPay = 1000; }, GetAlabama},
+    {"Alabama", &StateForm::AlabamaSet, [](PayPeriod& p) { p.GrossPay = 1000; }, GetAlabama},
 };
 
 class OddCounts : public StateMethodTest {

@@ -35,7 +35,7 @@ TEST_F(Oregon, WorkedExamples) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         employee(c.pay, c.status, c.allowances);
-        applyPreset(&DialogState::OregonSet);
+        applyPreset(&StateForm::OregonSet);
         resetPeriod();
         app.period.GrossPay = c.gross;
         app.period.FedTax = c.fedTax;
@@ -46,7 +46,7 @@ TEST_F(Oregon, WorkedExamples) {
 
 TEST_F(Oregon, WorkedExampleShowsOnThePaySheetAs6432) {
     employee(Pay::BiWeekly, "Single", 1);
-    applyPreset(&DialogState::OregonSet);
+    applyPreset(&StateForm::OregonSet);
     resetPeriod();
     app.period.GrossPay = 1000;
     app.period.FedTax = 100;
@@ -57,7 +57,7 @@ TEST_F(Oregon, WorkedExampleShowsOnThePaySheetAs6432) {
 
 TEST_F(Oregon, AWageBelowTheFirstRowLeavesTheTaxAlone) {
     employee(Pay::BiWeekly, "Single", 1);
-    applyPreset(&DialogState::OregonSet);
+    applyPreset(&StateForm::OregonSet);
     resetPeriod();
     app.period.GrossPay = 50;  // 50 - 83.65 is below row 1's minimum of 0
     app.period.FedTax = 0;
@@ -92,7 +92,7 @@ TEST_F(Oregon, PresetTablesFollowThePayFrequency) {
         SCOPED_TRACE(c.heading);
         employee(c.pay, "Single", 1);
         dialog().OregonSet();
-        const DialogState& d = dialog();
+        const StateForm& d = dialog();
         for (int r = 0; r < 3; ++r) {
             EXPECT_EQ(testing_support::singleRow(d, r), c.single[r]) << "row " << r + 1;
             EXPECT_EQ(testing_support::marriedRow(d, r), c.married[r]) << "row " << r + 1;
@@ -132,15 +132,15 @@ TEST_F(Oregon, PressingTheBoxTogglesItWithOrWithoutASave) {
     app.state.UseOregon = 1;
     employee(Pay::BiWeekly, "Single", 1);
     dialog().ckOregon = 1;
-    dialog().pressMethodBox(DialogState::MethodBox::Oregon);
+    dialog().pressMethodBox(StateForm::MethodBox::Oregon);
     EXPECT_EQ(dialog().ckOregon, 0);
-    dialog().pressMethodBox(DialogState::MethodBox::Oregon);
+    dialog().pressMethodBox(StateForm::MethodBox::Oregon);
     EXPECT_EQ(dialog().ckOregon, 1);
     // Not saved as Oregon: the same.
     app.state.UseOregon = 0;
-    dialog().pressMethodBox(DialogState::MethodBox::Oregon);
+    dialog().pressMethodBox(StateForm::MethodBox::Oregon);
     EXPECT_EQ(dialog().ckOregon, 0);
-    dialog().pressMethodBox(DialogState::MethodBox::Oregon);
+    dialog().pressMethodBox(StateForm::MethodBox::Oregon);
     EXPECT_EQ(dialog().ckOregon, 1);
     EXPECT_EQ(dialog().txtStateMinBS[2], "326.92") << "the preset ran on every press";
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/format.h"
-#include "state/dialog_state.h"
-#include "state/state_method_table.h"
-#include "state/state_methods.h"
+#include "engine/state/state_methods.h"
+#include "forms/state/state_form.h"
+#include "forms/state/state_method_table.h"
 #include "support/app_fixture.h"
 
 namespace qv::testing_support {
@@ -21,7 +21,7 @@ protected:
     // its opening would otherwise overwrite what the test puts in the record.
     StateMethodTest() : AppTest(Date{2018, 3, 1}, "qv_state_methods_") { dialog().ensureLoaded(); }
 
-    DialogState& dialog() { return app.dialogState(); }
+    StateForm& dialog() { return app.stateForm(); }
 
     void employee(Pay pay, const std::string& status, int exemptions) {
         app.profile.Weekly = pay == Pay::Weekly;
@@ -40,7 +40,7 @@ protected:
 
     // Runs a preset on the dialog and copies the boxes into the record, as
     // pressing the state's box and SAVE would.
-    void applyPreset(void (DialogState::*preset)()) {
+    void applyPreset(void (StateForm::*preset)()) {
         (dialog().*preset)();
         ASSERT_TRUE(dialog().fillVari());
     }
@@ -68,8 +68,12 @@ protected:
 struct RowText {
     std::string min, amount, rate;
 };
-inline RowText singleRow(const DialogState& d, int r) { return {d.txtStateMinBS[r], d.txtStateAmtBS[r], d.txtStatePerBS[r]}; }
-inline RowText marriedRow(const DialogState& d, int r) { return {d.txtStateMinBM[r], d.txtStateAmtBM[r], d.txtStatePerBM[r]}; }
+inline RowText singleRow(const StateForm& d, int r) {
+    return {d.txtStateMinBS[r], d.txtStateAmtBS[r], d.txtStatePerBS[r]};
+}
+inline RowText marriedRow(const StateForm& d, int r) {
+    return {d.txtStateMinBM[r], d.txtStateAmtBM[r], d.txtStatePerBM[r]};
+}
 inline bool operator==(const RowText& a, const RowText& b) {
     return a.min == b.min && a.amount == b.amount && a.rate == b.rate;
 }
@@ -78,11 +82,11 @@ inline std::ostream& operator<<(std::ostream& o, const RowText& r) {
 }
 
 // True when all three columns of a row in both tables are enabled (or all disabled).
-inline bool rowEnabled(const DialogState& d, int r) {
+inline bool rowEnabled(const StateForm& d, int r) {
     return d.txtStateMinBSEnabled[r] && d.txtStateAmtBSEnabled[r] && d.txtStatePerBSEnabled[r] &&
            d.txtStateMinBMEnabled[r] && d.txtStateAmtBMEnabled[r] && d.txtStatePerBMEnabled[r];
 }
-inline bool rowDisabled(const DialogState& d, int r) {
+inline bool rowDisabled(const StateForm& d, int r) {
     return !d.txtStateMinBSEnabled[r] && !d.txtStateAmtBSEnabled[r] && !d.txtStatePerBSEnabled[r] &&
            !d.txtStateMinBMEnabled[r] && !d.txtStateAmtBMEnabled[r] && !d.txtStatePerBMEnabled[r];
 }

@@ -32,7 +32,7 @@ TEST_F(Utah, WorkedExamples) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         employee(c.pay, c.status, c.exemptions);
-        applyPreset(&DialogState::UtahSet);
+        applyPreset(&StateForm::UtahSet);
         resetPeriod();
         pickAllowance();
         app.period.TaxableWages = c.wages;
@@ -44,7 +44,7 @@ TEST_F(Utah, WorkedExamples) {
 
 TEST_F(Utah, TopRowClearsTheAllowanceUntilTheDriverPicksItAgain) {
     employee(Pay::BiWeekly, "Single", 2);
-    applyPreset(&DialogState::UtahSet);
+    applyPreset(&StateForm::UtahSet);
     resetPeriod();
     pickAllowance();
     app.period.TaxableWages = 2000;
@@ -65,7 +65,7 @@ TEST_F(Utah, PresetWritesCreditsForTheFrequencyAndHidesSpouseWorks) {
         dialog().ckSpouse = 1;
         dialog().ckSpouseVisible = true;
         dialog().UtahSet();
-        const DialogState& d = dialog();
+        const StateForm& d = dialog();
         EXPECT_EQ(d.txtStateSgExp[1], c.credit1);
         EXPECT_EQ(d.txtStateMarExp[9], c.credit9);
         EXPECT_EQ(testing_support::singleRow(d, 4), (RowText{"565", "0", "0.04"}));

@@ -11,7 +11,7 @@ class Wisconsin : public StateMethodTest {};
 
 struct WisconsinCase {
     const char* what;
-    void (DialogState::*preset)();
+    void (StateForm::*preset)();
     Pay pay;
     const char* status;
     int exemptions;
@@ -21,8 +21,8 @@ struct WisconsinCase {
 };
 
 TEST_F(Wisconsin, WorkedExamples) {
-    const auto current = &DialogState::WisconsinAprilSet;
-    const auto prior = &DialogState::WisconsinSet;
+    const auto current = &StateForm::WisconsinAprilSet;
+    const auto prior = &StateForm::WisconsinSet;
     const WisconsinCase cases[] = {
         {"current, row 4, less the credit", current, Pay::BiWeekly, "Single", 2, 1000, 0, 39.0241},
         {"current, weekly halves the table and the credit", current, Pay::Weekly, "Single", 2, 500, 0, 19.5120},
@@ -46,7 +46,7 @@ TEST_F(Wisconsin, WorkedExamples) {
 
 TEST_F(Wisconsin, BothBoxesRunTwiceWithTheSameResult) {
     employee(Pay::BiWeekly, "Single", 2);
-    applyPreset(&DialogState::WisconsinAprilSet);
+    applyPreset(&StateForm::WisconsinAprilSet);
     resetPeriod();
     pickAllowance();
     app.period.TaxableWages = 1000;
@@ -57,7 +57,7 @@ TEST_F(Wisconsin, BothBoxesRunTwiceWithTheSameResult) {
 
 TEST_F(Wisconsin, NeitherFrequencyTakesOnlyHalfTheCredit) {
     employee(Pay::BiWeekly, "Single", 2);
-    applyPreset(&DialogState::WisconsinAprilSet);
+    applyPreset(&StateForm::WisconsinAprilSet);
     app.profile.BiWeekly = false;
     resetPeriod();
     pickAllowance();
@@ -68,13 +68,17 @@ TEST_F(Wisconsin, NeitherFrequencyTakesOnlyHalfTheCredit) {
 
 TEST_F(Wisconsin, PresetsWriteTheirTables) {
     struct Case {
-        void (DialogState::*preset)();
+        void (StateForm::*preset)();
         RowText single4, married4, single7;
     };
     const Case cases[] = {
-        {&DialogState::WisconsinSet, {"454.81", "14.12", "0.06888"}, {"575", "17.62", "0.0738"},
+        {&StateForm::WisconsinSet,
+         {"454.81", "14.12", "0.06888"},
+         {"575", "17.62", "0.0738"},
          {"4428.46", "281.04", "0.0675"}},
-        {&DialogState::WisconsinAprilSet, {"634.08", "16.79", "0.065408"}, {"823.08", "22.67", "0.07008"},
+        {&StateForm::WisconsinAprilSet,
+         {"634.08", "16.79", "0.065408"},
+         {"823.08", "22.67", "0.07008"},
          {"9238.08", "567.9", "0.0765"}},
     };
     for (const auto& c : cases) {
@@ -82,7 +86,7 @@ TEST_F(Wisconsin, PresetsWriteTheirTables) {
         employee(Pay::Weekly, "Single", 0);
         dialog().txtStateSgExpEnabled.fill(false);
         (dialog().*c.preset)();
-        const DialogState& d = dialog();
+        const StateForm& d = dialog();
         EXPECT_EQ(testing_support::singleRow(d, 0), (RowText{"0", "0", "0"}));
         EXPECT_EQ(testing_support::singleRow(d, 3), c.single4);
         EXPECT_EQ(testing_support::marriedRow(d, 3), c.married4);

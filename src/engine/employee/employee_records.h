@@ -1,0 +1,57 @@
+// Every saved record of one employee, read from the employee's files at once
+// and held as values: what opening the employee on the pay sheet loads.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/federal/form_w4.h"
+#include "engine/leave/leave_balances.h"
+#include "engine/ledger/year_ledger.h"
+#include "engine/local/city_tables.h"
+#include "engine/local/non_city_table.h"
+#include "engine/overtime/overtime_tracker.h"
+#include "engine/paysheet/model.h"
+#include "engine/state/state_settings.h"
+
+namespace qv {
+
+struct EmployeeRecords {
+    std::string name;  // the base name of the files
+    EmployeeProfile profile;
+    OvertimeTracker overtime;
+    FormW4 w4{};
+    bool w4FileExists = false;
+    // The ".sta" record with the state settings the profile files carry.
+    StateTaxSettings state;
+    bool stateFileRead = false;
+    // The ".sta" file's own Alabama flag (the profile files carry one too).
+    std::int16_t stateFileUseAlabama = 0;
+    std::optional<CityTaxTables> cityFile;
+    std::optional<NonCityTable> nonCityFile;
+    LeaveBalances leave;
+    // The open year ledger of the employee's pay frequency, with the sums
+    // its file does not carry; empty when there is no file.
+    YearLedger ledger;
+    // That file's bytes as they were read; none when there is no file.
+    std::optional<std::string> ledgerFileBytes;
+    // The bytes of every file read, by file name (a save that would write
+    // the same bytes need not write).
+    std::map<std::string, std::string> fileBytes;
+};
+
+// Reads every file of the employee `name` in `folder`: the profile files, the
+// overtime rows of the pay frequency, the Form W-4, the year ledger, the state,
+// city and non-resident settings and the leave log. A file that is missing
+// leaves its record at its empty value. Returns the name of the first file
+// that exists but cannot be read; `out` is then incomplete.
+std::optional<std::string> readEmployeeRecords(const std::filesystem::path& folder, const std::string& name,
+                                               EmployeeRecords& out);
+
+// The ledger file's name for the pay frequency: NAME.yrw or NAME.yrb.
+std::string ledgerFileName(const std::string& name, bool weekly);
+
+}  // namespace qv

@@ -1,0 +1,219 @@
+// The EFW2 reader: a file's records read back and checked for shape, then
+// against the year's figures.
+#include <algorithm>
+
+#include "engine/filings/efw2.h"
+#include "engine/filings/efw2_fields.h"
+
+namespace qv {
+
+using efw2::kMoneyFields;
+using efw2::kRfCountLength;
+using efw2::kRfCountStart;
+using efw2::kRtCountLength;
+using efw2::kRtCountStart;
+using efw2::kRtMoneyLength;
+using efw2::kRwMoneyLength;
+using efw2::MoneyField;
+
+namespace {
+
+struct RecordRef {
+    std::size_t line;
+    std::string_view text;
+};
+
+std::string at(std::size_t line) { return "line " + std::to_string(line); }
+
+std::optional<std::uint64_t> digitsField(std::string_view rec, std::size_t start, std::size_t length) {
+    std::string_view f = rec.substr(start - 1, length);
+    std::uint64_t v = 0;
+    for (char c : f) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
+    std::vector<std::string> problems;
+    out = {};
+    std::vector<RecordRef> records;
+    std::size_t pos = 0, line = 1;
+    while (pos < text.size()) {
+        const std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) {
+            problems.push_back(at(line) + " has no line end (CR LF).");
+            records.push_back({line, text.substr(pos)});
+            break;
+        }
+        std::string_view rec = text.substr(pos, end - pos);
+        if (rec.empty() || rec.back() != '\r')
+            problems.push_back(at(line) + " ends without a carriage return (CR LF).");
+        else
+            rec.remove_suffix(1);
+        if (rec.size() != kEfw2RecordLength)
+            problems.push_back(at(line) + " is " + std::to_string(rec.size()) + " characters long, not 512.");
+        records.push_back({line, rec});
+        pos = end + 1;
+        ++line;
+    }
+    if (records.empty()) {
+        problems.push_back("The file is empty.");
+        return problems;
+    }
+
+    auto id = [](const RecordRef& r) { return std::string(r.text.substr(0, std::min<std::size_t>(2, r.text.size()))); };
+    // RA, then for each employer RE, its RW (each followed by its optional
+    // RO and RS), RT (then the optional RU and RV); RF last.
+    enum class Expect { RA, RE, RW, AfterRW, AfterRT, Done } expect = Expect::RA;
+    std::size_t rwSinceRe = 0, rwAll = 0;
+    W2Amounts sinceRe{};
+    for (const RecordRef& r : records) {
+        const std::string code = id(r);
+        const bool whole = r.text.size() == kEfw2RecordLength;
+        auto wrongOrder = [&](std::string_view wanted) {
+            problems.push_back(at(r.line) + " is a \"" + code + "\" record where " + std::string(wanted) + " belongs.");
+        };
+        switch (expect) {
+        case Expect::RA:
+            if (code != "RA") wrongOrder("the submitter record RA");
+            expect = Expect::RE;
+            continue;
+        case Expect::RE:
+            if (code != "RE") {
+                wrongOrder("an employer record RE");
+                continue;
+            }
+            break;
+        case Expect::RW:
+            if (code != "RW") {
+                wrongOrder("an employee record RW");
+                continue;
+            }
+            break;
+        case Expect::AfterRW:
+            if (code != "RW" && code != "RO" && code != "RS" && code != "RT") {
+                wrongOrder("an RW, RO, RS or RT record");
+                continue;
+            }
+            break;
+        case Expect::AfterRT:
+            if (code != "RU" && code != "RV" && code != "RE" && code != "RF") {
+                wrongOrder("an RE or the final RF record");
+                continue;
+            }
+            break;
+        case Expect::Done:
+            problems.push_back(at(r.line) + " follows the final record RF.");
+            continue;
+        }
+        if (code == "RE") {
+            if (whole) {
+                if (auto y = digitsField(r.text, 3, 4))
+                    out.year = static_cast<int>(*y);
+                else
+                    problems.push_back(at(r.line) + ": the tax year (positions 3-6) is not four digits.");
+                out.ein = std::string(r.text.substr(7, 9));
+            }
+            rwSinceRe = 0;
+            sinceRe = {};
+            expect = Expect::RW;
+        } else if (code == "RW") {
+            ++rwSinceRe;
+            ++rwAll;
+            Efw2Contents::Employee e;
+            if (whole) {
+                e.ssn = std::string(r.text.substr(2, 9));
+                for (const MoneyField& m : kMoneyFields) {
+                    auto v = digitsField(r.text, m.rw, kRwMoneyLength);
+                    if (!v) {
+                        problems.push_back(at(r.line) + ": box " +
+                                           std::string(kW2Boxes[static_cast<std::size_t>(m.box)].number) +
+                                           " (positions " + std::to_string(m.rw) + "-" +
+                                           std::to_string(m.rw + kRwMoneyLength - 1) + ") is not digits.");
+                        continue;
+                    }
+                    e.amounts[static_cast<std::size_t>(m.box)] = static_cast<std::int64_t>(*v);
+                    sinceRe[static_cast<std::size_t>(m.box)] += static_cast<std::int64_t>(*v);
+                }
+            }
+            out.employees.push_back(e);
+            expect = Expect::AfterRW;
+        } else if (code == "RT") {
+            if (whole) {
+                auto count = digitsField(r.text, kRtCountStart, kRtCountLength);
+                if (!count || *count != rwSinceRe)
+                    problems.push_back(at(r.line) + ": the RT record counts " +
+                                       (count ? std::to_string(*count) : std::string("no number of")) +
+                                       " RW records; " + std::to_string(rwSinceRe) + " precede it.");
+                for (const MoneyField& m : kMoneyFields) {
+                    const auto box = std::string(kW2Boxes[static_cast<std::size_t>(m.box)].number);
+                    auto v = digitsField(r.text, m.rt, kRtMoneyLength);
+                    const std::int64_t sum = sinceRe[static_cast<std::size_t>(m.box)];
+                    if (!v)
+                        problems.push_back(at(r.line) + ": the total of box " + box + " is not digits.");
+                    else if (static_cast<std::int64_t>(*v) != sum)
+                        problems.push_back(at(r.line) + ": the total of box " + box + " is " +
+                                           centsText(static_cast<std::int64_t>(*v)) + "; the RW records add up to " +
+                                           centsText(sum) + ".");
+                    if (v) out.totals[static_cast<std::size_t>(m.box)] += static_cast<std::int64_t>(*v);
+                }
+            }
+            expect = Expect::AfterRT;
+        } else if (code == "RF") {
+            if (whole) {
+                auto count = digitsField(r.text, kRfCountStart, kRfCountLength);
+                if (!count || *count != rwAll)
+                    problems.push_back(at(r.line) + ": the RF record counts " +
+                                       (count ? std::to_string(*count) : std::string("no number of")) +
+                                       " RW records; the file has " + std::to_string(rwAll) + ".");
+            }
+            expect = Expect::Done;
+        }
+    }
+    if (expect != Expect::Done) problems.push_back("The file ends before its final record RF.");
+    return problems;
+}
+
+std::vector<std::string> checkEfw2(std::string_view text, const EmployerRecord& employer, int year,
+                                   const std::vector<W2Figures>& employees) {
+    Efw2Contents got;
+    std::vector<std::string> problems = readEfw2(text, got);
+    if (got.year != year)
+        problems.push_back("The file is for the tax year " + std::to_string(got.year) + ", not " +
+                           std::to_string(year) + ".");
+    const std::string ein = einDigits(employer.ein);
+    if (got.ein != ein) problems.push_back("The file's EIN is " + got.ein + "; the employer's is " + ein + ".");
+    if (got.employees.size() != employees.size())
+        problems.push_back("The file holds " + std::to_string(got.employees.size()) + " W-2s; the year has " +
+                           std::to_string(employees.size()) + ".");
+    for (const W2Figures& f : employees) {
+        const std::string ssn = ssnDigits(f.ssn);
+        auto it = std::find_if(got.employees.begin(), got.employees.end(),
+                               [&](const Efw2Contents::Employee& e) { return !ssn.empty() && e.ssn == ssn; });
+        if (it == got.employees.end()) {
+            problems.push_back("The file has no W-2 for employee " + f.base + " (SSN \"" + f.ssn + "\").");
+            continue;
+        }
+        for (const MoneyField& m : kMoneyFields) {
+            const std::size_t i = static_cast<std::size_t>(m.box);
+            if (it->amounts[i] != f.amounts[i])
+                problems.push_back("Employee " + f.base + ", box " + std::string(kW2Boxes[i].number) +
+                                   ": the file says " + centsText(it->amounts[i]) + ", the W-2 " +
+                                   centsText(f.amounts[i]) + ".");
+        }
+    }
+    const W2Amounts w3 = w3Totals(employees);
+    for (const MoneyField& m : kMoneyFields) {
+        const std::size_t i = static_cast<std::size_t>(m.box);
+        if (got.totals[i] != w3[i])
+            problems.push_back("The total of box " + std::string(kW2Boxes[i].number) + " is " +
+                               centsText(got.totals[i]) + "; the W-3 says " + centsText(w3[i]) + ".");
+    }
+    return problems;
+}
+
+}  // namespace qv

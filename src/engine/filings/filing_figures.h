@@ -1,0 +1,70 @@
+// The figures of the employer's filings, added up from the year's periods:
+// Form 941 for a quarter with the monthly or daily liability, Form 940 for a
+// year, and the state unemployment wage report for a quarter.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/date.h"
+#include "common/numbers.h"
+#include "engine/filings/filing_year.h"
+
+namespace qv {
+
+struct DayLiability {
+    Date day;
+    Currency amount;
+};
+
+struct Form941Figures {
+    int year = 0;
+    int quarter = 0;
+    int periods = 0;  // pay periods counted
+    int line1 = 0;    // employees paid for a period including the 12th of the third month
+    Currency line2, line3;
+    Currency line5aWages, line5a, line5bWages, line5b, line5cWages, line5c, line5dWages, line5d;
+    Currency line5e, line6, line7, line10, line12;
+    bool semiweekly = false;
+    std::array<Currency, 3> months{};  // line 16, months 1 to 3
+    std::vector<DayLiability> days;    // the Schedule B, by date
+};
+
+// `quarter` 1 to 4 of `y.year`; the schedule is the employer's.
+Form941Figures form941(const FilingYear& y, int quarter, bool semiweekly);
+
+struct Form940Figures {
+    int year = 0;
+    int periods = 0;
+    Currency line3;                      // total payments to all employees
+    Currency line4;                      // payments exempt from FUTA tax
+    Currency line5;                      // total of payments above 7,000 to each employee
+    Currency line6;                      // 4 + 5
+    Currency line7;                      // FUTA wages
+    Currency line8;                      // FUTA tax before adjustments
+    std::array<Currency, 4> quarters{};  // line 16a to 16d
+    Currency line17;
+};
+
+// FUTA at the year's rate (PayrollFigures) on each employee's wages up to its base.
+Form940Figures form940(const FilingYear& y);
+
+struct SuiLine {
+    std::string ssn, name;
+    Currency gross, aboveBase, taxable;
+};
+
+struct SuiFigures {
+    int year = 0;
+    int quarter = 0;
+    int periods = 0;
+    double rate = 0;                 // percent
+    double base = 0;                 // 0: no base, every wage taxable
+    std::vector<SuiLine> employees;  // those paid in the quarter
+    Currency gross, aboveBase, taxable, contributions;
+};
+
+SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase);
+
+}  // namespace qv

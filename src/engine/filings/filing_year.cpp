@@ -1,0 +1,80 @@
+#include "engine/filings/filing_year.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "common/file_io.h"
+#include "common/record_line.h"
+#include "engine/employee/employee_list.h"
+#include "engine/employee/profile_files.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/ledger/opening_balances.h"
+
+namespace qv {
+
+bool readEmployeeProfile(const std::filesystem::path& folder, const std::string& base, EmployeeProfile& out,
+                         std::string* problem) {
+    ProfileFileSet set;
+    using Reader = void (*)(std::string_view, const std::string&, ProfileFileSet&);
+    const std::pair<const char*, Reader> files[] = {
+        {".use", readUseFile}, {".and", readAndFile}, {".cfe", readCfeFile}};
+    try {
+        for (const auto& [ext, read] : files) {
+            const std::filesystem::path path = folder / (base + ext);
+            if (!fileExists(path)) continue;
+            auto content = readWholeFile(path);
+            if (!content) throw RecordReadError(path.filename().string(), "cannot be read");
+            read(*content, path.filename().string(), set);
+        }
+    } catch (const RecordReadError& e) {
+        if (problem) *problem = e.fileName() + ": " + e.what();
+        return false;
+    }
+    out = set.profile;
+    return true;
+}
+
+bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem) {
+    FilingYear result;
+    result.year = year;
+    if (!payrollFiguresFor(folder, year, result.payroll, problem)) return false;
+    for (const std::string& base : employeesOfFolder(folder)) {
+        FiledEmployee employee;
+        employee.base = base;
+        if (!readEmployeeProfile(folder, base, employee.profile, problem)) return false;
+        if (employee.profile.SelfEmp == 1) continue;
+        // Opening balances were filed before the program; they count in no
+        // quarter, only towards the wage bases.
+        OpeningBalances opening;
+        if (!loadOpeningBalances(folder, base, year, opening, problem)) return false;
+        for (bool weekly : {true, false}) {
+            YearLedger ledger;
+            bool closed = false;
+            if (!readLedgerOfYear(folder, base, weekly, year, ledger, &closed, problem)) return false;
+            // The calculation's wage-base tests read the ledger's gross so far,
+            // which starts from the opening balance and grows slot by slot.
+            YearSoFar soFar{opening.Gross, opening.SS};
+            for (int slot = 0; slot < activeSlots(weekly); ++slot) {
+                const LedgerRow& row = ledger.rows[static_cast<std::size_t>(slot)];
+                const auto date = parseShortDate(row.YrDate);
+                if (!date || date->year != year) continue;
+                FiledPeriod period;
+                period.payDate = *date;
+                period.weekly = weekly;
+                period.paid = rowAmounts(row);
+                period.wages = periodWages(row, employee.profile, result.payroll, soFar);
+                employee.periods.push_back(period);
+            }
+        }
+        std::stable_sort(employee.periods.begin(), employee.periods.end(), [](const auto& a, const auto& b) {
+            const Date& x = a.payDate;
+            const Date& y = b.payDate;
+            return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day);
+        });
+        result.employees.push_back(std::move(employee));
+    }
+    out = std::move(result);
+    return true;
+}
+
+}  // namespace qv

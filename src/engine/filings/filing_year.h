@@ -1,0 +1,52 @@
+// Every posted pay period of a calendar year across the working folder's
+// employees, each with the wages its calculation taxed: what the quarterly
+// and yearly filings add up.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/date.h"
+#include "engine/filings/period_wages.h"
+#include "engine/ledger/year_ledger.h"
+#include "engine/paysheet/model.h"
+
+namespace qv {
+
+struct FiledPeriod {
+    Date payDate;  // the row's date is the pay date
+    bool weekly = true;
+    RowAmounts paid;
+    PeriodWages wages;
+};
+
+struct FiledEmployee {
+    std::string base;  // the employee's file name
+    EmployeeProfile profile;
+    std::vector<FiledPeriod> periods;  // by pay date
+};
+
+struct FilingYear {
+    int year = 0;
+    PayrollFigures payroll;                // the year's payroll tax figures
+    std::vector<FiledEmployee> employees;  // every employee with a profile, by file name
+};
+
+// Reads every employee's profile and the year's ledger rows of both
+// frequencies. A row counts when its date is a date of `year`; rows whose
+// date is empty or no date are not pay periods. The self-employed are not
+// employees and are left out. False, with `problem` naming the file, when a
+// profile or a ledger cannot be read: a filing must not leave anyone out
+// silently.
+bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem);
+
+// Every profile file of the employee that exists (".use", ".and", ".cfe"),
+// read as opening the employee reads them, without touching the App.
+bool readEmployeeProfile(const std::filesystem::path& folder, const std::string& base, EmployeeProfile& out,
+                         std::string* problem);
+
+// 1 to 4.
+inline int quarterOf(const Date& d) { return (d.month - 1) / 3 + 1; }
+
+}  // namespace qv

@@ -1,0 +1,191 @@
+#include "engine/filings/w2.h"
+
+#include <algorithm>
+
+#include "common/file_io.h"
+#include "common/record_line.h"
+#include "engine/employee/employee_list.h"
+#include "engine/employee/profile_files.h"
+#include "engine/filings/employer.h"
+#include "engine/filings/filing_year.h"
+#include "engine/ledger/ledger_years.h"
+
+namespace qv {
+
+namespace {
+
+// Currency to whole cents, half a cent away from zero.
+std::int64_t cents(Currency c) { return static_cast<std::int64_t>(divideHalfAway(c.units(), 100)); }
+
+// The profile's texts that only stand in for what was never typed.
+std::string typedOrEmpty(const std::string& text, std::string_view placeholder) {
+    return text == placeholder ? std::string() : text;
+}
+
+// "Springfield, IL 62701" -> "Springfield".
+std::string cityOf(std::string_view cityStateZip) {
+    std::string_view s = cityStateZip;
+    if (auto comma = s.find(','); comma != std::string_view::npos)
+        s = s.substr(0, comma);
+    else {
+        // "Springfield IL 62701": everything before the state and ZIP.
+        for (int i = 0; i < 2; ++i) {
+            while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+            if (auto blank = s.rfind(' '); blank != std::string_view::npos) s = s.substr(0, blank);
+        }
+    }
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+// What the boxes add up, exactly.
+struct Sums {
+    Currency federalWages, ssWages, ssTips, medicareWages, stateWages, localWages;
+    Currency fed, ss, medicare, kplan, state, city;
+
+    // One period: its wages as periodWages found them, its withholdings as
+    // the ledger holds them.
+    void add(const PeriodWages& w, Currency stateTax, Currency cityTax, const RowAmounts& paid) {
+        federalWages += w.federal;
+        ssWages += w.socialSecurity;
+        ssTips += w.ssTips;
+        medicareWages += w.medicare;
+        stateWages += w.state;
+        localWages += w.local;
+        fed += paid.fedTax;
+        ss += paid.socSec;
+        medicare += paid.medicare;
+        kplan += paid.kPlan;
+        state += stateTax;
+        city += cityTax;
+    }
+};
+
+// The opening balances stand for the pay of the year before its first period
+// kept here, and are taxed by the rules of one period at the start of the year.
+RowAmounts openingAmounts(const OpeningBalances& b) {
+    RowAmounts a;
+    a.gross = b.Gross;
+    a.tips = b.Tips;
+    a.fedTax = b.Fed;
+    a.socSec = b.SS;
+    a.medicare = b.Medi;
+    a.healthIns = b.HealthIns;
+    a.kPlan = b.Kplan;
+    a.pension = b.Pen;
+    a.cafe = b.Cafe;
+    return a;
+}
+
+bool blankRow(const LedgerRow& r) {
+    LedgerRow empty;
+    empty.YrDate = r.YrDate;
+    return r == empty;
+}
+
+}  // namespace
+
+W2Figures w2FiguresOf(const W2Sources& s, const PayrollFigures& figures, std::vector<std::string>* skipped) {
+    const EmployeeProfile& e = s.profile;
+    const int year = figures.year;
+    Sums sum;
+    const OpeningBalances& o = s.opening;
+    const RowAmounts openingPaid = openingAmounts(o);
+    YearSoFar start;
+    sum.add(periodWages(periodAmounts(openingPaid, e), openingPaid.socSec, figures, start), o.State, o.City,
+            openingPaid);
+
+    for (const W2Sources::Ledger& l : s.ledgers) {
+        // The calculation's wage-base tests read the year's gross so far,
+        // opening balances included.
+        YearSoFar soFar{o.Gross, o.SS};
+        for (int i = 0; i < activeSlots(l.weekly); ++i) {
+            const LedgerRow& row = l.ledger.rows[static_cast<std::size_t>(i)];
+            if (blankRow(row)) continue;
+            if (payDateYear(row.YrDate) != year) {
+                if (skipped)
+                    skipped->push_back(s.base + ": period " + std::to_string(i + 1) + " (\"" + row.YrDate +
+                                       "\") is not dated in " + std::to_string(year) + " and is left out.");
+                continue;
+            }
+            const RowAmounts paid = rowAmounts(row);
+            const PeriodWages w = periodWages(row, e, figures, soFar);
+            sum.add(w, centsShown(row.YrState), centsShown(row.YrCity), paid);
+        }
+    }
+
+    W2Figures f;
+    f.base = s.base;
+    f.name = typedOrEmpty(e.EmpName, "Employee's Name");
+    f.address = typedOrEmpty(e.EmpAddress, "Employee's Address for Check");
+    f.cityStateZip = typedOrEmpty(e.EmpCityStateZip, "City, State Zip Code");
+    f.ssn = typedOrEmpty(e.EmpSsn, "Soc Sec #");
+
+    f[W2Box::Wages] = cents(sum.federalWages);
+    f[W2Box::FederalTax] = cents(sum.fed);
+    f[W2Box::SsTips] = cents(sum.ssTips);
+    f[W2Box::SsWages] = cents(sum.ssWages) - f[W2Box::SsTips];
+    f[W2Box::SsTax] = cents(sum.ss);
+    f[W2Box::MedicareWages] = cents(sum.medicareWages);
+    f[W2Box::MedicareTax] = cents(sum.medicare);
+    f[W2Box::CodeD] = cents(sum.kplan);
+    f[W2Box::StateTax] = cents(sum.state);
+    if (f[W2Box::StateTax] != 0) f[W2Box::StateWages] = cents(sum.stateWages);
+    f[W2Box::LocalTax] = cents(sum.city);
+    if (f[W2Box::LocalTax] != 0) {
+        f[W2Box::LocalWages] = cents(sum.localWages);
+        f.locality = e.NonCity == 1 ? s.employerCity : cityOf(f.cityStateZip);
+    }
+    return f;
+}
+
+bool w2Year(const std::filesystem::path& folder, int year, const std::optional<std::string>& only, W2Year& out,
+            std::string* problem) {
+    out = {};
+    out.year = year;
+    PayrollFigures figures;
+    if (!payrollFiguresFor(folder, year, figures, problem)) return false;
+    std::vector<std::string> bases = employeesOfFolder(folder);
+    if (only) {
+        if (std::find(bases.begin(), bases.end(), *only) == bases.end()) {
+            if (problem) *problem = "There is no employee \"" + *only + "\" in " + folder.string() + ".";
+            return false;
+        }
+        bases = {*only};
+    }
+    // The employer's city names the locality of non-resident city tax; the
+    // W-2s are worked out without an employer record too.
+    EmployerRecord employer;
+    std::string ignored;
+    const std::string employerCity = loadEmployer(folder, employer, &ignored) ? cityOf(employer.cityStateZip) : "";
+
+    for (const std::string& base : bases) {
+        W2Sources s;
+        s.base = base;
+        s.employerCity = employerCity;
+        if (!readEmployeeProfile(folder, base, s.profile, problem)) return false;
+        if (s.profile.SelfEmp == 1) {
+            out.notes.push_back(base + " is self-employed: no W-2.");
+            continue;
+        }
+        // Both frequencies: an employee may have changed in the year.
+        for (bool weekly : {true, false}) {
+            W2Sources::Ledger l;
+            l.weekly = weekly;
+            if (!readLedgerOfYear(folder, base, weekly, year, l.ledger, nullptr, problem)) return false;
+            s.ledgers.push_back(std::move(l));
+        }
+        if (!loadOpeningBalances(folder, base, year, s.opening, problem)) return false;
+        W2Figures f = w2FiguresOf(s, figures, &out.notes);
+        const bool paid = std::any_of(f.amounts.begin(), f.amounts.end(), [](std::int64_t v) { return v != 0; });
+        if (!paid) {
+            out.notes.push_back(base + ": nothing was paid in " + std::to_string(year) + "; no W-2.");
+            continue;
+        }
+        out.employees.push_back(std::move(f));
+    }
+    return true;
+}
+
+}  // namespace qv

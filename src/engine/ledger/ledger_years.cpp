@@ -1,0 +1,94 @@
+#include "engine/ledger/ledger_years.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "common/date.h"
+#include "common/file_io.h"
+#include "common/record_line.h"
+
+namespace qv {
+
+namespace {
+
+const char* extensionOf(bool weekly) { return weekly ? ".yrw" : ".yrb"; }
+
+// Reads a ledger file whole; false with `problem` when it cannot be read.
+bool readLedgerFile(const std::filesystem::path& path, bool weekly, YearLedger& out, std::string* problem) {
+    const std::string name = path.filename().string();
+    auto content = readWholeFile(path);
+    try {
+        if (!content) throw RecordReadError(name, "cannot be read");
+        YearLedger read;
+        readYearLedgerText(*content, name, weekly, read);
+        recomputeRowOnlySums(read);
+        out = read;
+        return true;
+    } catch (const RecordReadError& e) {
+        if (problem) *problem = name + ": " + e.what();
+        return false;
+    }
+}
+
+}  // namespace
+
+int payDateYear(const std::string& text) {
+    auto d = parseShortDate(text);
+    return d ? d->year : 0;
+}
+
+int ledgerYear(const YearLedger& ledger) {
+    int year = 0;
+    for (const LedgerRow& row : ledger.rows) year = std::max(year, payDateYear(row.YrDate));
+    return year;
+}
+
+std::filesystem::path closedYearPath(const std::filesystem::path& folder, const std::string& base, bool weekly,
+                                     int year) {
+    return folder / (base + "." + std::to_string(year) + extensionOf(weekly));
+}
+
+std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base, bool weekly) {
+    return folder / (base + extensionOf(weekly));
+}
+
+bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& base, bool weekly, int year,
+                      YearLedger& out, bool* closed, std::string* problem) {
+    if (closed) *closed = false;
+    const std::filesystem::path closedFile = closedYearPath(folder, base, weekly, year);
+    if (fileExists(closedFile)) {
+        if (closed) *closed = true;
+        return readLedgerFile(closedFile, weekly, out, problem);
+    }
+    out = YearLedger{};
+    const std::filesystem::path open = openLedgerPath(folder, base, weekly);
+    if (!fileExists(open)) return true;
+    YearLedger ledger;
+    if (!readLedgerFile(open, weekly, ledger, problem)) return false;
+    const int openYear = ledgerYear(ledger);
+    if (openYear == year) out = ledger;
+    return true;
+}
+
+std::vector<int> closedYears(const std::filesystem::path& folder, const std::string& base, bool weekly) {
+    std::vector<int> years;
+    std::error_code ec;
+    const std::string prefix = base + ".";
+    const std::string ext = extensionOf(weekly);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // "NAME." + four digits + extension, nothing else.
+        if (name.size() != prefix.size() + 4 + ext.size()) continue;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.compare(name.size() - ext.size(), ext.size(), ext) != 0) continue;
+        int year = 0;
+        const char* b = name.data() + prefix.size();
+        auto r = std::from_chars(b, b + 4, year);
+        if (r.ec != std::errc() || r.ptr != b + 4) continue;
+        years.push_back(year);
+    }
+    std::sort(years.begin(), years.end());
+    return years;
+}
+
+}  // namespace qv

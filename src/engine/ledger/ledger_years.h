@@ -1,0 +1,38 @@
+// The years of an employee's ledger: the open ledger holds the current year;
+// a closed year is kept whole in "NAME.YYYY.yrw" (weekly) or "NAME.YYYY.yrb"
+// (bi-weekly), in exactly the ledger file's format.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ledger/year_ledger.h"
+
+namespace qv {
+
+// The year of the ledger's dated rows: the latest year among the row dates
+// that read as dates; 0 when no row is dated.
+int ledgerYear(const YearLedger& ledger);
+
+// The year of a pay date as typed on the pay sheet; 0 when it is no date.
+int payDateYear(const std::string& text);
+
+// The file of a closed year: "NAME.YYYY.yrw" or "NAME.YYYY.yrb".
+std::filesystem::path closedYearPath(const std::filesystem::path& folder, const std::string& base, bool weekly,
+                                     int year);
+
+// The open ledger file: "NAME.yrw" or "NAME.yrb".
+std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base, bool weekly);
+
+// Reads one year's ledger: the closed-year file when it exists (`closed` set);
+// else the open ledger when its rows are of `year` (an open ledger without a
+// dated row counts as an empty ledger); else an empty ledger. The sums are
+// those of the rows. False, with `problem`, only when a file is damaged.
+bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& base, bool weekly, int year,
+                      YearLedger& out, bool* closed, std::string* problem);
+
+// The years of closed-year files of the employee for a frequency, ascending.
+std::vector<int> closedYears(const std::filesystem::path& folder, const std::string& base, bool weekly);
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+// Closing a ledger's year, apart from any window: the year kept in its
+// closed-year file ("NAME.YYYY.yrw" or ".yrb") and the open ledger emptied.
+// The ledger window, the pay sheet's question and the payroll run decide when;
+// this says what is written.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/ledger/year_ledger.h"
+
+namespace qv {
+
+struct YearClose {
+    int year = 0;  // the year closed; 0 when the ledger holds no year
+    std::filesystem::path closedPath;
+    std::string closedText;  // the ledger's text as it is kept
+    // The closed-year file holds these bytes already: a close stopped after
+    // its first step, finished now without writing it again.
+    bool closedFileThere = false;
+    std::filesystem::path openPath;
+    std::string emptiedText;  // the open ledger with no period
+};
+
+// What closing the ledger of employee `name` writes. `ledgerText` is the
+// ledger's file text as it stands (the file, or the window's grid). Nothing,
+// with `refusal` set, when the year's closed-year file exists with other
+// bytes (that year was closed before and is kept as it is).
+std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name, bool weekly,
+                                       const YearLedger& ledger, const std::string& ledgerText, std::string* refusal);
+
+}  // namespace qv

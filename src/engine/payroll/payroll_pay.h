@@ -1,0 +1,54 @@
+// The payroll run's work on each employee, apart from its window: the
+// period worked out by the pay service, the row posted into a copy of the
+// ledger, and the one rule that says who is paid. Employees are independent,
+// so the run works them out on several threads.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/paysheet/pay_service.h"
+
+namespace qv {
+
+// One employee's line of the run as typed.
+struct PayrollRequest {
+    std::string name;
+    PayInput input;
+    std::string ledgerRow;  // 1 to 53 (27 bi-weekly), as typed
+};
+
+// What the run made of it.
+struct PayrollPay {
+    std::string name;
+    bool weekly = true;
+    PayResult pay;
+    // Why the employee is not paid; empty when paid.
+    std::string message;
+    int slot = -1;
+    std::filesystem::path ledgerPath;
+    std::optional<std::string> ledgerBefore;  // the ledger file as it was read
+    std::string ledgerAfter;                  // the file with the period posted
+    std::string heldDate;                     // what the chosen row held before
+    // The employee files the calculation's save changes (the unchanged ones
+    // are left alone).
+    std::vector<FileWrite> changedFiles;
+};
+
+// The one rule of the run: an employee is paid when the calculation ran whole
+// and the period could be posted into the chosen row.
+bool paidInRun(const PayrollPay& p);
+
+// The ledger row typed into the grid as a 0-based slot of the frequency.
+std::optional<int> runLedgerSlot(const std::string& text, bool weekly);
+
+// Works one employee out for the run's pay date.
+PayrollPay payForRun(const std::filesystem::path& folder, const PayYear& year, const PayrollRequest& request);
+
+// Every request, on up to `threads` threads; the results in request order.
+std::vector<PayrollPay> payAllForRun(const std::filesystem::path& folder, const PayYear& year,
+                                     const std::vector<PayrollRequest>& requests, unsigned threads);
+
+}  // namespace qv

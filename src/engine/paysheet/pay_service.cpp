@@ -1,0 +1,276 @@
+#include "engine/paysheet/pay_service.h"
+
+#include <cmath>
+
+#include "common/date.h"
+#include "common/file_io.h"
+#include "common/format.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/record_line.h"
+#include "engine/employee/profile_files.h"
+#include "engine/employee/w4_file.h"
+#include "engine/federal/tax_year_file.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/ledger/opening_balances.h"
+#include "engine/ledger/year_to_date.h"
+#include "engine/state/state_opening.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kLargestAmount = 1e9;
+
+PayResult refused(PayRefusal reason, std::string message) {
+    PayResult r;
+    r.outcome = PayOutcome::Refused;
+    r.refusal = reason;
+    r.messages.push_back(std::move(message));
+    return r;
+}
+
+// Why the amount boxes cannot be worked out; empty when they can. A box
+// whose value is 0 ("", "-", ".") counts as 0.
+std::string_view amountsRefusal(const std::array<std::string, 8>& boxes) {
+    for (const std::string& text : boxes) {
+        if (valueOf(text) == 0) continue;
+        auto v = convertNumber(text);
+        if (!v) return kNonNumeric;
+        // Beyond a billion no pay period makes sense, and the sums would leave
+        // the range of the currency type.
+        if (std::fabs(*v) > kLargestAmount) return kAmountTooLarge;
+    }
+    return {};
+}
+
+// The amount boxes into the period; a box whose value is 0 reads "0".
+void readAmounts(std::array<std::string, 8>& boxes, PayPeriod& p) {
+    for (auto& box : boxes)
+        if (valueOf(box) == 0) box = "0";
+    auto single = [](const std::string& text) { return convertSingle(text).value_or(0.0f); };
+    p.StrHrs = single(boxes[0]);
+    p.StrHrs2 = single(boxes[1]);
+    p.OtVar = single(boxes[2]);
+    p.OtHrs = single(boxes[3]);
+    p.Avas = single(boxes[4]);
+    p.VacDys = single(boxes[5]);
+    p.Addit = Currency::checkedFromDouble(convertNumber(boxes[6]).value_or(0)).value_or(Currency());
+    p.TipsHrs = single(boxes[7]);
+}
+
+// The first built-in state method (2018 law) chosen for a later year.
+const StateMethodRule* methodOutOfYear(const StateTaxSettings& s, int year) {
+    if (year <= kFirstTaxYear) return nullptr;
+    for (const StateMethodRule& m : kStateMethodRules)
+        if (m.tax != nullptr && s.*m.flag == 1) return &m;
+    return nullptr;
+}
+
+// An exemption count outside 0 to 9 picks no allowance.
+bool exemptionsInRange(const EmployeeProfile& e) {
+    const bool fed = e.FedExempt == 1 || allowanceEntry(valueOf(e.FedExemptions));
+    return fed && allowanceEntry(e.StateExemptions);
+}
+
+void showResults(const PayPeriod& p, const EmployeeProfile& e, PayResult& r) {
+    PaySheetSnapshot& sheet = r.sheet;
+    if (p.TaxableWages != 0) sheet.lbGross = formatNumber(p.GrossPay, kFmtDollar);
+    sheet.lbTaxDed[0] = formatNumber(p.FedTax, kFmtAmount);
+    sheet.lbTaxDed[1] = formatNumber(p.SocSec, kFmtAmount);
+    sheet.lbTaxDed[2] = formatNumber(p.Medicare, kFmtAmount);
+    sheet.lbTaxDed[3] = p.StateTax.format(kFmtAmount);
+    sheet.lbTaxDed[4] = p.LocalTax.format(kFmtAmount);
+    sheet.lbTaxDed[5] = formatNumber(e.CrUnion, kFmtAmount);
+    sheet.lbTaxDed[6] = formatNumber(e.Bond, kFmtAmount);
+    sheet.lbTaxDed[7] = formatNumber(e.Dues, kFmtAmount);
+    sheet.lbTaxDed[8] = formatNumber(p.PensionAmt, kFmtAmount);
+    sheet.lbTaxDed[9] = formatNumber(e.HealthIns, kFmtAmount);
+    sheet.lbTaxDed[10] = formatNumber(p.KPlanAmt, kFmtAmount);
+    sheet.lbSDI = formatNumber(p.SdiAmt, kFmtAmount);
+    sheet.lbSUI = formatNumber(p.SuiAmt, kFmtAmount);
+    sheet.lbCafe = formatNumber(p.CafeAmt, kFmtAmount);
+    sheet.lbTaxes = p.TaxDeduct.format(kFmtDollar);
+    sheet.lbDeduct = p.TotDeduct.format(kFmtDollar);
+    sheet.lbNet = formatNumber(p.NetPay, kFmtDollar);
+    r.lbOverT = formatNumber(p.TotalOt, kFmtDollar);
+    r.lbTips = formatNumber(p.TotalTips, kFmtDollar);
+    sheet.TotalOt = p.TotalOt;
+    sheet.TotalTips = p.TotalTips;
+    sheet.GrossPay = p.GrossPay;
+    sheet.NetPay = p.NetPay;
+}
+
+// The files the save after ADD writes, in its order: the profile files and
+// overtime rows (and the Form W-4), the leave log, the state, city and
+// non-resident settings.
+std::vector<FileWrite> savedFiles(const std::filesystem::path& folder, const EmployeeRecords& rec,
+                                  const EmployeeProfile& calculated, const PreparedSettings& settings) {
+    ProfileFileSet set{calculated, rec.overtime, settings.state, rec.w4};
+    mendProfileBeforeSave(set.profile);
+    const bool weekly = set.profile.Weekly;
+    for (std::size_t i = 0; i < otRowsInUse(weekly); ++i)
+        if (set.overtime.OtAmount[i].empty()) set.overtime.OtAmount[i] = "0";
+    const auto path = [&](std::string_view ext) { return folder / (rec.name + std::string(ext)); };
+    std::vector<FileWrite> files;
+    files.push_back({path(".use"), useFileText(set)});
+    files.push_back({path(".and"), andFileText(set)});
+    files.push_back({path(".cfe"), cfeFileText(set)});
+    files.push_back({path(overtimeExt(weekly)), overtimeRowsText(set.overtime, weekly)});
+    if (rec.w4.from2020 || rec.w4FileExists) files.push_back({path(kW4Ext), w4FileText(rec.w4)});
+    files.push_back({path(".hol"), leaveFileText(leaveAsShownAndSaved(rec.leave))});
+    files.push_back({path(".sta"), stateFileText(settings.state, set.profile)});
+    files.push_back({path(".cti"), cityTablesText(settings.city)});
+    files.push_back({path(".nci"), nonCityTableText(settings.nonCity)});
+    return files;
+}
+
+}  // namespace
+
+std::optional<PayYear> loadPayYear(const std::filesystem::path& folder, const std::string& payDate,
+                                   std::string* message, PayRefusal* reason) {
+    auto refuse = [&](PayRefusal why, std::string text) -> std::optional<PayYear> {
+        if (message) *message = std::move(text);
+        if (reason) *reason = why;
+        return std::nullopt;
+    };
+    const std::optional<Date> date = parseShortDate(payDate);
+    if (!date) return refuse(PayRefusal::PayDate, payDateNotADateMessage(payDate));
+    PayYear year;
+    year.payDate = payDate;
+    std::string problem;
+    if (!readTaxYearFile(folder, date->year, year.taxYear, &problem))
+        return refuse(PayRefusal::TaxYear, taxYearRefusedMessage(problem));
+    if (year.taxYear.federalMethod == FederalMethod::AnnualPercentage) {
+        year.edition = year.taxYear.edition;
+        return year;
+    }
+    // The allowance tables come from their own file, as they always have.
+    const std::string name = year.taxYear.allowanceTablesFile;
+    const std::filesystem::path path = folder / name;
+    if (!fileExists(path)) {
+        year.federalMessages.emplace_back(kFederalMissingMessage);
+    } else if (auto content = readWholeFile(path); !content) {
+        year.federalMessages.push_back(federalUnreadableMessage(name));
+    } else {
+        try {
+            year.federal = parseFederalTables(*content, name);
+        } catch (const RecordReadError& e) {
+            year.federalMessages.push_back(federalDamagedMessage(name, e.what()));
+        }
+    }
+    year.edition = year.federal.FedTableVer;
+    return year;
+}
+
+PreparedSettings prepareSettings(const EmployeeRecords& rec) {
+    PreparedSettings s;
+    s.state = openStateSettings(rec.state, rec.stateFileRead, rec.stateFileUseAlabama, rec.profile).record;
+    s.city = openedCityTables(rec.cityFile ? &*rec.cityFile : nullptr);
+    s.nonCity = openedNonCityTable(rec.nonCityFile ? &*rec.nonCityFile : nullptr);
+    return s;
+}
+
+PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords& rec, const PayYear& year,
+                      const PayInput& input, float defaultRate) {
+    std::array<std::string, 8> boxes = input.amounts;
+    if (std::string_view refusal = amountsRefusal(boxes); !refusal.empty())
+        return refused(PayRefusal::Amounts, std::string(refusal));
+    PreparedSettings settings = prepareSettings(rec);
+    if (const StateMethodRule* m = methodOutOfYear(settings.state, year.taxYear.year))
+        return refused(PayRefusal::StateMethodYear,
+                       stateMethodYearMessage(stateMethodCaption(m->id), year.taxYear.year));
+    // A pay date in a later year than the ledger's starts a new year, which
+    // must be closed first.
+    const int payYear = payDateYear(input.payDate);
+    if (const int held = ledgerYear(rec.ledger); held != 0 && payYear != 0 && held < payYear) {
+        PayResult r = refused(PayRefusal::EarlierYear, laterYearRefusedMessage(held, payYear));
+        r.earlierLedgerYear = held;
+        return r;
+    }
+
+    PayResult r;
+    r.outcome = PayOutcome::Done;
+    r.messages = year.federalMessages;
+    bool complete = year.federalMessages.empty();
+    r.lbTaxVer = year.edition;
+
+    // The year's figures so far, with the opening balances of the year.
+    const int ledgerYearNow = ledgerYear(rec.ledger) != 0 ? ledgerYear(rec.ledger) : payYear;
+    OpeningBalances opening;
+    std::string problem;
+    if (!loadOpeningBalances(folder, rec.name, ledgerYearNow, opening, &problem)) {
+        r.messages.push_back(
+            corruptFileMessage(openingBalancesPath(folder, rec.name, ledgerYearNow).filename().string()));
+        complete = false;
+    }
+    const YearSoFar soFar = yearSoFarOf(rec.ledger, rec.profile.Weekly, opening);
+
+    PayPeriod& p = r.period;
+    p.clearResults();
+    p.CafeAmt = rec.profile.Cafe;
+    readAmounts(boxes, p);
+    r.profile = rec.profile;
+    const PayRecords records{r.profile,   year.federal, settings.state, settings.city, settings.nonCity,
+                             soFar.gross, defaultRate,  year.taxYear,   rec.w4,        soFar.socialSecurityTax};
+    const StateStep stateStep = [&](PayPeriod& period) {
+        const StateMethodInput in{r.profile, settings.state, rec.ledger, settings.state.SpouseWorks == 1};
+        const bool methodRounds = runStateMethods(in, input.louisianaPrior, period);
+        return StateStepResult{{settings.state.SDIUseBase == 1, settings.state.SUIUseBase == 1},
+                               settings.state.RoundState == 1 || methodRounds};
+    };
+    if (!calculatePay(records, input.ot2x, stateStep, p)) {
+        PayResult refusal = refused(PayRefusal::Computation, std::string(kNonNumeric));
+        refusal.messages.insert(refusal.messages.begin(), r.messages.begin(), r.messages.end());
+        return refusal;
+    }
+    showResults(p, r.profile, r);
+    // Boxes whose value is 0 are emptied after the calculation.
+    for (auto& box : boxes)
+        if (valueOf(box) == 0) box.clear();
+    r.sheet.txtAmount = boxes;
+    r.sheet.txtWeek = input.payDate;
+    r.sheet.opt1x = !input.ot2x;
+    if (!exemptionsInRange(r.profile)) {
+        r.messages.emplace_back(kExemptionsOutOfRange);
+        complete = false;
+    }
+    r.settings = settings;
+    r.files = savedFiles(folder, rec, r.profile, settings);
+    r.outcome = complete ? PayOutcome::Done : PayOutcome::Incomplete;
+    return r;
+}
+
+PayResult payEmployee(const std::filesystem::path& folder, const std::string& name, const PayInput& input,
+                      float defaultRate) {
+    if (std::string problem = fileNameProblem(name); !problem.empty())
+        return refused(PayRefusal::EmployeeName, notAnEmployeeNameMessage(name, problem));
+    std::array<std::string, 8> boxes = input.amounts;
+    if (std::string_view refusal = amountsRefusal(boxes); !refusal.empty())
+        return refused(PayRefusal::Amounts, std::string(refusal));
+    std::string message;
+    PayRefusal reason = PayRefusal::None;
+    const std::optional<PayYear> year = loadPayYear(folder, input.payDate, &message, &reason);
+    if (!year) return refused(reason, message);
+    EmployeeRecords rec;
+    if (auto bad = readEmployeeRecords(folder, name, rec))
+        return refused(PayRefusal::DamagedFile, corruptFileMessage(*bad));
+    return payEmployee(folder, rec, *year, input, defaultRate);
+}
+
+std::string messagesOnOneLine(const std::vector<std::string>& messages) {
+    std::string out;
+    for (const std::string& m : messages) {
+        if (!out.empty()) out += " ";
+        out += m;
+    }
+    // A message box's lines read as one line.
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    std::string squeezed;
+    for (char c : out)
+        if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
+    return squeezed;
+}
+
+}  // namespace qv

@@ -1,0 +1,123 @@
+// The pay service: one employee paid for one pay date. It takes the
+// employee's saved records and the period's amounts as values, works the
+// period out as the pay sheet's ADD does, and returns the results, the texts
+// the sheet shows, and the employee's files as the save after ADD writes
+// them - or the refusal with its message. It reads no window, shows no
+// message and writes no file: the pay sheet, the payroll run and the command
+// line decide what to show and what to write.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/employee/employee_records.h"
+#include "engine/federal/federal_tables.h"
+#include "engine/federal/tax_year.h"
+#include "engine/local/city_tables.h"
+#include "engine/local/non_city_table.h"
+#include "engine/paysheet/model.h"
+#include "engine/paysheet/pay_calculation.h"
+#include "engine/paysheet/pay_sheet_snapshot.h"
+#include "engine/state/state_settings.h"
+
+namespace qv {
+
+// The hourly rate of an employee who has none.
+inline constexpr float kDefaultHourRate = 7.5f;
+
+// What the user types for one period.
+struct PayInput {
+    std::array<std::string, 8> amounts{};  // the eight amount boxes, as typed
+    bool ot2x = false;                     // "(2X)" for the variable overtime
+    std::string payDate;                   // the pay date box, as typed
+    bool louisianaPrior = false;           // "Louisiana- Prior to July 1"
+};
+
+// How a calculation ended (as the pay sheet's CalcOutcome).
+enum class PayOutcome {
+    Refused,     // nothing computed; `messages` says why
+    Incomplete,  // computed, but a failure was met on the way: not to be posted or kept
+    Done,
+};
+
+// Why a calculation was refused, for callers that act on the reason.
+enum class PayRefusal {
+    None,
+    Amounts,          // an amount box is not a number or is too large
+    PayDate,          // the pay date is no date
+    TaxYear,          // no usable tax tables for the pay date's year
+    StateMethodYear,  // a built-in state method (2018 law) for a later year
+    EmployeeName,     // the name cannot be a file name
+    DamagedFile,      // a file of the employee cannot be read
+    EarlierYear,      // the ledger still holds an earlier year: close it first
+    Computation,      // the gross pay leaves the range of the currency type
+};
+
+// One file to write: its path and its whole new text.
+struct FileWrite {
+    std::filesystem::path path;
+    std::string bytes;
+};
+
+// A pay date's tax year and its federal tables, read once for any number of
+// employees. Never changed once loaded, so calculations may share it.
+struct PayYear {
+    std::string payDate;
+    TaxYear taxYear;
+    FederalTables federal;  // the allowance tables of the year (zeros when they failed)
+    std::string edition;    // what the sheet's `lbTaxVer` shows
+    // Shown at every calculation when the year's federal table file is
+    // missing or damaged; the period is then incomplete.
+    std::vector<std::string> federalMessages;
+};
+
+// The pay date's year; nothing, with the refusal's message and reason, when
+// the date is no date or the year has no usable tables.
+std::optional<PayYear> loadPayYear(const std::filesystem::path& folder, const std::string& payDate,
+                                   std::string* message, PayRefusal* reason = nullptr);
+
+// The settings as the pay sheet's calculation reads them: the employee's
+// saved state, city and non-resident settings opened as their dialogs open.
+struct PreparedSettings {
+    StateTaxSettings state;
+    CityTaxTables city;
+    NonCityTable nonCity;
+};
+PreparedSettings prepareSettings(const EmployeeRecords& records);
+
+struct PayResult {
+    PayOutcome outcome = PayOutcome::Refused;
+    PayRefusal refusal = PayRefusal::None;
+    // The messages the pay sheet shows, in order.
+    std::vector<std::string> messages;
+    // With PayRefusal::EarlierYear: the ledger's year, to be closed first.
+    int earlierLedgerYear = 0;
+
+    PayPeriod period;
+    // The profile as calculated (its fixed deductions rounded to cents) and
+    // the settings the calculation read.
+    EmployeeProfile profile;
+    PreparedSettings settings;
+    // The sheet as it shows the period, and its other labels.
+    PaySheetSnapshot sheet;
+    std::string lbOverT, lbTips, lbTaxVer;
+    // The employee's files as the save after ADD writes them, in its order.
+    std::vector<FileWrite> files;
+};
+
+// Pays the employee whose records are given (read from `folder`) for the
+// year's pay date. `defaultRate` is the rate of an employee without one.
+PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords& records, const PayYear& year,
+                      const PayInput& input, float defaultRate = kDefaultHourRate);
+
+// The same, reading the employee's files and the pay date's year first.
+PayResult payEmployee(const std::filesystem::path& folder, const std::string& name, const PayInput& input,
+                      float defaultRate = kDefaultHourRate);
+
+// The messages of a result as one line, as a grid shows them.
+std::string messagesOnOneLine(const std::vector<std::string>& messages);
+
+}  // namespace qv

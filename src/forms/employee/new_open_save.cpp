@@ -1,0 +1,311 @@
+#include "forms/employee/new_open_save.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "common/record_line.h"
+#include "engine/employee/profile_files.h"
+#include "engine/employee/w4_file.h"
+#include "engine/federal/federal_tables.h"
+#include "engine/leave/leave_balances.h"
+#include "engine/ledger/year_ledger.h"
+#include "engine/local/city_tables.h"
+#include "engine/local/non_city_table.h"
+#include "engine/state/state_settings.h"
+#include "forms/employee/profile_form.h"
+#include "forms/employee/save_employee_form.h"
+#include "forms/federal/federal_files.h"
+#include "forms/leave/leave_form.h"
+#include "forms/ledger/ledger_form.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_files.h"
+#include "forms/ledger/year_totals_form.h"
+#include "forms/local/city_files.h"
+#include "forms/local/city_form.h"
+#include "forms/local/non_city_files.h"
+#include "forms/local/non_city_form.h"
+#include "forms/overtime/overtime_form.h"
+#include "forms/paysheet/app.h"
+#include "forms/paysheet/calculate.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "forms/printing/check_form.h"
+#include "forms/state/state_files.h"
+#include "forms/state/state_form.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kUserExt = ".use";
+
+bool endsWithUse(const std::string& name) {
+    if (name.size() < kUserExt.size()) return false;
+    std::string tail = name.substr(name.size() - kUserExt.size());
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == kUserExt;
+}
+
+void showUserOnSheet(App& app) {
+    PaySheetForm& sheet = app.paySheetForm();
+    sheet.Caption = "  User:  " + app.UserFile;
+    sheet.lbUser = app.UserFile;
+    sheet.show();
+}
+
+// The other parts of an employee, reset, loaded and shown. The whole year
+// goes: the new employee's frequency may show rows the previous one's hid.
+void resetLedger(App& app) { app.ledgerGridForm().clearWholeYear(); }
+
+// A new employee starts from nothing: the overtime rows, the leave log, the
+// pay sheet, the ledger and the profile are reset, and their windows closed.
+void resetForNewUser(App& app) {
+    app.overtimeForm().ClearAll();
+    app.overtimeForm().unload();
+    app.leaveForm().clearVac();
+    app.leaveForm().unload();
+    Clear_All(app);
+    resetLedger(app);
+    closeLedgerWindows(app);
+    app.profileForm().ClearAll();
+    app.profileForm().unload();
+    // The sheet's deduction captions are the new employee's.
+    const EmployeeProfile& p = app.profile;
+    auto& captions = app.paySheetForm().lbTaxTag;
+    captions[5] = p.DedName5;
+    captions[6] = p.DedName6;
+    captions[7] = p.DedName7;
+    captions[8] = p.DedName8;
+    captions[9] = p.DedName9;
+    closeCheckWindow(app);
+    // The previous employee's non-resident table must not become the new one's.
+    app.nonCityForm().unload();
+    app.nonCity = DefaultNonCityTable();
+}
+void applyNewUserPresets(App& app) {
+    StateForm& state = app.stateForm();
+    state.ensureLoaded();
+    state.cmdDefault_Click();
+    state.unload();
+    CityForm& city = app.cityForm();
+    city.ensureLoaded();
+    city.cmdDefault_Click();
+    city.unload();
+}
+bool loadEmployeeFiles(App& app) {
+    if (!LoadProfile(app)) return false;
+    if (LoadFederalTables(app)) app.paySheetForm().lbTaxVer = app.federal.FedTableVer;
+    showPayDateEdition(app);
+    if (!LoadAnnual(app)) return false;
+    if (!LoadStateFile(app)) return false;
+    StateForm& state = app.stateForm();
+    state.ensureLoaded();
+    state.CheckFor();
+    if (!state.fillVari()) return false;
+    if (!OpenCityTables(app)) return false;
+    if (!OpenNonCityTable(app)) return false;
+    if (!app.leaveForm().GetVac()) return false;
+    app.overtimeForm().FillInOT();
+    return true;
+}
+
+// Reads `folder`/`name` + ext with `read` when the file exists. Returns the
+// file's name when it exists but cannot be read to its end, else nothing.
+template <class Read>
+std::optional<std::string> unreadable(const std::filesystem::path& folder, const std::string& name,
+                                      std::string_view ext, Read read) {
+    const std::string fileName = name + std::string(ext);
+    const std::filesystem::path path = folder / fileName;
+    if (!fileExists(path)) return std::nullopt;
+    auto content = readWholeFile(path);
+    if (!content) return fileName;
+    try {
+        read(*content, fileName);
+    } catch (const RecordReadError&) {
+        return fileName;
+    }
+    return std::nullopt;
+}
+
+// Reads every file of the employee `name` in `folder` without keeping
+// anything, so that an employee whose files cannot all be read is refused
+// before anything of the current employee changes. Returns the name of the
+// first file that exists but cannot be read.
+std::optional<std::string> firstUnreadableFile(const App& app, const std::filesystem::path& folder,
+                                               const std::string& name) {
+    ProfileFileSet set{app.profile, app.overtime, app.state};
+    if (auto f =
+            unreadable(folder, name, ".use", [&](std::string_view c, const std::string& n) { readUseFile(c, n, set); }))
+        return f;
+    if (auto f =
+            unreadable(folder, name, ".and", [&](std::string_view c, const std::string& n) { readAndFile(c, n, set); }))
+        return f;
+    if (auto f =
+            unreadable(folder, name, ".cfe", [&](std::string_view c, const std::string& n) { readCfeFile(c, n, set); }))
+        return f;
+    // The frequency just read picks the overtime and year files.
+    const bool weekly = set.profile.Weekly;
+    if (auto f = unreadable(folder, name, overtimeExt(weekly), [&](std::string_view c, const std::string& n) {
+            RecordReader in(c, n, overtimeRowsLayout(weekly));
+            readOvertimeRows(in, set.overtime, weekly);
+        }))
+        return f;
+    if (auto f = unreadable(folder, name, weekly ? ".yrw" : ".yrb", [&](std::string_view c, const std::string& n) {
+            YearLedger ledger = app.ledger;
+            readYearLedgerText(c, n, weekly, ledger);
+        }))
+        return f;
+    if (auto f = unreadable(folder, name, ".sta", [&](std::string_view c, const std::string& n) {
+            StateTaxSettings state = app.state;
+            readStateFileText(c, n, state, set.profile);
+        }))
+        return f;
+    if (auto f = unreadable(folder, name, ".cti", [&](std::string_view c, const std::string& n) {
+            CityTaxTables city = app.city;
+            readCityTables(c, n, city);
+        }))
+        return f;
+    if (auto f = unreadable(folder, name, ".nci",
+                            [&](std::string_view c, const std::string& n) { parseNonCityTable(c, n); }))
+        return f;
+    if (auto f =
+            unreadable(folder, name, kW4Ext, [&](std::string_view c, const std::string& n) { readW4FileText(c, n); }))
+        return f;
+    return unreadable(folder, name, ".hol", [&](std::string_view c, const std::string& n) { readLeaveFile(c, n); });
+}
+// The profile screen shows the opened profile (its K plan boxes among it) and
+// the pay sheet takes its deduction captions.
+void showProfileCaptions(App& app) {
+    ProfileForm& screen = app.profileForm();
+    screen.ensureLoaded();
+    screen.showProfile();
+    screen.showDeductionCaptions();
+}
+
+}  // namespace
+
+bool NewUser(App& app) {
+    platform::Ui& ui = app.ui();
+    if (ui.askYesNo(kSavePreviousUser, "Save")) {
+        app.saveEmployeeForm().showModal();
+        if (app.paySheetForm().programEnded) return false;
+    }
+    const std::string previous = app.UserFile;
+    const std::string name = ui.inputBox("Enter new user:", "File New");
+    // No name (the box cancelled) starts no new employee.
+    if (name.empty()) return false;
+    if (std::string problem = fileNameProblem(name); !problem.empty()) {
+        ui.message(notAnEmployeeNameMessage(name, problem));
+        return false;
+    }
+    app.UserFile = name;
+    app.saveEmployeeForm().txtSaveUser = name;
+    if (fileExists(app.userPath(kUserExt))) {
+        ui.message(employeeExistsMessage(name));
+        // The existing employee's files must not receive the current values.
+        app.UserFile = previous;
+        app.saveEmployeeForm().txtSaveUser = previous;
+        return false;
+    }
+    showUserOnSheet(app);
+    resetForNewUser(app);
+    applyNewUserPresets(app);
+    return Calcu_late(app) == CalcOutcome::Done;
+}
+
+bool OpenUser(App& app) {
+    app.saveEmployeeForm().showModal();
+    if (app.paySheetForm().programEnded) return false;
+    if (!OpenFile(app)) return false;
+    closeLedgerWindows(app);
+    return true;
+}
+
+bool OpenFile(App& app) {
+    auto chosen = app.ui().openFile("Open", "Saved Files (*.use)|*.use", app.folder());
+    // A cancelled choice leaves the current employee open and untouched:
+    // with the name emptied, the next calculation would write this
+    // employee's values into the default files.
+    if (!chosen) return false;
+    const std::string fileName = chosen->filename().string();
+    if (!endsWithUse(fileName)) {
+        app.ui().message(notAnEmployeeFileMessage(fileName));
+        return false;
+    }
+    const std::filesystem::path folder = chosen->has_parent_path() ? chosen->parent_path() : app.folder();
+    return openEmployee(app, folder, fileName.substr(0, fileName.size() - kUserExt.size()));
+}
+
+bool openEmployee(App& app, const std::filesystem::path& folder, const std::string& name) {
+    // The current employee stays open, untouched, unless the other one can be
+    // read whole: otherwise the next calculation would write this employee's
+    // values into the other one's files.
+    if (auto bad = firstUnreadableFile(app, folder, name)) {
+        app.ui().message(corruptFileMessage(*bad));
+        return false;
+    }
+    resetLedger(app);
+    app.setFolder(folder);
+    app.UserFile = name;
+    if (!loadEmployeeFiles(app)) return false;
+    showUserOnSheet(app);
+    app.saveEmployeeForm().txtSaveUser = app.UserFile;
+    showProfileCaptions(app);
+    Clear_All(app);
+    return true;
+}
+
+void SaveUser(App& app) { app.saveEmployeeForm().showModal(); }
+
+void ExitProgram(App& app) {
+    if (app.ui().askYesNo(kSaveUserSettings, "Save")) {
+        app.saveEmployeeForm().showModal();
+        if (app.paySheetForm().programEnded) return;
+    }
+    closeAllWindows(app);
+    PaySheetForm& sheet = app.paySheetForm();
+    sheet.programEnded = true;
+    sheet.hide();
+}
+
+namespace {
+// The leave window's boxes are the working copy of the log while it is
+// loaded: what was typed there is saved, "Save" pressed or not.
+bool saveLeave(App& app) {
+    LeaveForm& window = app.leaveForm();
+    return window.loaded ? window.SaveVac() : saveLeaveFile(app);
+}
+}  // namespace
+
+bool saveEmployeeFiles(App& app) {
+    if (!SaveOT(app)) return false;
+    if (!saveLeave(app)) return false;
+    if (!SaveStateFile(app)) return false;
+    if (!SaveCityTables(app)) return false;
+    if (!SaveNonCityTable(app)) return false;
+    return true;
+}
+void closeEmployeeWindows(App& app) {
+    closeLedgerWindows(app);
+    app.overtimeForm().unload();
+    app.leaveForm().unload();
+    app.stateForm().unload();
+    app.cityForm().unload();
+    app.nonCityForm().unload();
+}
+void closePromptCompanions(App& app) {
+    app.yearTotalsForm().unload();
+    app.profileForm().unload();
+    closeCheckWindow(app);
+}
+void closeCheckWindow(App& app) { app.checkForm().unload(); }
+void closeAllWindows(App& app) {
+    closeEmployeeWindows(app);
+    closePromptCompanions(app);
+    app.saveEmployeeForm().unload();
+}
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+#include "forms/employee/save_employee_form.h"
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_form.h"
+
+namespace qv {
+
+SaveEmployeeForm& App::saveEmployeeForm() {
+    SaveEmployeeForm& f = formIn(saveEmployeeForm_);
+    // Touching the prompt loads it, so its name box always holds the name.
+    f.ensureLoaded();
+    return f;
+}
+
+SaveEmployeeForm::SaveEmployeeForm(App& app) : Form(app) {}
+
+void SaveEmployeeForm::Form_Load() {
+    txtSaveUser = app().UserFile;
+    txtSaveUserSelected = false;
+}
+
+std::span<const Control> SaveEmployeeForm::controls() {
+    static constexpr Control kTable[] = {
+        control<&SaveEmployeeForm::txtSaveUser>("txtSaveUser").tip(kNameTip).selectsAll(),
+        command<&SaveEmployeeForm::cmdSaveUser_Click>("cmdSaveUser").caption("&Save"),
+        command<&SaveEmployeeForm::cmdEnd_Click>("cmdEnd").caption("&No"),
+        command<&SaveEmployeeForm::cmdQuit_Click>("cmdQuit").caption("&Quit"),
+    };
+    return kTable;
+}
+
+void SaveEmployeeForm::resetControls() {
+    resetToDesign(*this, app());
+    txtSaveUserSelected = false;
+}
+
+void SaveEmployeeForm::showModal() {
+    show();
+    if (modalUser)
+        modalUser(*this);
+    else
+        cmdEnd_Click();
+    // A prompt the user left open is closed with the modal loop.
+    if (loaded) unload();
+}
+
+bool SaveEmployeeForm::cmdSaveUser_Click() {
+    ensureLoaded();
+    // The name becomes every file's name: refuse it before anything is written.
+    if (std::string problem = fileNameProblem(txtSaveUser); !problem.empty()) {
+        app().ui().message(unusableSaveNameMessage(txtSaveUser, problem), "Save");
+        return false;
+    }
+    App& a = app();
+    a.UserFile = txtSaveUser;
+    std::string title = txtSaveUser;
+    if (!saveEmployeeFiles(a)) return false;
+
+    PaySheetForm& sheet = a.paySheetForm();
+    sheet.lbUser = a.UserFile;
+    // The default files have no name to show: the window keeps its title.
+    sheet.Caption = title.empty() ? std::string(PaySheetForm::kTitle) : title;
+    closeEmployeeWindows(a);
+    unload();
+    closePromptCompanions(a);
+    return true;
+}
+
+void SaveEmployeeForm::cmdEnd_Click() {
+    closeCheckWindow(app());
+    unload();
+}
+
+void SaveEmployeeForm::cmdQuit_Click() {
+    App& a = app();
+    unload();
+    closeAllWindows(a);
+    a.paySheetForm().programEnded = true;
+}
+
+}  // namespace qv

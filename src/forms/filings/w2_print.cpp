@@ -1,0 +1,208 @@
+#include "forms/filings/w2_print.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "common/format.h"
+
+namespace qv {
+
+namespace {
+
+// Tab columns of the layout, in average character widths of Arial 8: the
+// Letter page's printable width holds about 160 of them.
+constexpr int kLeft = 1;
+constexpr int kMiddle = 64;
+constexpr int kRight = 112;
+constexpr int kIndent = 4;
+constexpr int kWidth = 158;
+constexpr int kTitleAside = 78;
+
+using Cell = std::pair<int, std::string>;
+
+void row(platform::Printer& pr, std::initializer_list<Cell> cells) {
+    for (const Cell& c : cells)
+        if (!c.second.empty()) pr.printAt(c.first, c.second);
+    pr.endLine();
+}
+
+// A rule across the page: a dash is about three quarters of an average
+// character wide.
+void rule(platform::Printer& pr, char c = '-') {
+    pr.printAt(kLeft, std::string(static_cast<std::size_t>(kWidth * 4 / 3), c));
+    pr.endLine();
+}
+
+std::string caption(W2Box b) {
+    const W2BoxInfo& info = kW2Boxes[static_cast<std::size_t>(b)];
+    return std::string(info.number) + "   " + std::string(info.words);
+}
+
+std::string amountOf(const W2Amounts& a, W2Box b) { return w2Amount(a[static_cast<std::size_t>(b)]); }
+
+// Two boxes side by side in the middle and right columns, with whatever the
+// left column shows on the same two lines.
+void boxPair(platform::Printer& pr, const W2Amounts& a, W2Box middle, W2Box right, std::string leftCaption,
+             std::string leftValue) {
+    row(pr, {{kLeft, std::move(leftCaption)}, {kMiddle, "|  " + caption(middle)}, {kRight, "|  " + caption(right)}});
+    row(pr, {{kLeft + kIndent, std::move(leftValue)},
+             {kMiddle, "|"},
+             {kMiddle + kIndent, amountOf(a, middle)},
+             {kRight, "|"},
+             {kRight + kIndent, amountOf(a, right)}});
+}
+
+// The form's name in a larger type, what the page is for beside it.
+void titleLine(platform::Printer& pr, const char* form, const char* name, int year, std::string_view purpose) {
+    pr.setFontSize(10);
+    pr.printAt(kLeft, std::string("Form ") + form + "    " + name + "    " + std::to_string(year));
+    pr.setFontSize(8);
+    pr.printAt(kTitleAside, purpose);
+    pr.endLine();
+}
+
+// Boxes 15 to 20 across the page, each caption on two lines.
+void stateAndLocalRow(platform::Printer& pr, const W2Amounts& a, const std::string& state, const std::string& stateId,
+                      const std::string& locality) {
+    constexpr int c15 = kLeft, cId = 12, c16 = 42, c17 = 68, c18 = 92, c19 = 118, c20 = 140;
+    row(pr, {{c15, "15   State"},
+             {cId, "|  Employer's state ID number"},
+             {c16, "|  16   State wages,"},
+             {c17, "|  17   State income"},
+             {c18, "|  18   Local wages,"},
+             {c19, "|  19   Local income"},
+             {c20, "|  20   Locality"}});
+    row(pr, {{cId, "|"},
+             {c16, "|"},
+             {c16 + 8, "tips, etc."},
+             {c17, "|"},
+             {c17 + 8, "tax"},
+             {c18, "|"},
+             {c18 + 8, "tips, etc."},
+             {c19, "|"},
+             {c19 + 8, "tax"},
+             {c20, "|"},
+             {c20 + 8, "name"}});
+    row(pr, {{c15 + kIndent, state},
+             {cId, "|"},
+             {cId + kIndent, stateId},
+             {c16, "|"},
+             {c16 + kIndent, amountOf(a, W2Box::StateWages)},
+             {c17, "|"},
+             {c17 + kIndent, amountOf(a, W2Box::StateTax)},
+             {c18, "|"},
+             {c18 + kIndent, amountOf(a, W2Box::LocalWages)},
+             {c19, "|"},
+             {c19 + kIndent, amountOf(a, W2Box::LocalTax)},
+             {c20, "|"},
+             {c20 + kIndent, locality}});
+}
+
+void employeeCopy(platform::Printer& pr, const EmployerRecord& er, const W2Figures& f, int year, const char* copy) {
+    titleLine(pr, "W-2", "Wage and Tax Statement", year, copy);
+    rule(pr);
+    row(pr,
+        {{kLeft, "a   Employee's social security number"}, {kMiddle, "|  b   Employer identification number (EIN)"}});
+    row(pr, {{kLeft + kIndent, f.ssn}, {kMiddle, "|"}, {kMiddle + kIndent, formatEin(er.ein)}});
+    rule(pr);
+    const W2Amounts& a = f.amounts;
+    boxPair(pr, a, W2Box::Wages, W2Box::FederalTax, "c   Employer's name, address, and ZIP code", er.name);
+    boxPair(pr, a, W2Box::SsWages, W2Box::SsTax, "", er.address);
+    boxPair(pr, a, W2Box::MedicareWages, W2Box::MedicareTax, "", er.cityStateZip);
+    rule(pr);
+    row(pr, {{kLeft, "e   Employee's name"},
+             {kMiddle, "|  " + caption(W2Box::SsTips)},
+             {kRight, "|  12a   See instructions for box 12"}});
+    row(pr, {{kLeft + kIndent, f.name},
+             {kMiddle, "|"},
+             {kMiddle + kIndent, amountOf(a, W2Box::SsTips)},
+             {kRight, "|"},
+             {kRight + kIndent, f[W2Box::CodeD] != 0 ? "D    " + amountOf(a, W2Box::CodeD) : ""}});
+    row(pr, {{kLeft, "f   Employee's address and ZIP code"}, {kMiddle, "|  13   Retirement plan"}, {kRight, "|"}});
+    row(pr, {{kLeft + kIndent, f.address},
+             {kMiddle, "|"},
+             {kMiddle + kIndent, f[W2Box::CodeD] != 0 ? "[X]" : "[  ]"},
+             {kRight, "|"}});
+    row(pr, {{kLeft + kIndent, f.cityStateZip}, {kMiddle, "|"}, {kRight, "|"}});
+    rule(pr);
+    const bool state = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
+    stateAndLocalRow(pr, a, state ? er.state : "", state ? er.stateId : "", f.locality);
+    rule(pr);
+}
+
+void w3Page(platform::Printer& pr, const EmployerRecord& er, const W2Year& year) {
+    const W2Amounts a = w3Totals(year.employees);
+    titleLine(pr, "W-3", "Transmittal of Wage and Tax Statements", year.year,
+              "The totals of the W-2s, for the employer's records");
+    rule(pr);
+    row(pr, {{kLeft, "b   Kind of Payer: 941    Kind of Employer: None apply"},
+             {kMiddle, "|  " + caption(W2Box::Wages)},
+             {kRight, "|  " + caption(W2Box::FederalTax)}});
+    row(pr, {{kMiddle, "|"},
+             {kMiddle + kIndent, amountOf(a, W2Box::Wages)},
+             {kRight, "|"},
+             {kRight + kIndent, amountOf(a, W2Box::FederalTax)}});
+    boxPair(pr, a, W2Box::SsWages, W2Box::SsTax, "c   Total number of Forms W-2",
+            std::to_string(year.employees.size()));
+    boxPair(pr, a, W2Box::MedicareWages, W2Box::MedicareTax, "e   Employer identification number (EIN)",
+            formatEin(er.ein));
+    row(pr, {{kLeft, "f   Employer's name"},
+             {kMiddle, "|  " + caption(W2Box::SsTips)},
+             {kRight, "|  12a   Deferred compensation"}});
+    row(pr, {{kLeft + kIndent, er.name},
+             {kMiddle, "|"},
+             {kMiddle + kIndent, amountOf(a, W2Box::SsTips)},
+             {kRight, "|"},
+             {kRight + kIndent, amountOf(a, W2Box::CodeD)}});
+    row(pr, {{kLeft, "g   Employer's address and ZIP code"}, {kMiddle, "|"}, {kRight, "|"}});
+    row(pr, {{kLeft + kIndent, er.address}, {kMiddle, "|"}, {kRight, "|"}});
+    row(pr, {{kLeft + kIndent, er.cityStateZip}, {kMiddle, "|"}, {kRight, "|"}});
+    rule(pr);
+    stateAndLocalRow(pr, a, er.state, er.stateId, "");
+    rule(pr);
+    row(pr, {{kLeft, "Contact person: " + er.contact},
+             {kMiddle, "Telephone: " + er.phone},
+             {kRight, "E-mail: " + er.email}});
+    pr.endLine();
+    row(pr, {{kLeft, "Employees:"}});
+    for (const W2Figures& f : year.employees)
+        row(pr, {{kLeft + kIndent, f.name.empty() ? f.base : f.name},
+                 {kMiddle, "box 1  " + amountOf(f.amounts, W2Box::Wages)},
+                 {kRight, "box 2  " + amountOf(f.amounts, W2Box::FederalTax)}});
+}
+
+}  // namespace
+
+std::string w2Amount(std::int64_t cents) {
+    if (cents == 0) return {};
+    return formatNumber(Currency::fromUnits(cents * 100), kFmtAmount);
+}
+
+void printW2s(platform::Printer& pr, const EmployerRecord& employer, const W2Year& year) {
+    pr.setLandscape(false);
+    pr.setFontName("Arial");
+    static constexpr const char* kCopies[] = {
+        "Copy B -- To Be Filed With Employee's FEDERAL Tax Return",
+        "Copy C -- For EMPLOYEE'S RECORDS",
+        "Copy 2 -- To Be Filed With Employee's State, City, or Local Income Tax Return",
+    };
+    bool first = true;
+    for (const W2Figures& f : year.employees) {
+        if (!first) pr.newPage();
+        first = false;
+        for (std::size_t i = 0; i < std::size(kCopies); ++i) {
+            if (i > 0) {
+                pr.endLine();
+                pr.setFontSize(8);
+                rule(pr, '.');
+                pr.endLine();
+            }
+            employeeCopy(pr, employer, f, year.year, kCopies[i]);
+        }
+    }
+    if (!first) pr.newPage();
+    w3Page(pr, employer, year);
+    pr.endDocument();
+}
+
+}  // namespace qv

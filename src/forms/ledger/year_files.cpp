@@ -1,0 +1,109 @@
+#include "forms/ledger/year_files.h"
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "common/record_line.h"
+#include "engine/ledger/ledger_years.h"
+#include "forms/ledger/ledger_grid_form.h"
+#include "forms/ledger/year_close.h"
+#include "forms/ledger/year_totals_form.h"
+#include "forms/paysheet/app.h"
+#include "forms/state/state_files.h"
+
+namespace qv {
+
+std::string annualFileName(const App& app, bool weekly) {
+    if (app.ledgerShownYear != 0)
+        return closedYearPath(app.folder(), app.UserFile, weekly, app.ledgerShownYear).filename().string();
+    return openLedgerPath(app.folder(), app.UserFile, weekly).filename().string();
+}
+
+bool AnnualExists(const App& app, bool weekly) { return fileExists(app.pathOf(annualFileName(app, weekly))); }
+
+void AddAnnual(App& app) {
+    YearLedger& ledger = app.ledger;
+    if (!recomputeYearSums(ledger, app.profile.Weekly)) {
+        app.ui().message(kLedgerNonNumber);
+        return;
+    }
+    app.yearTotalsForm().showSums();
+}
+
+bool LoadAnnual(App& app) {
+    // The grid shows what is loaded; loading the grid runs this routine, so a
+    // first load goes through the grid's own load.
+    LedgerGridForm& grid = app.ledgerGridForm();
+    if (!grid.loaded) {
+        grid.ensureLoaded();
+        return grid.loadReadFile();
+    }
+    bool read = true;
+    AddAnnual(app);
+    const bool weekly = app.profile.Weekly;
+    if (AnnualExists(app, weekly)) {
+        const std::filesystem::path path = app.pathOf(annualFileName(app, weekly));
+        std::string damaged;
+        if (readLedgerFile(path, weekly, app.ledger, &damaged)) {
+            // The file's trailer brings every sum but SDI, SUI and cafeteria,
+            // which exist only in the rows. The totals window was filled from
+            // the rows held before the read; the stub and the check take the
+            // year's gross and net from it, so it must show what was read.
+            app.yearTotalsForm().showSums();
+        } else {
+            app.fileDamaged(path);
+            app.ui().message(corruptFileMessage(damaged));
+            read = false;
+        }
+    }
+    grid.showRecord();
+    return read;
+}
+
+bool readLedgerFile(const std::filesystem::path& path, bool weekly, YearLedger& ledger, std::string* damaged) {
+    if (!fileExists(path)) return true;
+    const std::string name = path.filename().string();
+    auto content = readWholeFile(path);
+    try {
+        if (!content) throw RecordReadError(name, "cannot be read");
+        YearLedger read = ledger;
+        readYearLedgerText(*content, name, weekly, read);
+        recomputeRowOnlySums(read);
+        ledger = std::move(read);
+    } catch (const RecordReadError&) {
+        if (damaged) *damaged = name;
+        return false;
+    }
+    return true;
+}
+
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, bool weekly, YearLedger& out,
+                        std::string* damaged) {
+    out = YearLedger{};
+    return readLedgerFile(openLedgerPath(folder, base, weekly), weekly, out, damaged);
+}
+
+std::string annualFileText(App& app) {
+    const bool weekly = app.profile.Weekly;
+    if (!app.ledgerGridForm().loaded) return yearLedgerFileText(app.ledger, weekly);
+    LedgerGridForm& grid = app.ledgerGridForm();
+    return yearLedgerFileText(app.ledger, weekly, [&grid](int slot, float LedgerRow::*field) -> const std::string& {
+        return grid.cell(field)[static_cast<std::size_t>(slot)];
+    });
+}
+
+bool SaveAnnual(App& app) {
+    // A closed year is never written again.
+    if (refuseClosedYearChange(app)) return false;
+    AddAnnual(app);
+    const bool weekly = app.profile.Weekly;
+    const std::string name = annualFileName(app, weekly);
+    const std::string text = annualFileText(app);
+    std::string error;
+    if (!app.saveFile(app.pathOf(name), text, &error)) {
+        app.ui().message(cannotWriteMessage(name, error));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qv

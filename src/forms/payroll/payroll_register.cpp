@@ -1,0 +1,171 @@
+#include "forms/payroll/payroll_register.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "common/csv.h"
+#include "common/format.h"
+#include "forms/printing/ledger_print.h"
+#include "forms/printing/print_heading.h"
+#include "platform/printer.h"
+#include "platform/spreadsheet.h"
+
+namespace qv {
+
+const std::array<std::string_view, kRegisterAmounts> kRegisterHeadings = {
+    "Gross",      "Federal", "Soc Sec",    "Medicare", "State", "City", "Muni Cr Union", "Bond",
+    "Union Dues", "Pension", "Health Ins", "K Plan",   "SDI",   "SUI",  "Cafeteria",     "Net"};
+
+namespace {
+
+// A shown amount ("1,234.56", "$12.00", ".00", or empty) to the cent.
+Currency shown(const std::string& text) {
+    if (text.empty()) return {};
+    auto v = convertNumber(text);
+    return v ? Currency::fromDouble(*v) : Currency{};
+}
+// A period figure to the cent as the ledger takes it ("#####.00").
+Currency toCents(float v) { return shown(formatNumber(v, kFmtLedger)); }
+
+}  // namespace
+
+RegisterLine registerLine(const std::string& employee, const PaySheetSnapshot& sheet) {
+    RegisterLine line;
+    line.employee = employee;
+    line.amounts[0] = toCents(sheet.GrossPay);
+    for (std::size_t k = 0; k < sheet.lbTaxDed.size(); ++k) line.amounts[1 + k] = shown(sheet.lbTaxDed[k]);
+    line.amounts[12] = shown(sheet.lbSDI);
+    line.amounts[13] = shown(sheet.lbSUI);
+    line.amounts[14] = shown(sheet.lbCafe);
+    line.amounts[15] = toCents(sheet.NetPay);
+    return line;
+}
+
+void totalRegister(PayrollRegister& reg) {
+    reg.totals = RegisterLine{"TOTALS", {}};
+    for (const RegisterLine& l : reg.lines)
+        for (std::size_t c = 0; c < kRegisterAmounts; ++c) {
+            // A total beyond the currency range is held at its end rather
+            // than wrapped; no payroll comes near it.
+            auto sum = Currency::checkedAdd(reg.totals.amounts[c], l.amounts[c]);
+            reg.totals.amounts[c] = sum ? *sum : Currency::fromDouble(Currency::kLargest);
+        }
+}
+
+std::string registerNumber(Currency v) {
+    // Cents always: 12 -> "12.00", -5 -> "-5.00".
+    const std::int64_t cents = v.units() / 100;
+    const std::int64_t whole = cents / 100;
+    const std::int64_t part = cents < 0 ? -(cents % 100) : cents % 100;
+    std::string out = (cents < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + ".";
+    if (part < 10) out += "0";
+    return out + std::to_string(part);
+}
+
+std::string registerText(const PayrollRegister& reg) {
+    std::size_t nameWidth = 8;
+    for (const auto& l : reg.lines) nameWidth = std::max(nameWidth, l.employee.size());
+    nameWidth += 2;
+    std::array<std::size_t, kRegisterAmounts> widths{};
+    for (std::size_t c = 0; c < kRegisterAmounts; ++c) {
+        widths[c] = std::max(kRegisterHeadings[c].size(), registerNumber(reg.totals.amounts[c]).size()) + 2;
+        for (const auto& l : reg.lines) widths[c] = std::max(widths[c], registerNumber(l.amounts[c]).size() + 2);
+    }
+    std::ostringstream out;
+    out << "Pay date: " << reg.payDate << "\n";
+    auto row = [&](std::string_view name, auto cell) {
+        std::string line(name);
+        line.resize(nameWidth, ' ');
+        for (std::size_t c = 0; c < kRegisterAmounts; ++c) {
+            std::string v = cell(c);
+            line += std::string(widths[c] - std::min(widths[c], v.size()), ' ') + v;
+        }
+        out << line << "\n";
+    };
+    row("Employee", [&](std::size_t c) { return std::string(kRegisterHeadings[c]); });
+    for (const auto& l : reg.lines) row(l.employee, [&](std::size_t c) { return registerNumber(l.amounts[c]); });
+    row(reg.totals.employee, [&](std::size_t c) { return registerNumber(reg.totals.amounts[c]); });
+    return out.str();
+}
+
+std::string registerCsv(const PayrollRegister& reg) {
+    std::string out = "Employee";
+    for (auto h : kRegisterHeadings) out += "," + csvField(h);
+    out += "\r\n";
+    auto line = [&](const RegisterLine& l) {
+        out += csvField(l.employee);
+        for (Currency v : l.amounts) out += "," + registerNumber(v);
+        out += "\r\n";
+    };
+    for (const auto& l : reg.lines) line(l);
+    line(reg.totals);
+    return out;
+}
+
+void writeRegisterWorkbook(platform::Spreadsheet& sheet, const PayrollRegister& reg,
+                           const std::filesystem::path& path) {
+    const int lastColumn = static_cast<int>(kRegisterAmounts) + 1;
+    if (!sheet.hasApplication()) sheet.createApplication();
+    sheet.addWorkbook(path);
+    sheet.setOrientation(platform::Orientation::Landscape);
+    sheet.setCellValue(1, 1, "Pay date");
+    sheet.setCellValue(1, 2, reg.payDate);
+    sheet.setCellValue(2, 1, "Employee");
+    for (std::size_t c = 0; c < kRegisterAmounts; ++c)
+        sheet.setCellValue(2, static_cast<int>(c) + 2, kRegisterHeadings[c]);
+    sheet.setFont(2, 1, lastColumn, true, {});
+    int r = 3;
+    auto line = [&](const RegisterLine& l) {
+        sheet.setCellValue(r, 1, l.employee);
+        for (std::size_t c = 0; c < kRegisterAmounts; ++c)
+            sheet.setCellValue(r, static_cast<int>(c) + 2, registerNumber(l.amounts[c]));
+        ++r;
+    };
+    for (const auto& l : reg.lines) line(l);
+    line(reg.totals);
+    sheet.setFont(r - 1, 1, lastColumn, true, {});
+    sheet.selectRow(3);
+    sheet.freezePanes();
+    sheet.autoFitColumns();
+    sheet.saveWorkbook();
+    sheet.release();
+}
+
+void printRegister(platform::Printer& pr, const PayrollRegister& reg, const PrintHeading& h,
+                   const std::string& runDate) {
+    // Seventeen amount columns need the paper across.
+    printLandscapeHeading(pr, h);
+    pr.print("Payroll Register");
+    pr.printAt(40, "Pay date: " + reg.payDate);
+    pr.printAt(145, runDate);
+    pr.endLine();
+    pr.endLine();
+    // The figures in a fixed-pitch font so they line up at the cent.
+    pr.setFontName("Courier New");
+    pr.setFontSize(6.5);
+    constexpr int kFirst = 16;
+    constexpr int kStep = 11;
+    auto line = [&](std::string_view name, auto cell) {
+        pr.printAt(1, std::string(name.substr(0, kFirst - 2)));
+        for (std::size_t c = 0; c < kRegisterAmounts; ++c) {
+            std::string v = cell(c).substr(0, kStep - 1);
+            v.insert(0, static_cast<std::size_t>(kStep - 1) - v.size(), ' ');
+            pr.printAt(kFirst + static_cast<int>(c) * kStep, v);
+        }
+        pr.endLine();
+    };
+    line("Employee", [&](std::size_t c) {
+        // "Muni Cr Union" and "Union Dues" shortened to the column.
+        return std::string(kRegisterHeadings[c]).substr(0, kStep - 1);
+    });
+    pr.printAt(1, std::string(kFirst + kStep * static_cast<int>(kRegisterAmounts), '-'));
+    pr.endLine();
+    for (const auto& l : reg.lines) line(l.employee, [&](std::size_t c) { return registerNumber(l.amounts[c]); });
+    pr.printAt(1, std::string(kFirst + kStep * static_cast<int>(kRegisterAmounts), '-'));
+    pr.endLine();
+    line("TOTALS", [&](std::size_t c) { return registerNumber(reg.totals.amounts[c]); });
+    pr.endLine();
+    pr.endDocument();
+}
+
+}  // namespace qv

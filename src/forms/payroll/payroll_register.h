@@ -1,0 +1,60 @@
+// The register of a payroll run: one line per employee with gross pay, every
+// tax and deduction and net pay, and a line of totals; as text, as CSV, as a
+// workbook and on paper.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/numbers.h"
+#include "engine/paysheet/pay_sheet_snapshot.h"
+
+namespace qv {
+
+struct PrintHeading;
+
+namespace platform {
+class Printer;
+class Spreadsheet;
+}  // namespace platform
+
+// The register's amount columns, left to right.
+inline constexpr std::size_t kRegisterAmounts = 16;
+extern const std::array<std::string_view, kRegisterAmounts> kRegisterHeadings;
+
+struct RegisterLine {
+    std::string employee;
+    std::array<Currency, kRegisterAmounts> amounts{};
+};
+
+struct PayrollRegister {
+    std::string payDate;
+    std::vector<RegisterLine> lines;
+    RegisterLine totals;
+};
+
+// A line from what the pay sheet showed after the calculation: gross and net
+// to the cent as the ledger takes them, the rest as shown.
+RegisterLine registerLine(const std::string& employee, const PaySheetSnapshot& sheet);
+// Adds the totals line of `lines`.
+void totalRegister(PayrollRegister& reg);
+
+// Plain numbers ("1234.5"), no thousands separator.
+std::string registerNumber(Currency v);
+
+// Columns of text for the terminal.
+std::string registerText(const PayrollRegister& reg);
+// A header line, one line per employee and the totals line, CR LF ended.
+std::string registerCsv(const PayrollRegister& reg);
+// The workbook: the heading row in bold, then the lines and the totals.
+// Throws SpreadsheetError as the spreadsheet does.
+void writeRegisterWorkbook(platform::Spreadsheet& sheet, const PayrollRegister& reg, const std::filesystem::path& path);
+// On paper, landscape: the print heading, the pay date and the day it was
+// printed, the lines and the totals. Ends the document.
+void printRegister(platform::Printer& printer, const PayrollRegister& reg, const PrintHeading& heading,
+                   const std::string& runDate);
+
+}  // namespace qv

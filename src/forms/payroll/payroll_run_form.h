@@ -1,0 +1,160 @@
+// "Payroll Run": every employee of the working folder paid in one run. One
+// row per employee with the pay sheet's eight amount boxes, the (2X) option
+// and the ledger row the period goes into; Calculate runs the pay sheet's
+// Open and ADD for each included employee, Post puts every period into its
+// ledger as one step, and the checks, stubs and register print as one job
+// each.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/file_batch.h"
+#include "engine/payroll/payroll_pay.h"
+#include "engine/paysheet/model.h"
+#include "engine/paysheet/pay_sheet_snapshot.h"
+#include "forms/payroll/payroll_register.h"
+#include "forms/paysheet/controls.h"
+#include "forms/paysheet/form.h"
+
+namespace qv {
+
+namespace platform {
+class Printer;
+}
+
+// One employee's row of the run.
+struct PayrollRow {
+    std::string name;
+    bool weekly = true;
+    int ckInclude = 1;
+    std::array<std::string, 8> txtAmount{};
+    bool opt2x = false;
+    std::string txtRow;  // the ledger row, 1 to 53 (27 bi-weekly)
+
+    // Set by Calculate.
+    bool calculated = false;
+    std::string lbMessage;  // why the calculation stopped; empty when whole
+    PaySheetSnapshot sheet;
+    PayPeriod period;
+    RegisterLine line;
+    std::filesystem::path ledgerPath;
+    std::optional<std::string> ledgerBefore;  // the file as Calculate found it
+    std::string ledgerAfter;                  // the file with the period posted
+    std::string heldDate;                     // what the chosen row held before
+
+    bool stopped() const { return ckInclude != 0 && !lbMessage.empty(); }
+};
+
+class PayrollRunForm : public Form {
+public:
+    explicit PayrollRunForm(App& app) : Form(app) {}
+
+    static constexpr std::string_view kCaption = "Payroll Run";
+    static constexpr std::string_view kDateLabel = "PAY DATE:";
+    static constexpr std::string_view kIncludeHeading = "Pay";
+    static constexpr std::string_view kEmployeeHeading = "Employee";
+    static constexpr std::string_view kFrequencyHeading = "Frequency";
+    static constexpr std::string_view kRowHeading = "Ledger Row";
+    static constexpr std::string_view kMessageHeading = "Message";
+
+    static std::span<const Control> controls();
+
+    std::string Caption{kCaption};
+    std::string txtDate;  // the run's pay date
+    std::vector<PayrollRow> rows;
+    std::string lbStatus;
+    // The register of the last Calculate; empty lines before.
+    PayrollRegister reg;
+
+    // Edits of the grid. Any change after Calculate asks for a new one
+    // before Post or a print.
+    void setAmount(std::size_t row, std::size_t box, const std::string& text);
+    void setInclude(std::size_t row, bool include);
+    void setOt2x(std::size_t row, bool ot2x);
+    void setLedgerRow(std::size_t row, const std::string& text);
+    void txtDate_Change(const std::string& text);
+    // The amount boxes' key filter, as on the pay sheet: returns the key
+    // that reaches the box, 0 when discarded.
+    static char txtAmount_KeyPress(char key);
+    // A click in the pay date box: the date picker.
+    void txtDate_Click();
+
+    // "Fill From Saved": each employee's saved pay period of the run's date.
+    void cmdFillSaved_Click();
+    // "Import Hours": a time-clock CSV chosen in the file dialog.
+    void cmdImportHours_Click();
+    // The import with the file chosen. False (nothing filled) when refused.
+    bool importHours(const std::filesystem::path& file);
+    void cmdCalculate_Click();
+    // False when nothing was posted.
+    bool cmdPost_Click();
+    void cmdPrintChecks_Click();
+    void cmdPrintStubs_Click();
+    void cmdPrintRegister_Click();
+    // "Export": the register as "Payroll DATE.xlsx" and ".csv" in the folder.
+    void cmdExport_Click();
+    void cmdClose_Click();
+
+    // The steps behind the buttons, without the printer choice, for the
+    // command line. False when nothing was printed or written.
+    bool calculate();
+    bool printChecks(platform::Printer& printer);
+    bool printStubs(platform::Printer& printer);
+    bool printRegisterOn(platform::Printer& printer);
+    bool exportCsv(const std::filesystem::path& file);
+    bool exportWorkbook(const std::filesystem::path& file);
+    // True when a Calculate stands for what the grid shows.
+    bool calculatedUpToDate() const { return calculated_ && calculatedDate_ == txtDate; }
+    // Rows included and calculated whole.
+    std::size_t includedCount() const;
+    std::size_t stoppedCount() const;
+    // Reads the employees of the folder again, with their ledgers' first
+    // empty rows.
+    void loadEmployees();
+    // Leaves in only the named employees (the command line's --employees);
+    // returns the names that are not employees of the folder.
+    std::vector<std::string> includeOnly(const std::vector<std::string>& names);
+    // Called as each step of Post's write ends (tests stop a run there).
+    std::function<void(BatchStep)> onPostStep;
+    // Post with the answer to "replace rows that hold a period?" given.
+    bool post(bool askBeforeReplacing);
+    // Where nobody can be asked (the command line's --close-year): the
+    // ledgers that still hold an earlier year than the run's pay date are
+    // closed without asking; false refuses the run instead.
+    bool closeEarlierYears = false;
+
+protected:
+    void Form_Load() override;
+    void resetControls() override;
+
+private:
+    void changed();
+    // One employee's result into its row; the files its save changes are written.
+    void takeResult(PayrollRow& row, PayrollPay&& paid);
+    // Before Calculate: the included employees whose ledger still holds a
+    // year before the pay date have that year closed, after one question
+    // for them all. False when the run must not calculate; the rows say why.
+    bool closeEarlierYearsFirst();
+    std::size_t yearsClosed_ = 0;
+    // Makes the row's employee the current one with its calculated sheet,
+    // as the pay sheet holds it after ADD.
+    bool bringBack(const PayrollRow& row);
+    bool printEach(platform::Printer& printer, bool checks);
+    bool readyToUse();
+    bool calculated_ = false;
+    // The date typed into the box reaches the form without an event of its own.
+    std::string calculatedDate_;
+};
+
+// Finishes or undoes a run that a crash interrupted while posting, and says
+// which. Called when the program starts in a folder and before a run.
+void finishInterruptedRun(App& app);
+
+}  // namespace qv
