@@ -19,14 +19,15 @@ std::size_t columnIndex(float LedgerRow::*field) {
 
 // The ledger as the window leaves it: the cells into the record, the sums
 // recomputed and the file's text from the cells.
-bool finish(const LedgerCells& cells, bool weekly, YearLedger& ledger, std::string* fileText) {
+bool finish(LedgerCells& cells, bool weekly, YearLedger& ledger, std::string* fileText, LedgerCells* cellsOut) {
     ledgerCellsIntoRecord(cells, weekly, ledger);
-    if (!recomputeYearSums(ledger, weekly)) return false;
-    if (fileText)
+    const bool summed = recomputeYearSums(ledger, weekly);
+    if (summed && fileText)
         *fileText = yearLedgerFileText(
             ledger, weekly,
             [&cells](int slot, float LedgerRow::*field) -> const std::string& { return cells.cell(slot, field); });
-    return true;
+    if (cellsOut) *cellsOut = std::move(cells);
+    return summed;
 }
 
 }  // namespace
@@ -97,7 +98,13 @@ void ledgerCellsIntoRecord(const LedgerCells& cells, bool weekly, YearLedger& le
     }
 }
 
-bool postPeriod(YearLedger& ledger, bool weekly, int slot, const PaySheetSnapshot& sheet, std::string* fileText) {
+bool openedLedger(YearLedger& ledger, bool weekly, LedgerCells* cells) {
+    LedgerCells shown = ledgerCellsOf(ledger, weekly);
+    return finish(shown, weekly, ledger, nullptr, cells);
+}
+
+bool postPeriod(YearLedger& ledger, bool weekly, int slot, const PaySheetSnapshot& sheet, std::string* fileText,
+                LedgerCells* cellsOut) {
     if (slot < 0 || slot >= activeSlots(weekly)) return false;
     LedgerCells cells = ledgerCellsOf(ledger, weekly);
     const auto s = static_cast<std::size_t>(slot);
@@ -112,10 +119,10 @@ bool postPeriod(YearLedger& ledger, bool weekly, int slot, const PaySheetSnapsho
     row.YrSdi = shownLedgerAmount(sheet.lbSDI);
     row.YrSui = shownLedgerAmount(sheet.lbSUI);
     row.YrCafe = shownLedgerAmount(sheet.lbCafe);
-    return finish(cells, weekly, ledger, fileText);
+    return finish(cells, weekly, ledger, fileText, cellsOut);
 }
 
-bool deleteLedgerRow(YearLedger& ledger, bool weekly, int slot, std::string* fileText) {
+bool deleteLedgerRow(YearLedger& ledger, bool weekly, int slot, std::string* fileText, LedgerCells* cellsOut) {
     if (slot < 0 || slot >= activeSlots(weekly)) return false;
     LedgerCells cells = ledgerCellsOf(ledger, weekly);
     const auto s = static_cast<std::size_t>(slot);
@@ -125,7 +132,28 @@ bool deleteLedgerRow(YearLedger& ledger, bool weekly, int slot, std::string* fil
     row.YrSdi = 0;
     row.YrSui = 0;
     row.YrCafe = 0;
-    return finish(cells, weekly, ledger, fileText);
+    return finish(cells, weekly, ledger, fileText, cellsOut);
+}
+
+bool clearLedgerRows(YearLedger& ledger, bool weekly, std::string* fileText, LedgerCells* cellsOut) {
+    LedgerCells cells = ledgerCellsOf(ledger, weekly);
+    for (int i = 0; i < activeSlots(weekly); ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        cells.date[s].clear();
+        for (auto f : kLedgerCellColumns) cells.cell(i, f) = "0";
+        // Rows past the active ones have no cells the copy below reaches.
+        ledger.rows[s] = LedgerRow{};
+    }
+    ledger.TotSdi = 0;
+    ledger.TotSui = 0;
+    ledger.TotCafe = 0;
+    ledger.TotTips = Currency();
+    for (LedgerRow& row : ledger.rows) {
+        row.YrSdi = 0;
+        row.YrSui = 0;
+        row.YrCafe = 0;
+    }
+    return finish(cells, weekly, ledger, fileText, cellsOut);
 }
 
 }  // namespace qv
