@@ -64,9 +64,11 @@ const std::array<GridColumn, 16> kGrid = {{
     {"YrGross", "Gross", &LedgerRow::YrGross},
 }};
 
-// The ledger as the command shows it: the grid's texts, the year's sums with
-// the opening balances, and the deduction names over their columns.
-struct ShownLedger {
+// The ledger as the ledger screen shows it: the grid's texts, the year's sums
+// with the opening balances, and the deduction names over their columns.
+// Unlike the printed ledger (cli/ledger_record.h), a damaged open ledger file
+// is told and the ledger held in memory shown, as the screen does.
+struct LedgerOnScreen {
     bool weekly = true;
     int closedYear = 0;  // the closed year shown read only; 0 for the open ledger
     YearLedger ledger;
@@ -76,7 +78,7 @@ struct ShownLedger {
     std::string fileText;  // what saving the open ledger writes
 };
 
-const std::string& cellText(const ShownLedger& l, const GridColumn& c, int slot) {
+const std::string& cellText(const LedgerOnScreen& l, const GridColumn& c, int slot) {
     if (!c.cells) return l.cells.date[static_cast<std::size_t>(slot)];
     return l.cells.cell(slot, c.cells);
 }
@@ -96,7 +98,7 @@ std::vector<std::pair<const char*, std::string>> totalBoxes(const YearLedger& t)
     };
 }
 
-void printJson(const ShownLedger& l) {
+void printJson(const LedgerOnScreen& l) {
     nlohmann::ordered_json out;
     out["rows"] = nlohmann::ordered_json::array();
     const int n = activeSlots(l.weekly);
@@ -111,7 +113,7 @@ void printJson(const ShownLedger& l) {
     std::cout << jsonText(std::move(out)) << "\n";
 }
 
-void printText(const ShownLedger& l) {
+void printText(const LedgerOnScreen& l) {
     const auto boxes = totalBoxes(l.totals);
     constexpr int kWidth = 11;
     std::ostringstream line;
@@ -162,7 +164,7 @@ int openYearOf(Session& s, const YearLedger& ledger) {
 
 // The year's sums as the totals window shows them: with the year's opening
 // balances (none when their file is damaged).
-void showTotals(Session& s, ShownLedger& l, const YearLedger& sums) {
+void showTotals(Session& s, LedgerOnScreen& l, const YearLedger& sums) {
     const int year = l.closedYear != 0 ? l.closedYear : openYearOf(s, l.ledger);
     OpeningBalances opening;
     loadOpeningBalances(s.app->folder(), s.app->UserFile, year, opening, nullptr);
@@ -170,7 +172,7 @@ void showTotals(Session& s, ShownLedger& l, const YearLedger& sums) {
 }
 
 // The grid's cells into the record again and the sums recomputed.
-bool openedLedgerFromCells(ShownLedger& l) {
+bool openedLedgerFromCells(LedgerOnScreen& l) {
     ledgerCellsIntoRecord(l.cells, l.weekly, l.ledger);
     return recomputeYearSums(l.ledger, l.weekly);
 }
@@ -178,7 +180,7 @@ bool openedLedgerFromCells(ShownLedger& l) {
 // The ledger of the year asked for (the open one without --year). False when
 // the employee has no ledger of that year or its closed file is damaged
 // (told).
-bool readShownLedger(Session& s, const std::optional<int>& year, ShownLedger& out) {
+bool readShownLedger(Session& s, const std::optional<int>& year, LedgerOnScreen& out) {
     App& app = *s.app;
     const EmployeeProfile& p = app.profile;
     out.weekly = p.Weekly;
@@ -209,7 +211,7 @@ bool readShownLedger(Session& s, const std::optional<int>& year, ShownLedger& ou
 
 // Closing the ledger with Yes: the grid into the record, the sums again and
 // the file written. False when it could not be written (told).
-bool saveShownLedger(Session& s, ShownLedger& l) {
+bool saveShownLedger(Session& s, LedgerOnScreen& l) {
     App& app = *s.app;
     if (!s.ui.askYesNo(kSaveYtd, "Save?")) return true;
     // The grid is copied and summed once on closing and once more on saving.
@@ -236,7 +238,7 @@ int run(Session& s) {
             return kUsage;
         }
     }
-    ShownLedger shown;
+    LedgerOnScreen shown;
     if (!readShownLedger(s, o.year, shown)) {
         reportMessages(s.ui);
         return kFailed;

@@ -1,8 +1,5 @@
 #include "cli/ledger_year.h"
 
-#include "forms/ledger/ledger_form.h"
-#include "forms/ledger/year_close.h"
-
 namespace qv::cli {
 
 void addLedgerYearOption(CLI::App& sub, std::optional<int>& year) {
@@ -12,15 +9,6 @@ void addLedgerYearOption(CLI::App& sub, std::optional<int>& year) {
 std::string ledgerYearProblem(const std::optional<int>& year) {
     if (year && (*year < 1900 || *year > 9999)) return "--year must be a year from 1900 to 9999.";
     return {};
-}
-
-bool openLedgerForCommand(Session& session, const std::optional<int>& year) {
-    App& app = *session.app;
-    if (!year) {
-        openYearLedger(app);
-        return true;
-    }
-    return openLedgerOfYear(app, *year);
 }
 
 }  // namespace qv::cli

@@ -15,8 +15,5 @@ namespace qv::cli {
 void addLedgerYearOption(CLI::App& sub, std::optional<int>& year);
 // A usage message for a year no ledger can have, or empty.
 std::string ledgerYearProblem(const std::optional<int>& year);
-// Opens the ledger window on the year asked for (the open ledger without
-// --year). False when the employee has no ledger of that year (told).
-bool openLedgerForCommand(Session& session, const std::optional<int>& year);
 
 }  // namespace qv::cli
