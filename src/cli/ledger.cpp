@@ -1,6 +1,6 @@
 // quorvane-cli ledger: the current employee's year ledger - its rows and
 // totals, with an optional row deletion or clearing saved as "&Close" with
-// Yes saves it. Also the posting behind `calc --post`.
+// Yes saves it.
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -19,8 +19,6 @@
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
 #include "engine/ledger/year_ledger.h"
-#include "forms/ledger/ledger_form.h"
-#include "forms/ledger/ledger_grid_form.h"
 #include "forms/ledger/year_files.h"
 #include "forms/paysheet/app.h"
 
@@ -291,23 +289,4 @@ Registrar registrar{Command{
 }};
 
 }  // namespace
-
-std::string postPeriodProblem(bool weekly, int period) {
-    const int n = activeSlots(weekly);
-    if (period >= 1 && period <= n) return {};
-    return "the period must be from 1 to " + std::to_string(n) + (weekly ? "." : " for a bi-weekly employee.");
-}
-
-int postPeriodFromCli(Session& session, int period) {
-    App& app = *session.app;
-    if (std::string problem = postPeriodProblem(app.profile.Weekly, period); !problem.empty()) {
-        reportError("calc", "--post: " + problem);
-        return kUsage;
-    }
-    openYearLedger(app);
-    app.ledgerGridForm().PasteMe(period - 1);
-    session.ui.answerYes();
-    return closeLedger(app) ? kOk : kFailed;
-}
-
 }  // namespace qv::cli
