@@ -73,34 +73,6 @@ bool exemptionsInRange(const EmployeeProfile& e) {
     return fed && allowanceEntry(e.StateExemptions);
 }
 
-void showResults(const PayPeriod& p, const EmployeeProfile& e, PayResult& r) {
-    PaySheetSnapshot& sheet = r.sheet;
-    if (p.TaxableWages != 0) sheet.lbGross = formatNumber(p.GrossPay, kFmtDollar);
-    sheet.lbTaxDed[0] = formatNumber(p.FedTax, kFmtAmount);
-    sheet.lbTaxDed[1] = formatNumber(p.SocSec, kFmtAmount);
-    sheet.lbTaxDed[2] = formatNumber(p.Medicare, kFmtAmount);
-    sheet.lbTaxDed[3] = p.StateTax.format(kFmtAmount);
-    sheet.lbTaxDed[4] = p.LocalTax.format(kFmtAmount);
-    sheet.lbTaxDed[5] = formatNumber(e.CrUnion, kFmtAmount);
-    sheet.lbTaxDed[6] = formatNumber(e.Bond, kFmtAmount);
-    sheet.lbTaxDed[7] = formatNumber(e.Dues, kFmtAmount);
-    sheet.lbTaxDed[8] = formatNumber(p.PensionAmt, kFmtAmount);
-    sheet.lbTaxDed[9] = formatNumber(e.HealthIns, kFmtAmount);
-    sheet.lbTaxDed[10] = formatNumber(p.KPlanAmt, kFmtAmount);
-    sheet.lbSDI = formatNumber(p.SdiAmt, kFmtAmount);
-    sheet.lbSUI = formatNumber(p.SuiAmt, kFmtAmount);
-    sheet.lbCafe = formatNumber(p.CafeAmt, kFmtAmount);
-    sheet.lbTaxes = p.TaxDeduct.format(kFmtDollar);
-    sheet.lbDeduct = p.TotDeduct.format(kFmtDollar);
-    sheet.lbNet = formatNumber(p.NetPay, kFmtDollar);
-    r.lbOverT = formatNumber(p.TotalOt, kFmtDollar);
-    r.lbTips = formatNumber(p.TotalTips, kFmtDollar);
-    sheet.TotalOt = p.TotalOt;
-    sheet.TotalTips = p.TotalTips;
-    sheet.GrossPay = p.GrossPay;
-    sheet.NetPay = p.NetPay;
-}
-
 // The files the save after ADD writes, in its order: the profile files and
 // overtime rows (and the Form W-4), the leave log, the state, city and
 // non-resident settings.
@@ -224,13 +196,12 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
         refusal.messages.insert(refusal.messages.begin(), r.messages.begin(), r.messages.end());
         return refusal;
     }
-    showResults(p, r.profile, r);
     // Boxes whose value is 0 are emptied after the calculation.
     for (auto& box : boxes)
         if (valueOf(box) == 0) box.clear();
-    r.sheet.txtAmount = boxes;
-    r.sheet.txtWeek = input.payDate;
-    r.sheet.opt1x = !input.ot2x;
+    r.sheet = sheetOfPeriod(p, r.profile, boxes, input.payDate, !input.ot2x);
+    r.lbOverT = formatNumber(p.TotalOt, kFmtDollar);
+    r.lbTips = formatNumber(p.TotalTips, kFmtDollar);
     if (!exemptionsInRange(r.profile)) {
         r.messages.emplace_back(kExemptionsOutOfRange);
         complete = false;

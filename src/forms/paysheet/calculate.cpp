@@ -11,6 +11,7 @@
 #include "engine/federal/federal_tables.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/paysheet/pay_calculation.h"
+#include "engine/paysheet/pay_sheet_snapshot.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/federal/federal_files.h"
 #include "forms/ledger/year_close.h"
@@ -133,26 +134,17 @@ StateStepResult stateStep(App& app) {
 
 void showResults(App& app) {
     const PayPeriod& p = app.period;
-    const EmployeeProfile& e = app.profile;
     PaySheetForm& sheet = app.paySheetForm();
-    if (p.TaxableWages != 0) sheet.lbGross = formatNumber(p.GrossPay, kFmtDollar);
-    sheet.lbTaxDed[0] = formatNumber(p.FedTax, kFmtAmount);
-    sheet.lbTaxDed[1] = formatNumber(p.SocSec, kFmtAmount);
-    sheet.lbTaxDed[2] = formatNumber(p.Medicare, kFmtAmount);
-    sheet.lbTaxDed[3] = p.StateTax.format(kFmtAmount);
-    sheet.lbTaxDed[4] = p.LocalTax.format(kFmtAmount);
-    sheet.lbTaxDed[5] = formatNumber(e.CrUnion, kFmtAmount);
-    sheet.lbTaxDed[6] = formatNumber(e.Bond, kFmtAmount);
-    sheet.lbTaxDed[7] = formatNumber(e.Dues, kFmtAmount);
-    sheet.lbTaxDed[8] = formatNumber(p.PensionAmt, kFmtAmount);
-    sheet.lbTaxDed[9] = formatNumber(e.HealthIns, kFmtAmount);
-    sheet.lbTaxDed[10] = formatNumber(p.KPlanAmt, kFmtAmount);
-    sheet.lbSDI = formatNumber(p.SdiAmt, kFmtAmount);
-    sheet.lbSUI = formatNumber(p.SuiAmt, kFmtAmount);
-    sheet.lbCafe = formatNumber(p.CafeAmt, kFmtAmount);
-    sheet.lbTaxes = p.TaxDeduct.format(kFmtDollar);
-    sheet.lbDeduct = p.TotDeduct.format(kFmtDollar);
-    sheet.lbNet = formatNumber(p.NetPay, kFmtDollar);
+    const PaySheetSnapshot shown = sheetOfPeriod(p, app.profile, sheet.txtAmount, sheet.txtWeek, sheet.opt1x);
+    // A period without taxable wages leaves the gross line as it stands.
+    if (p.TaxableWages != 0) sheet.lbGross = shown.lbGross;
+    sheet.lbTaxDed = shown.lbTaxDed;
+    sheet.lbSDI = shown.lbSDI;
+    sheet.lbSUI = shown.lbSUI;
+    sheet.lbCafe = shown.lbCafe;
+    sheet.lbTaxes = shown.lbTaxes;
+    sheet.lbDeduct = shown.lbDeduct;
+    sheet.lbNet = shown.lbNet;
     sheet.lbOverT = formatNumber(p.TotalOt, kFmtDollar);
     sheet.lbTips = formatNumber(p.TotalTips, kFmtDollar);
 }
