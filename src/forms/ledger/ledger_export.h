@@ -21,10 +21,11 @@ class Spreadsheet;
 // takes each cell as it is shown.
 struct LedgerSheetText {
     // Per slot: the date, then the amounts in the workbook's column order
-    // (federal ... K plan, tips, OT, net, gross).
-    std::array<std::array<std::string, 16>, kLedgerSlots> rows{};
+    // (federal ... K plan, tips, OT, net, gross). The strings start empty
+    // without an initializer; clang 14 crashes value-initializing so many.
+    std::array<std::array<std::string, 16>, kLedgerSlots> rows;
     // The year's sums (with the opening balances) in the same order.
-    std::array<std::string, 15> sums{};
+    std::array<std::string, 15> sums;
     std::string sdi, sui, cafe, tips;
     // The first column of the opening balances' row (see openingRowCaption).
     std::string openingCaption;
