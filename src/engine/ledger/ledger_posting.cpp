@@ -138,12 +138,16 @@ bool deleteLedgerRow(YearLedger& ledger, bool weekly, int slot, std::string* fil
 bool clearLedgerRows(YearLedger& ledger, bool weekly, std::string* fileText, LedgerCells* cellsOut) {
     LedgerCells cells = ledgerCellsOf(ledger, weekly);
     for (int i = 0; i < activeSlots(weekly); ++i) {
-        const auto s = static_cast<std::size_t>(i);
-        cells.date[s].clear();
+        cells.date[static_cast<std::size_t>(i)].clear();
         for (auto f : kLedgerCellColumns) cells.cell(i, f) = "0";
-        // Rows past the active ones have no cells the copy below reaches.
-        ledger.rows[s] = LedgerRow{};
     }
+    clearLedgerRecord(ledger, activeSlots(weekly));
+    return finish(cells, weekly, ledger, fileText, cellsOut);
+}
+
+void clearLedgerRecord(YearLedger& ledger, int rows) {
+    // Rows past the active ones have no cells a copy from the grid reaches.
+    for (int i = 0; i < rows && i < kLedgerSlots; ++i) ledger.rows[static_cast<std::size_t>(i)] = LedgerRow{};
     ledger.TotSdi = 0;
     ledger.TotSui = 0;
     ledger.TotCafe = 0;
@@ -153,7 +157,6 @@ bool clearLedgerRows(YearLedger& ledger, bool weekly, std::string* fileText, Led
         row.YrSui = 0;
         row.YrCafe = 0;
     }
-    return finish(cells, weekly, ledger, fileText, cellsOut);
 }
 
 }  // namespace qv

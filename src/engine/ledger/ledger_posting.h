@@ -64,5 +64,9 @@ bool deleteLedgerRow(YearLedger& ledger, bool weekly, int slot, std::string* fil
 // The same for clearing the year: every active row emptied, and the SDI, SUI
 // and cafeteria amounts of all 53 slots.
 bool clearLedgerRows(YearLedger& ledger, bool weekly, std::string* fileText, LedgerCells* cells = nullptr);
+// What clearing the year does to the record beyond its rows' cells: the
+// first `rows` slots emptied, and the SDI, SUI and cafeteria amounts, which
+// have no cell, zeroed in every slot with their sums and the tips' sum.
+void clearLedgerRecord(YearLedger& ledger, int rows);
 
 }  // namespace qv

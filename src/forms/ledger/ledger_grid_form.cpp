@@ -189,23 +189,12 @@ void LedgerGridForm::clearWholeYear() { clearRows(kLedgerSlots); }
 
 void LedgerGridForm::clearRows(int n) {
     ensureLoaded();
-    YearLedger& ledger = app().ledger;
     for (int i = 0; i < n; ++i) {
         const auto s = static_cast<std::size_t>(i);
         txtDate[s].clear();
         for (auto f : kCellColumns) cell(f)[s] = "0";
-        // Rows past the active ones have no cells the update below copies.
-        ledger.rows[s] = LedgerRow{};
     }
-    ledger.TotSdi = 0;
-    ledger.TotSui = 0;
-    ledger.TotCafe = 0;
-    ledger.TotTips = Currency();
-    for (LedgerRow& row : ledger.rows) {
-        row.YrSdi = 0;
-        row.YrSui = 0;
-        row.YrCafe = 0;
-    }
+    clearLedgerRecord(app().ledger, n);
     YearTotalsForm& tot = app().yearTotalsForm();
     tot.ensureLoaded();
     tot.txtTotSdi = "0";
