@@ -101,7 +101,7 @@ const std::vector<Shot> kShots = {
      [](App& a) {
          qv::openYearLedger(a);
          a.ledgerGridForm().PasteMe(0);
-         a.paySheetForm().txtWeek = "1/4/2019";
+         a.paySheetForm().txtWeek = "1/9/2026";
          a.paySheetForm().cmdCal_Click();
      },
      [](App& a) {

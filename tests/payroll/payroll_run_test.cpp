@@ -65,15 +65,7 @@ const std::vector<Employee> kEmployees = {
     {"Lopez", false, Method::Ariz, 14.0f, "Single", {"80", "", "", "", "", "", "", ""}, false},
 };
 
-std::map<std::string, std::string> folderFiles(const fs::path& folder) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        const std::string name = e.path().filename().string();
-        if (name == FolderLock::kLockFileName || !e.is_regular_file()) continue;
-        out[name] = readWholeFile(e.path()).value_or("<unreadable>");
-    }
-    return out;
-}
+using testing::folderFiles;
 
 // A folder of the employees above, made through the program's own windows.
 class PayrollRun : public ::testing::Test {

@@ -134,15 +134,7 @@ const std::vector<Employee> kEmployees = {
     {"Stone", true, std::nullopt, 10.0f, "Single", {"40", "", "", "", "", "", "", ""}, false, "13/45/2018"},
 };
 
-std::map<std::string, std::string> folderFiles(const fs::path& folder) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        const std::string name = e.path().filename().string();
-        if (name == FolderLock::kLockFileName || !e.is_regular_file()) continue;
-        out[name] = readWholeFile(e.path()).value_or("<unreadable>");
-    }
-    return out;
-}
+using testing::folderFiles;
 
 class PayServiceAgainstPaySheet : public ::testing::Test {
 protected:

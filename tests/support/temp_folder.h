@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -51,5 +52,17 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Every regular file of a folder by name with its bytes, the lock file left
+// out: what a step wrote, compared whole.
+inline std::map<std::string, std::string> folderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name == FolderLock::kLockFileName || !e.is_regular_file()) continue;
+        out[name] = readWholeFile(e.path()).value_or("<unreadable>");
+    }
+    return out;
+}
 
 }  // namespace qv::testing

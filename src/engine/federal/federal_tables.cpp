@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "common/file_io.h"
+#include "common/messages.h"
 #include "common/record_line.h"
 
 namespace qv {
@@ -69,6 +71,21 @@ FederalTables parseFederalTables(std::string_view content, std::string fileName)
     }
     // Anything after the edition text is not part of the tables.
     return t;
+}
+
+std::optional<std::string> readFederalTableFile(const std::filesystem::path& folder, std::string_view fileName,
+                                                FederalTables& out) {
+    const std::string name(fileName);
+    const std::filesystem::path path = folder / name;
+    if (!fileExists(path)) return std::string(kFederalMissingMessage);
+    const std::optional<std::string> content = readWholeFile(path);
+    if (!content) return federalUnreadableMessage(name);
+    try {
+        out = parseFederalTables(*content, name);
+    } catch (const RecordReadError& e) {
+        return federalDamagedMessage(name, e.what());
+    }
+    return std::nullopt;
 }
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,5 +54,11 @@ inline constexpr std::string_view kFederalFileName = "Federal18.dtt";
 // text already. Throws RecordReadError naming `fileName` when the text is
 // truncated or malformed.
 FederalTables parseFederalTables(std::string_view content, std::string fileName = std::string(kFederalFileName));
+
+// Reads the table file `fileName` of `folder` into `out`. When it is missing,
+// unreadable or damaged, returns the message that says so and leaves `out`
+// as it was, so a damaged file never leaves half-replaced tables behind.
+std::optional<std::string> readFederalTableFile(const std::filesystem::path& folder, std::string_view fileName,
+                                                FederalTables& out);
 
 }  // namespace qv

@@ -118,19 +118,8 @@ std::optional<PayYear> loadPayYear(const std::filesystem::path& folder, const st
         return year;
     }
     // The allowance tables come from their own file, as they always have.
-    const std::string name = year.taxYear.allowanceTablesFile;
-    const std::filesystem::path path = folder / name;
-    if (!fileExists(path)) {
-        year.federalMessages.emplace_back(kFederalMissingMessage);
-    } else if (auto content = readWholeFile(path); !content) {
-        year.federalMessages.push_back(federalUnreadableMessage(name));
-    } else {
-        try {
-            year.federal = parseFederalTables(*content, name);
-        } catch (const RecordReadError& e) {
-            year.federalMessages.push_back(federalDamagedMessage(name, e.what()));
-        }
-    }
+    if (auto unread = readFederalTableFile(folder, year.taxYear.allowanceTablesFile, year.federal))
+        year.federalMessages.push_back(std::move(*unread));
     year.edition = year.federal.FedTableVer;
     return year;
 }
