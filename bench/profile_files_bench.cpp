@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "engine/employee/profile_files.h"
-#include "engine/leave/leave_balances.h"
+#include "forms/employee/profile_files.h"
+#include "forms/leave/leave_files.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
 #include "platform/headless/scripted_ui.h"

@@ -6,6 +6,7 @@
 
 #include "cli/print_target.h"
 #include "engine/employee/profile_files.h"
+#include "forms/employee/profile_files.h"
 #include "forms/printing/check_amount.h"
 #include "forms/printing/check_print.h"
 

@@ -12,6 +12,7 @@
 #include "platform/headless/text_printer.h"
 
 #ifdef QUORVANE_HAS_DESKTOP
+#include "forms/employee/profile_files.h"
 #include "gui/platform/qt_printer.h"
 #endif
 

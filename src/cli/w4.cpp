@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "engine/employee/w4_file.h"
 #include "engine/federal/form_w4_entry.h"
+#include "forms/employee/w4_file.h"
 
 namespace qv::cli {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "employee/employee_session.h"
 #include "engine/employee/profile_files.h"
+#include "forms/employee/profile_files.h"
 #include "forms/employee/profile_form.h"
 
 namespace qv {

@@ -2,6 +2,8 @@
 
 #include "employee/employee_session.h"
 #include "engine/employee/profile_files.h"
+#include "forms/employee/profile_files.h"
+#include "forms/overtime/overtime_files.h"
 
 namespace qv {
 namespace {

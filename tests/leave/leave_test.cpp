@@ -2,6 +2,7 @@
 
 #include "employee/employee_session.h"
 #include "engine/leave/leave_balances.h"
+#include "forms/leave/leave_files.h"
 #include "forms/leave/leave_form.h"
 #include "forms/overtime/overtime_form.h"
 #include "forms/shell/date_picker_form.h"

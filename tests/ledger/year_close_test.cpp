@@ -23,6 +23,7 @@
 #include "forms/ledger/year_close.h"
 #include "forms/ledger/year_files.h"
 #include "forms/ledger/year_totals_form.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 #include "forms/printing/ledger_print.h"
 #include "forms/printing/pay_stub.h"
 #include "forms/printing/print_sources.h"

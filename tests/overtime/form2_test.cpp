@@ -4,6 +4,7 @@
 
 #include "common/file_io.h"
 #include "engine/employee/profile_files.h"
+#include "forms/employee/profile_files.h"
 #include "forms/overtime/overtime_form.h"
 #include "forms/paysheet/pay_sheet_form.h"
 #include "forms/shell/date_picker_form.h"

@@ -23,6 +23,7 @@
 #include "forms/ledger/year_files.h"
 #include "forms/payroll/payroll_run_form.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 #include "forms/printing/check_form.h"
 #include "forms/printing/print_offset_form.h"
 #include "forms/state/state_form.h"

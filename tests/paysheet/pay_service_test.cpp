@@ -22,6 +22,7 @@
 #include "forms/ledger/ledger_grid_form.h"
 #include "forms/local/city_form.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 #include "forms/state/state_form.h"
 #include "support/app_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "common/file_io.h"
 #include "engine/employee/profile_files.h"
 #include "engine/state/state_settings.h"
+#include "forms/employee/profile_files.h"
 #include "forms/employee/profile_form.h"
 #include "forms/paysheet/pay_sheet_form.h"
 #include "forms/state/state_files.h"

@@ -15,8 +15,6 @@
 
 namespace qv {
 
-class App;
-
 inline constexpr std::string_view kW4Ext = ".fw4";
 
 std::string w4FileText(const FormW4& w4);
@@ -24,15 +22,5 @@ std::string w4FileText(const FormW4& w4);
 // wrong type, or not one of the form's choices (a status, a form, an amount
 // below 0).
 FormW4 readW4FileText(std::string_view content, const std::string& fileName);
-
-// Writes `UserFile` + ".fw4" when the employee has a form from 2020 on or
-// the file exists already (a change back to the older form is kept too).
-// False, after a message naming the file, when it could not be written.
-bool SaveW4(App& app);
-
-// Keeps the form and Step 4(c) in the records and writes the profile files,
-// the ".fw4" file and the state file (which carries Step 4(c)). False, after
-// its message, when a file could not be written.
-bool saveFormW4(App& app, const FormW4& w4, float fedAddL);
 
 }  // namespace qv

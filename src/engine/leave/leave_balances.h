@@ -27,9 +27,6 @@ struct LeaveBalances {
     friend bool operator==(const LeaveBalances&, const LeaveBalances&) = default;
 };
 
-// True when `UserFile` + ".hol" can be opened for reading; never reports.
-bool LeaveFileExists(const App& app);
-
 // The leave file: line 1 the six balances, lines 2 to 21 the days taken of
 // rows 0 to 19 (vacation, holiday, sick), lines 22 to 41 their date texts.
 std::string leaveFileText(const LeaveBalances& lv);
@@ -40,14 +37,5 @@ LeaveBalances readLeaveFile(std::string_view content, const std::string& fileNam
 // The log as the leave window saves it after showing it: each figure read
 // back from its box text, and each balance the start less the days taken.
 LeaveBalances leaveAsShownAndSaved(const LeaveBalances& lv);
-
-// Reads `UserFile` + ".hol" into `app.leave`. A missing file changes nothing
-// and is no error. A file that cannot be read to its end shows the
-// corrupt-file message, leaves `app.leave` as it was and returns false.
-bool loadLeaveFile(App& app);
-// Writes `app.leave` to `UserFile` + ".hol", replacing the old file at once.
-// A failure shows a message naming the file, keeps the old file and returns
-// false.
-bool saveLeaveFile(App& app);
 
 }  // namespace qv

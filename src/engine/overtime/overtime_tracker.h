@@ -40,10 +40,6 @@ struct OvertimeTracker {
     friend bool operator==(const OvertimeTracker&, const OvertimeTracker&) = default;
 };
 
-// True when `UserFile` + ext (".ovw" or ".ovb") can be opened for reading.
-// Never reports anything.
-bool OvertimeFileExists(const App& app, std::string_view ext);
-
 // The overtime file's extension for the pay frequency.
 inline std::string_view overtimeExt(bool weekly) { return weekly ? ".ovw" : ".ovb"; }
 

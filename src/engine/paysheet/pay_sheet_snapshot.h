@@ -10,8 +10,6 @@
 
 namespace qv {
 
-class App;
-
 struct PaySheetSnapshot {
     std::array<std::string, 8> txtAmount{};  // the amount boxes, as typed
     std::string txtWeek;                     // the pay date, as typed
@@ -25,9 +23,6 @@ struct PaySheetSnapshot {
     float GrossPay = 0;
     float NetPay = 0;
 };
-
-// Copies what the pay sheet shows; loads the window first if need be.
-PaySheetSnapshot snapshotPaySheet(App& app);
 
 // What the pay sheet shows after a whole calculation of `period`: the amount
 // boxes as a print reads them (`boxes`), the pay date, the "(1X)" choice, and

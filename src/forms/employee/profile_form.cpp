@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "engine/employee/profile_files.h"
+#include "forms/employee/profile_files.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
 #include "forms/paysheet/app.h"

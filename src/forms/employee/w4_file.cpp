@@ -3,6 +3,8 @@
 #include "common/file_io.h"
 #include "common/record_line.h"
 #include "engine/employee/profile_files.h"
+#include "forms/employee/profile_files.h"
+#include "forms/employee/w4_file.h"
 #include "forms/paysheet/app.h"
 #include "forms/state/state_files.h"
 

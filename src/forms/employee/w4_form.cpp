@@ -6,6 +6,7 @@
 #include "engine/employee/profile_files.h"
 #include "engine/employee/w4_file.h"
 #include "forms/employee/profile_form.h"
+#include "forms/employee/w4_file.h"
 #include "forms/paysheet/app.h"
 
 namespace qv {

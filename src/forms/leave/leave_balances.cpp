@@ -4,6 +4,8 @@
 #include "common/messages.h"
 #include "common/record_line.h"
 #include "engine/employee/profile_files.h"
+#include "forms/employee/profile_files.h"
+#include "forms/leave/leave_files.h"
 #include "forms/paysheet/app.h"
 #include "forms/state/state_files.h"
 

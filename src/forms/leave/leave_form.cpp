@@ -4,6 +4,7 @@
 #include "common/format.h"
 #include "common/key_filter.h"
 #include "common/numbers.h"
+#include "forms/leave/leave_files.h"
 #include "forms/paysheet/app.h"
 #include "forms/shell/date_picker_form.h"
 #include "forms/shell/help.h"

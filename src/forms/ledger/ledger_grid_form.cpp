@@ -12,6 +12,7 @@
 #include "forms/ledger/year_files.h"
 #include "forms/ledger/year_totals_form.h"
 #include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 #include "platform/spreadsheet.h"
 
 namespace qv {

@@ -4,6 +4,7 @@
 #include "common/format.h"
 #include "common/numbers.h"
 #include "common/record_line.h"
+#include "forms/overtime/overtime_files.h"
 #include "forms/paysheet/app.h"
 
 namespace qv {

@@ -3,6 +3,7 @@
 #include "common/format.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 
 namespace qv {
 

@@ -2,6 +2,7 @@
 
 #include "engine/printing/amount_words.h"
 #include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 #include "forms/printing/check_amount.h"
 #include "forms/printing/print_offset_form.h"
 #include "forms/printing/print_sources.h"

@@ -2,7 +2,9 @@
 
 #include "common/numbers.h"
 #include "engine/employee/profile_files.h"
+#include "forms/employee/profile_files.h"
 #include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 #include "forms/printing/check_print.h"
 #include "forms/printing/document_name.h"
 #include "forms/printing/print_sources.h"

@@ -7,12 +7,14 @@
 #include "common/messages.h"
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/year_ledger.h"
+#include "forms/employee/profile_files.h"
 #include "forms/ledger/ledger_form.h"
 #include "forms/ledger/year_close.h"
 #include "forms/ledger/year_files.h"
 #include "forms/ledger/year_totals_form.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 #include "forms/printing/check_form.h"
 
 namespace qv {

@@ -12,6 +12,7 @@
 #include "engine/employee/profile_files.h"
 #include "engine/state/state_settings.h"
 #include "forms/employee/new_open_save.h"
+#include "forms/employee/profile_files.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/paysheet/app.h"
