@@ -32,8 +32,6 @@ std::string sheetAmountsProblem(SheetAmounts& a) {
     return {};
 }
 
-namespace {
-
 // What a script types must be what a user could type and mean: only the
 // characters the box takes, and a number (or nothing). "abc", "$5", "1e30"
 // or "--5" are refused rather than read as 0 or as something else.
@@ -43,8 +41,6 @@ bool typedAmountIsNumber(const std::string& text) {
         if (!numericKeyAccepted(c)) return false;
     return convertNumber(text).has_value();
 }
-
-}  // namespace
 
 int calculateSheet(Session& session, const SheetAmounts& a) {
     App& app = *session.app;

@@ -22,6 +22,9 @@ struct SheetAmounts {
 void addSheetAmountOptions(CLI::App& sub, SheetAmounts& a);
 // Splits --amounts into the eight boxes; a usage message, or empty when fine.
 std::string sheetAmountsProblem(SheetAmounts& a);
+// True when a typed amount is what a user could type and mean: only the
+// characters the box takes, and a number (or nothing).
+bool typedAmountIsNumber(const std::string& text);
 // Types the boxes into the pay sheet and presses ADD. Returns kOk, or
 // kFailed when an amount is not a number (the sheet's message is shown and
 // nothing is calculated) or the calculation refused or showed a failure.

@@ -36,38 +36,103 @@ void line(std::ostream& out, std::string_view caption, const std::string& value,
 
 }  // namespace
 
-void printSheetText(std::ostream& out, App& app, const platform::ScriptedUi& ui) {
+SheetView sheetViewOf(App& app) {
     PaySheetForm& s = app.paySheetForm();
-    out << s.Caption << "\n";
-    out << "User: " << s.lbUser << "\n";
-    out << PaySheetForm::kWeekEndingLabel << " " << s.txtWeek << "\n";
-    out << PaySheetForm::kFederalTableLabel << "  " << s.lbTaxVer << "\n";
-    if (!s.lbTableNotice.empty()) out << s.lbTableNotice << "\n";
-    if (s.ckLouisPriorVisible)
-        out << "[" << (s.ckLouisPrior ? "x" : " ") << "] " << PaySheetForm::kLouisPriorCaption << "\n";
+    SheetView v;
+    v.title = s.Caption;
+    v.user = s.lbUser;
+    v.payDate = s.txtWeek;
+    v.taxVer = s.lbTaxVer;
+    v.tableNotice = s.lbTableNotice;
+    v.louisianaVisible = s.ckLouisPriorVisible;
+    v.louisianaPrior = s.ckLouisPrior != 0;
+    v.ot2x = s.opt2x;
+    v.taxYear = app.taxYear.year;
+    v.amounts = s.txtAmount;
+    v.tags = s.lbTaxTag;
+    v.taxDed = s.lbTaxDed;
+    v.sdi = s.lbSDI;
+    v.sui = s.lbSUI;
+    v.cafe = s.lbCafe;
+    v.overT = s.lbOverT;
+    v.tips = s.lbTips;
+    v.gross = s.lbGross;
+    v.taxes = s.lbTaxes;
+    v.deduct = s.lbDeduct;
+    v.net = s.lbNet;
+    v.period = app.period;
+    v.totalGross = app.ledger.TotGross.toDouble();
+    return v;
+}
+
+SheetView sheetViewAfter(SheetView v, const PayResult& r, const std::string& userFile, double totalGross) {
+    v.totalGross = totalGross;
+    if (r.outcome == PayOutcome::Refused) {
+        // A refusal leaves no figure that belongs to other input.
+        for (auto& line : v.taxDed) line.clear();
+        v.sdi.clear();
+        v.sui.clear();
+        v.cafe.clear();
+        v.gross.clear();
+        v.taxes.clear();
+        v.deduct.clear();
+        v.net.clear();
+        v.period.clearResults();
+        return v;
+    }
+    const PaySheetSnapshot& s = r.sheet;
+    v.taxVer = r.lbTaxVer;
+    v.amounts = s.txtAmount;
+    v.taxDed = s.lbTaxDed;
+    v.sdi = s.lbSDI;
+    v.sui = s.lbSUI;
+    v.cafe = s.lbCafe;
+    // A period without taxable wages leaves the gross line as it stands.
+    if (r.period.TaxableWages != 0) v.gross = s.lbGross;
+    v.taxes = s.lbTaxes;
+    v.deduct = s.lbDeduct;
+    v.net = s.lbNet;
+    v.overT = r.lbOverT;
+    v.tips = r.lbTips;
+    v.period = r.period;
+    // The save after the calculation titles the sheet with the name; the
+    // default files have none to show.
+    v.user = userFile;
+    v.title = userFile.empty() ? std::string(PaySheetForm::kTitle) : userFile;
+    return v;
+}
+
+void printSheetText(std::ostream& out, const SheetView& s, const platform::ScriptedUi& ui) {
+    out << s.title << "\n";
+    out << "User: " << s.user << "\n";
+    out << PaySheetForm::kWeekEndingLabel << " " << s.payDate << "\n";
+    out << PaySheetForm::kFederalTableLabel << "  " << s.taxVer << "\n";
+    if (!s.tableNotice.empty()) out << s.tableNotice << "\n";
+    if (s.louisianaVisible)
+        out << "[" << (s.louisianaPrior ? "x" : " ") << "] " << PaySheetForm::kLouisPriorCaption << "\n";
 
     out << "\n" << PaySheetForm::kHoursFrame << "\n";
-    for (std::size_t i = 0; i < s.txtAmount.size(); ++i) {
+    for (std::size_t i = 0; i < s.amounts.size(); ++i) {
         std::string caption(PaySheetForm::kAmountCaptions[i]);
-        if (i == 2) caption += s.opt2x ? " (2X)" : " (1X)";
-        line(out, caption, s.txtAmount[i]);
+        if (i == 2) caption += s.ot2x ? " (2X)" : " (1X)";
+        line(out, caption, s.amounts[i]);
     }
 
     out << "\n" << PaySheetForm::kTaxesFrame << "\n";
-    for (std::size_t i = 0; i < s.lbTaxDed.size(); ++i) line(out, s.lbTaxTag[i], s.lbTaxDed[i]);
-    line(out, s.lbTaxTag[14], s.lbSDI);
-    line(out, s.lbTaxTag[15], s.lbSUI);
-    line(out, s.lbTaxTag[16], s.lbCafe);
+    for (std::size_t i = 0; i < s.taxDed.size(); ++i) line(out, s.tags[i], s.taxDed[i]);
+    line(out, s.tags[14], s.sdi);
+    line(out, s.tags[15], s.sui);
+    line(out, s.tags[16], s.cafe);
 
     out << "\n";
-    line(out, s.lbTaxTag[11], s.lbOverT, 0);
-    line(out, s.lbTaxTag[17], s.lbTips, 0);
+    line(out, s.tags[11], s.overT, 0);
+    line(out, s.tags[17], s.tips, 0);
 
     out << "\n" << PaySheetForm::kResultsFrame << "\n";
-    line(out, PaySheetForm::kGrossCaption, s.lbGross);
-    line(out, PaySheetForm::kTaxesCaption, s.lbTaxes);
-    line(out, PaySheetForm::kDeductCaption, s.lbDeduct);
-    line(out, PaySheetForm::kNetCaption, s.lbNet);
+    line(out, PaySheetForm::kGrossCaption, s.gross);
+    line(out, PaySheetForm::kTaxesCaption, s.taxes);
+    line(out, PaySheetForm::kDeductCaption, s.deduct);
+    line(out, PaySheetForm::kNetCaption, s.net);
 
     const auto messages = ui.messages();
     if (!messages.empty()) {
@@ -76,30 +141,28 @@ void printSheetText(std::ostream& out, App& app, const platform::ScriptedUi& ui)
     }
 }
 
-std::string sheetJson(App& app, const platform::ScriptedUi& ui) {
+std::string sheetJson(const SheetView& s, const platform::ScriptedUi& ui) {
     using nlohmann::ordered_json;
-    PaySheetForm& s = app.paySheetForm();
-    const PayPeriod& p = app.period;
+    const PayPeriod& p = s.period;
     ordered_json j;
-    j["title"] = s.Caption;
-    j["lbUser"] = s.lbUser;
-    j["lbTaxVer"] = s.lbTaxVer;
-    j["lbTableNotice"] = s.lbTableNotice;
-    j["txtWeek"] = s.txtWeek;
-    j["taxYear"] = app.taxYear.year;
-    j["txtAmount"] = s.txtAmount;
-    j["lbTaxTag"] = std::vector<std::string>(s.lbTaxTag.begin(), s.lbTaxTag.begin() + 11);
-    j["lbTaxDed"] = s.lbTaxDed;
-    j["lbSDI"] = s.lbSDI;
-    j["lbSUI"] = s.lbSUI;
-    j["lbCafe"] = s.lbCafe;
-    j["lbGross"] = s.lbGross;
-    j["lbTaxes"] = s.lbTaxes;
-    j["lbDeduct"] = s.lbDeduct;
-    j["lbNet"] = s.lbNet;
-    j["lbOverT"] = s.lbOverT;
-    j["lbTips"] = s.lbTips;
-
+    j["title"] = s.title;
+    j["lbUser"] = s.user;
+    j["lbTaxVer"] = s.taxVer;
+    j["lbTableNotice"] = s.tableNotice;
+    j["txtWeek"] = s.payDate;
+    j["taxYear"] = s.taxYear;
+    j["txtAmount"] = s.amounts;
+    j["lbTaxTag"] = std::vector<std::string>(s.tags.begin(), s.tags.begin() + 11);
+    j["lbTaxDed"] = s.taxDed;
+    j["lbSDI"] = s.sdi;
+    j["lbSUI"] = s.sui;
+    j["lbCafe"] = s.cafe;
+    j["lbGross"] = s.gross;
+    j["lbTaxes"] = s.taxes;
+    j["lbDeduct"] = s.deduct;
+    j["lbNet"] = s.net;
+    j["lbOverT"] = s.overT;
+    j["lbTips"] = s.tips;
     ordered_json v;
     v["PayRate"] = asJsonNumber(p.PayRate);
     v["StrPay"] = asJsonNumber(p.StrPay);
@@ -134,7 +197,7 @@ std::string sheetJson(App& app, const platform::ScriptedUi& ui) {
     v["MyTips"] = asJsonNumber(p.MyTips);
     v["StateWage"] = asJsonNumber(p.StateWage);
     v["CityWage"] = asJsonNumber(p.CityWage);
-    v["TotGross"] = app.ledger.TotGross.toDouble();
+    v["TotGross"] = s.totalGross;
     j["values"] = v;
     j["messages"] = ui.messages();
     return jsonText(std::move(j));
@@ -157,12 +220,16 @@ std::string jsonText(nlohmann::ordered_json j) {
     return j.dump(2);
 }
 
-int printSheet(Session& session, bool json, int status) {
+int printSheet(Session& session, const SheetView& view, bool json, int status) {
     if (json)
-        std::cout << sheetJson(*session.app, session.ui) << "\n";
+        std::cout << sheetJson(view, session.ui) << "\n";
     else
-        printSheetText(std::cout, *session.app, session.ui);
+        printSheetText(std::cout, view, session.ui);
     return status;
+}
+
+int printSheet(Session& session, bool json, int status) {
+    return printSheet(session, sheetViewOf(*session.app), json, status);
 }
 
 }  // namespace qv::cli

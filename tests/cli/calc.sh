@@ -43,6 +43,12 @@ first="$("$cli" --folder "$work" --user Ore --date 6/1/2018 calc --amounts 40 --
 second="$("$cli" --folder "$work" --user Ore --date 6/1/2018 calc --amounts 40 --json | grep -o '"StateTax": [^,]*')"
 [ -n "$first" ] && [ "$first" = "$second" ] || fail "Oregon preset not applied on the first calc: $first then $second"
 
+# The default employee's first calculation, on a folder that has none of
+# its files, keeps the same non-resident table a new employee starts with
+# (it once saved a table of zeros, which then withheld nothing).
+"$cli" --folder "$work" --date 1/9/2026 calc --amounts 40 >/dev/null 2>&1 || fail "calc of the default employee: exit $?"
+cmp -s "$work/.nci" "$work/Smith.nci" || fail "the default employee's .nci is not the new employee's table"
+
 "$cli" --folder "$work" --user Nobody calc >/dev/null 2>&1; rc=$?
 [ "$rc" -eq 1 ] || fail "missing employee: exit $rc, expected 1"
 "$cli" --folder "$work" calc --amounts 1,2,3,4,5,6,7,8,9 >/dev/null 2>&1; rc=$?

@@ -16,7 +16,7 @@ bool readIfThere(const std::filesystem::path& folder, const std::string& fileNam
                  bool* exists = nullptr) {
     const std::filesystem::path path = folder / fileName;
     if (exists) *exists = false;
-    if (!fileExists(path)) return true;
+    if (!fileExists(path) || (out.setAside && out.setAside->contains(path))) return true;
     if (exists) *exists = true;
     auto content = readWholeFile(path);
     if (!content) return false;
@@ -34,9 +34,10 @@ bool readIfThere(const std::filesystem::path& folder, const std::string& fileNam
 std::string ledgerFileName(const std::string& name, bool weekly) { return name + (weekly ? ".yrw" : ".yrb"); }
 
 std::optional<std::string> readEmployeeRecords(const std::filesystem::path& folder, const std::string& name,
-                                               EmployeeRecords& out) {
+                                               EmployeeRecords& out, const DamagedFiles* setAside) {
     out = EmployeeRecords{};
     out.name = name;
+    out.setAside = setAside;
     ProfileFileSet set{};
     const auto file = [&name](std::string_view ext) { return name + std::string(ext); };
     if (!readIfThere(folder, file(".use"), out, [&](std::string_view c) { readUseFile(c, file(".use"), set); }))
@@ -93,6 +94,7 @@ std::optional<std::string> readEmployeeRecords(const std::filesystem::path& fold
     out.profile = std::move(set.profile);
     out.overtime = std::move(set.overtime);
     out.w4 = set.w4;
+    out.setAside = nullptr;
     return std::nullopt;
 }
 

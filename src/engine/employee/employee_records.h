@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_io.h"
 #include "engine/federal/form_w4.h"
 #include "engine/leave/leave_balances.h"
 #include "engine/ledger/year_ledger.h"
@@ -41,15 +42,18 @@ struct EmployeeRecords {
     // The bytes of every file read, by file name (a save that would write
     // the same bytes need not write).
     std::map<std::string, std::string> fileBytes;
+    // While reading: the files already found damaged, read as missing.
+    const DamagedFiles* setAside = nullptr;
 };
 
 // Reads every file of the employee `name` in `folder`: the profile files, the
 // overtime rows of the pay frequency, the Form W-4, the year ledger, the state,
 // city and non-resident settings and the leave log. A file that is missing
-// leaves its record at its empty value. Returns the name of the first file
-// that exists but cannot be read; `out` is then incomplete.
+// leaves its record at its empty value, and so does one noted in `setAside`
+// (found damaged already: the next save keeps it aside). Returns the name of
+// the first file that exists but cannot be read; `out` is then incomplete.
 std::optional<std::string> readEmployeeRecords(const std::filesystem::path& folder, const std::string& name,
-                                               EmployeeRecords& out);
+                                               EmployeeRecords& out, const DamagedFiles* setAside = nullptr);
 
 // The ledger file's name for the pay frequency: NAME.yrw or NAME.yrb.
 std::string ledgerFileName(const std::string& name, bool weekly);

@@ -30,20 +30,6 @@ PayResult refused(PayRefusal reason, std::string message) {
     return r;
 }
 
-// Why the amount boxes cannot be worked out; empty when they can. A box
-// whose value is 0 ("", "-", ".") counts as 0.
-std::string_view amountsRefusal(const std::array<std::string, 8>& boxes) {
-    for (const std::string& text : boxes) {
-        if (valueOf(text) == 0) continue;
-        auto v = convertNumber(text);
-        if (!v) return kNonNumeric;
-        // Beyond a billion no pay period makes sense, and the sums would leave
-        // the range of the currency type.
-        if (std::fabs(*v) > kLargestAmount) return kAmountTooLarge;
-    }
-    return {};
-}
-
 // The amount boxes into the period; a box whose value is 0 reads "0".
 void readAmounts(std::array<std::string, 8>& boxes, PayPeriod& p) {
     for (auto& box : boxes)
@@ -99,6 +85,20 @@ std::vector<FileWrite> savedFiles(const std::filesystem::path& folder, const Emp
 
 }  // namespace
 
+// Why the amount boxes cannot be worked out; empty when they can. A box
+// whose value is 0 ("", "-", ".") counts as 0.
+std::string_view payAmountsRefusal(const std::array<std::string, 8>& boxes) {
+    for (const std::string& text : boxes) {
+        if (valueOf(text) == 0) continue;
+        auto v = convertNumber(text);
+        if (!v) return kNonNumeric;
+        // Beyond a billion no pay period makes sense, and the sums would leave
+        // the range of the currency type.
+        if (std::fabs(*v) > kLargestAmount) return kAmountTooLarge;
+    }
+    return {};
+}
+
 std::optional<PayYear> loadPayYear(const std::filesystem::path& folder, const std::string& payDate,
                                    std::string* message, PayRefusal* reason) {
     auto refuse = [&](PayRefusal why, std::string text) -> std::optional<PayYear> {
@@ -135,7 +135,7 @@ PreparedSettings prepareSettings(const EmployeeRecords& rec) {
 PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords& rec, const PayYear& year,
                       const PayInput& input, float defaultRate) {
     std::array<std::string, 8> boxes = input.amounts;
-    if (std::string_view refusal = amountsRefusal(boxes); !refusal.empty())
+    if (std::string_view refusal = payAmountsRefusal(boxes); !refusal.empty())
         return refused(PayRefusal::Amounts, std::string(refusal));
     PreparedSettings settings = prepareSettings(rec);
     if (const StateMethodRule* m = methodOutOfYear(settings.state, year.taxYear.year))
@@ -206,7 +206,7 @@ PayResult payEmployee(const std::filesystem::path& folder, const std::string& na
     if (std::string problem = fileNameProblem(name); !problem.empty())
         return refused(PayRefusal::EmployeeName, notAnEmployeeNameMessage(name, problem));
     std::array<std::string, 8> boxes = input.amounts;
-    if (std::string_view refusal = amountsRefusal(boxes); !refusal.empty())
+    if (std::string_view refusal = payAmountsRefusal(boxes); !refusal.empty())
         return refused(PayRefusal::Amounts, std::string(refusal));
     std::string message;
     PayRefusal reason = PayRefusal::None;

@@ -74,6 +74,10 @@ struct PayYear {
     std::vector<std::string> federalMessages;
 };
 
+// Why the amount boxes cannot be worked out (the message), or empty when
+// they can. A box whose value is 0 ("", "-", ".") counts as 0.
+std::string_view payAmountsRefusal(const std::array<std::string, 8>& boxes);
+
 // The pay date's year; nothing, with the refusal's message and reason, when
 // the date is no date or the year has no usable tables.
 std::optional<PayYear> loadPayYear(const std::filesystem::path& folder, const std::string& payDate,

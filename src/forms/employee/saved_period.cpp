@@ -9,15 +9,16 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/record_line.h"
+#include "engine/paysheet/saved_period_file.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/calculate.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/paysheet/pay_sheet_snapshot.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kValues = kSavedPeriodValues;
 constexpr std::string_view kSeparator = "  ";
 
 // The sheet's labels in file order after the eight amounts.
@@ -27,26 +28,7 @@ std::array<std::string*, 18> sheetLabels(PaySheetForm& s) {
             &s.lbSUI,       &s.lbCafe,      &s.lbGross,     &s.lbTaxes,     &s.lbDeduct,     &s.lbNet};
 }
 
-// A box or caption as a single; an empty one counts as 0.
-std::optional<float> asSingle(const std::string& text) {
-    if (text.empty()) return 0.0f;
-    return convertSingle(text);
-}
-
 }  // namespace
-
-std::string savedPeriodFileName(const std::string& payDate, const std::string& userFile, std::string* problem) {
-    std::string date = payDate;
-    for (char& c : date)
-        if (c == '/') c = '_';
-    std::string why = fileNameProblem(date);
-    if (why.empty() && date.empty()) why = "The pay date is empty.";
-    if (!why.empty()) {
-        if (problem) *problem = why;
-        return {};
-    }
-    return date + std::string(kSeparator) + userFile + ".prv";
-}
 
 bool SavePayPeriod(App& app) {
     PaySheetForm& sheet = app.paySheetForm();
@@ -56,34 +38,24 @@ bool SavePayPeriod(App& app) {
         app.ui().message(payDateNotAFileNameMessage(sheet.txtWeek, problem));
         return false;
     }
-    // Every box and caption must read as a number before anything changes.
-    std::array<float, kValues> values{};
-    for (int i = 0; i < 8; ++i) {
-        auto v = asSingle(sheet.txtAmount[i]);
-        if (!v) {
-            app.ui().message(kNonNumeric);
-            return false;
-        }
-        values[i] = *v;
+    PaySheetSnapshot shown = snapshotPaySheet(app);
+    const std::optional<std::string> text = savedPeriodText(shown);
+    if (!text) {
+        app.ui().message(kNonNumeric);
+        return false;
     }
-    auto labels = sheetLabels(sheet);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        auto v = asSingle(*labels[i]);
-        if (!v) {
-            app.ui().message(kNonNumeric);
-            return false;
-        }
-        values[8 + i] = *v;
-    }
-    for (auto& box : sheet.txtAmount)
-        if (box.empty()) box = "0";
-    for (std::string* label : labels)
-        if (label->empty()) *label = "0";
-
-    RecordWriter w;
-    for (float v : values) w.num(v).endLine();
+    // The sheet shows what was saved: "0" in each empty box and line.
+    sheet.txtAmount = shown.txtAmount;
+    sheet.lbTaxDed = shown.lbTaxDed;
+    sheet.lbSDI = shown.lbSDI;
+    sheet.lbSUI = shown.lbSUI;
+    sheet.lbCafe = shown.lbCafe;
+    sheet.lbGross = shown.lbGross;
+    sheet.lbTaxes = shown.lbTaxes;
+    sheet.lbDeduct = shown.lbDeduct;
+    sheet.lbNet = shown.lbNet;
     std::string error;
-    if (!app.saveFile(app.pathOf(name), w.str(), &error)) {
+    if (!app.saveFile(app.pathOf(name), *text, &error)) {
         app.ui().message(periodNotSavedMessage(name, error));
         return false;
     }

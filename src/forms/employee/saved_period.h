@@ -7,13 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/paysheet/saved_period_file.h"
+
 namespace qv {
 
 class App;
-
-// The file name for the pay date text and employee: "/" in the date becomes
-// "_". Empty, with `problem` set, when the date cannot be part of a file name.
-std::string savedPeriodFileName(const std::string& payDate, const std::string& userFile, std::string* problem);
 
 // "Save This Pay Period". False when nothing was written (a pay date or box
 // that cannot be used, a failed write), after telling the user why.

@@ -96,6 +96,8 @@ public:
     void fileDamaged(const std::filesystem::path& path) { damaged_.note(path); }
     // How many times a file was found damaged so far in this run.
     std::size_t damagedFilesSeen() const { return damaged_.seen(); }
+    // The files found damaged so far in this run.
+    const DamagedFiles& damagedFiles() const { return damaged_; }
     // Replaces the file with `content` (see replaceFile). A file that could
     // not be loaded is first moved aside and the user told where it went;
     // when that is not possible nothing is written. False, with `error`, when
