@@ -10,7 +10,6 @@
 #include "cli/sheet_amounts.h"
 #include "cli/sheet_output.h"
 #include "common/messages.h"
-#include "engine/employee/employee_records.h"
 #include "engine/ledger/ledger_posting.h"
 #include "engine/paysheet/pay_service.h"
 #include "engine/paysheet/saved_period_file.h"
@@ -95,62 +94,16 @@ int postPeriod(Session& s, EmployeeRecords& rec, bool weekly, int period, const 
 int run(Session& s) {
     const CalcOptions& o = opts();
     App& app = *s.app;
-    SheetView view = sheetViewOf(app);  // the sheet as the employee was opened
-    view.amounts = o.sheet.boxes;
-    view.ot2x = o.sheet.ot2x;
-    view.louisianaPrior = view.louisianaPrior || o.sheet.louisianaPrior;
-    for (const std::string& typed : o.sheet.boxes) {
-        if (!typedAmountIsNumber(typed)) {
-            s.ui.message(kNonNumeric);
-            return printSheet(s, view, o.json, kFailed);
-        }
-    }
-
-    const PayInput input{o.sheet.boxes, o.sheet.ot2x, view.payDate, view.louisianaPrior};
-    EmployeeRecords rec;
-    PayResult result;
-    std::string problem;
-    PayRefusal reason = PayRefusal::None;
-    std::optional<PayYear> year;
-    if (const std::string_view amounts = payAmountsRefusal(input.amounts); !amounts.empty()) {
-        result.messages.emplace_back(amounts);
-    } else if (year = loadPayYear(app.folder(), input.payDate, &problem, &reason); !year) {
-        result.messages.push_back(problem);
-    } else if (auto damaged = readEmployeeRecords(app.folder(), app.UserFile, rec, &app.damagedFiles())) {
-        result.messages.push_back(corruptFileMessage(*damaged));
-    } else {
-        // The employee as opened: the profile with the defaults the opening
-        // filled in where the files have none.
-        rec.profile = app.profile;
-        result = payEmployee(app.folder(), rec, *year, input, app.DefaultRate);
-    }
-    for (const std::string& m : result.messages) s.ui.message(m);
-    if (year) view.taxYear = year->taxYear.year;
-    if (result.outcome == PayOutcome::Refused)
-        return printSheet(s, sheetViewAfter(view, result, app.UserFile, view.totalGross), o.json, kFailed);
-
-    // The save after the calculation; a file it could not write stops it
-    // there, and the period is neither kept nor posted.
-    int status = result.outcome == PayOutcome::Done ? kOk : kFailed;
-    view = sheetViewAfter(view, result, app.UserFile, view.totalGross);
-    for (const FileWrite& f : result.files) {
-        std::string error;
-        if (!app.saveFile(f.path, f.bytes, &error)) {
-            s.ui.message(cannotSaveFileMessage(f.path.filename().string(), error));
-            status = kFailed;
-            break;
-        }
-    }
-    // A file found damaged when the employee was opened means the period was
-    // worked out on other settings than the employee's: it is neither kept
-    // nor posted.
-    if (app.damagedFilesSeen() != 0) status = kFailed;
-    PaySheetSnapshot shown = result.sheet;
+    PaidPeriod paid = payPeriod(s, o.sheet);
+    SheetView& view = paid.view;
+    if (paid.result.outcome == PayOutcome::Refused) return printSheet(s, view, o.json, kFailed);
+    int status = paid.status;
+    PaySheetSnapshot shown = paid.result.sheet;
     if (status == kOk && o.savePeriod) status = savePeriod(s, view, shown, app.UserFile);
-    if (status == kOk && o.post) status = postPeriod(s, rec, result.profile.Weekly, *o.post, shown, view.totalGross);
+    if (status == kOk && o.post)
+        status = postPeriod(s, paid.records, paid.result.profile.Weekly, *o.post, shown, view.totalGross);
     return printSheet(s, view, o.json, status);
 }
-
 Registrar registrar{Command{
     "calc",
     "Type the amounts into the pay sheet, press ADD and print the sheet",

@@ -111,8 +111,14 @@ int calculateAndPrint(Session& session, const SheetAmounts& amounts, const Print
                       const std::function<void(Session&)>& print) {
     auto printer = OpenedPrinter::open(session, target);
     if (!printer) return kFailed;
-    const int status = calculateSheet(session, amounts);
-    if (status == kOk) print(session);
+    const PaidPeriod paid = payPeriod(session, amounts);
+    const int status = paid.status;
+    // The prints read the period from the program's records.
+    if (status == kOk) {
+        session.app->period = paid.result.period;
+        session.app->profile = paid.result.profile;
+        print(session);
+    }
     reportMessages(session.ui);
     if (status != kOk) return status;
     return printer->finish();

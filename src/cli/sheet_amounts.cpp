@@ -6,8 +6,6 @@
 #include "common/key_filter.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "forms/paysheet/calculate.h"
-#include "forms/paysheet/pay_sheet_form.h"
 
 namespace qv::cli {
 
@@ -42,27 +40,58 @@ bool typedAmountIsNumber(const std::string& text) {
     return convertNumber(text).has_value();
 }
 
-int calculateSheet(Session& session, const SheetAmounts& a) {
-    App& app = *session.app;
-    PaySheetForm& sheet = app.paySheetForm();
-    sheet.ensureLoaded();
-    sheet.txtAmount = a.boxes;
-    if (a.ot2x) {
-        sheet.opt1x = false;
-        sheet.opt2x = true;
-    }
-    if (a.louisianaPrior) sheet.ckLouisPrior = 1;
+PaidPeriod payPeriod(Session& s, const SheetAmounts& a) {
+    App& app = *s.app;
+    PaidPeriod paid;
+    SheetView& view = paid.view;
+    view = sheetViewOf(app);  // the sheet as the employee was opened
+    view.amounts = a.boxes;
+    view.ot2x = a.ot2x;
+    view.louisianaPrior = view.louisianaPrior || a.louisianaPrior;
     for (const std::string& typed : a.boxes) {
         if (!typedAmountIsNumber(typed)) {
-            app.ui().message(kNonNumeric);
-            return kFailed;
+            s.ui.message(kNonNumeric);
+            return paid;
         }
     }
-    // A refused calculation saved nothing; one that showed a failure must not
-    // be posted, kept or printed as if it were whole. A file found damaged
-    // when the program started (the settings it calculates with) counts too.
-    const CalcOutcome outcome = sheet.cmdCal_Click();
-    return outcome == CalcOutcome::Done && app.damagedFilesSeen() == 0 ? kOk : kFailed;
+
+    const PayInput input{a.boxes, a.ot2x, view.payDate, view.louisianaPrior};
+    EmployeeRecords& rec = paid.records;
+    PayResult& result = paid.result;
+    std::string problem;
+    std::optional<PayYear> year;
+    if (const std::string_view amounts = payAmountsRefusal(input.amounts); !amounts.empty()) {
+        result.messages.emplace_back(amounts);
+    } else if (year = loadPayYear(app.folder(), input.payDate, &problem); !year) {
+        result.messages.push_back(problem);
+    } else if (auto damaged = readEmployeeRecords(app.folder(), app.UserFile, rec, &app.damagedFiles())) {
+        result.messages.push_back(corruptFileMessage(*damaged));
+    } else {
+        // The employee as opened: the profile with the defaults the opening
+        // filled in where the files have none.
+        rec.profile = app.profile;
+        result = payEmployee(app.folder(), rec, *year, input, app.DefaultRate);
+    }
+    for (const std::string& m : result.messages) s.ui.message(m);
+    if (year) view.taxYear = year->taxYear.year;
+    view = sheetViewAfter(view, result, app.UserFile, view.totalGross);
+    if (result.outcome == PayOutcome::Refused) return paid;
+
+    // The save after the calculation; a file it could not write stops it
+    // there, and the period is neither kept nor posted.
+    paid.status = result.outcome == PayOutcome::Done ? kOk : kFailed;
+    for (const FileWrite& f : result.files) {
+        std::string error;
+        if (!app.saveFile(f.path, f.bytes, &error)) {
+            s.ui.message(cannotSaveFileMessage(f.path.filename().string(), error));
+            paid.status = kFailed;
+            break;
+        }
+    }
+    // A file found damaged when the employee was opened means the period was
+    // worked out on other settings than the employee's.
+    if (app.damagedFilesSeen() != 0) paid.status = kFailed;
+    return paid;
 }
 
 }  // namespace qv::cli

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/sheet_output.h"
+#include "engine/employee/employee_records.h"
+#include "engine/paysheet/pay_service.h"
 
 namespace qv::cli {
 
@@ -25,9 +28,18 @@ std::string sheetAmountsProblem(SheetAmounts& a);
 // True when a typed amount is what a user could type and mean: only the
 // characters the box takes, and a number (or nothing).
 bool typedAmountIsNumber(const std::string& text);
-// Types the boxes into the pay sheet and presses ADD. Returns kOk, or
-// kFailed when an amount is not a number (the sheet's message is shown and
-// nothing is calculated) or the calculation refused or showed a failure.
-int calculateSheet(Session& session, const SheetAmounts& a);
+// One period paid by the pay service for the employee opened (--user, or
+// the default files) and the pay date (--date, or today).
+struct PaidPeriod {
+    // kOk; kFailed when an amount is not a number, the calculation refused
+    // or met a failure, the save failed, or a file was found damaged.
+    int status = kFailed;
+    EmployeeRecords records;  // as read before the calculation
+    PayResult result;
+    SheetView view;  // the sheet as it shows the outcome
+};
+// Checks the typed amounts, pays the period, shows the messages and saves
+// the employee's files as the save after ADD writes them.
+PaidPeriod payPeriod(Session& session, const SheetAmounts& a);
 
 }  // namespace qv::cli
