@@ -8,11 +8,11 @@
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/pay_sheet_snapshot.h"
+#include "forms/employee/profile_files.h"
 #include "forms/ledger/year_close.h"
 #include "platform/headless/text_printer.h"
 
 #ifdef QUORVANE_HAS_DESKTOP
-#include "forms/employee/profile_files.h"
 #include "gui/platform/qt_printer.h"
 #endif
 
