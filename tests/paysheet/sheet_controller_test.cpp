@@ -2,6 +2,7 @@
 // out on. A new employee starts from the new-employee settings whatever the
 // employee before it chose; a settings window the user has open counts as it
 // stands, one closed counts as saved.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -101,6 +102,25 @@ TEST_F(SheetController, ANewEmployeeNeverTakesTheSettingsOfTheOneBefore) {
         EXPECT_EQ(dir.read(fresh + ".sta"), freshSta);
         EXPECT_EQ(dir.read(fresh + ".cti"), freshCti);
     }
+}
+
+// An employee whose state file is gone is worked out on the new-employee
+// settings, not on those of the employee open before it.
+TEST_F(SheetController, AnEmployeeWithoutAStateFileStartsFromTheNewEmployeeSettings) {
+    ASSERT_TRUE(newEmployee("Plain"));
+    ASSERT_EQ(add("6/1/2018", "40"), CalcOutcome::Done);
+    const std::string freshSta = dir.read("Plain.sta");
+    const std::string stateTax = sheet().lbTaxDed[3];
+    std::filesystem::remove(dir / "Plain.sta");
+    ASSERT_TRUE(newEmployee("Ore"));
+    chooseMethod(Method::Oregon);
+    ASSERT_EQ(add("6/1/2018", "40"), CalcOutcome::Done);
+
+    ui.answerFile(dir / "Plain.use");
+    ASSERT_TRUE(OpenUser(app));
+    EXPECT_EQ(add("6/1/2018", "40"), CalcOutcome::Done);
+    EXPECT_EQ(sheet().lbTaxDed[3], stateTax);
+    EXPECT_EQ(dir.read("Plain.sta"), freshSta);
 }
 
 // What the user typed into a settings window left open beside the pay sheet

@@ -15,6 +15,7 @@
 #include "engine/employee/profile_files.h"
 #include "engine/federal/federal_tables.h"
 #include "engine/federal/tax_year_file.h"
+#include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
 #include "engine/overtime/overtime_tracker.h"
 #include "engine/paysheet/pay_service.h"
@@ -211,12 +212,18 @@ CalcOutcome Calcu_late(App& app) {
         return CalcOutcome::Refused;
     }
     DamageReport damage(app, taken.damaged);
+    // From the second tax year on, the settings are checked against the
+    // year before anything else is said.
+    if (year->taxYear.year > kFirstTaxYear) damage.tell();
     const PayInput input = inputOf(sheet);
     PayResult r = payEmployee(app.folder(), taken.records, *year, input, app.DefaultRate);
-    if (r.refusal == PayRefusal::EarlierYear) {
+    const bool refusedBeforeTheLedger = r.outcome == PayOutcome::Refused && r.refusal != PayRefusal::EarlierYear &&
+                                        r.refusal != PayRefusal::Computation && r.refusal != PayRefusal::Amounts;
+    const int payYear = payDateYear(sheet.txtWeek);
+    if (!refusedBeforeTheLedger && payYear != 0 && ledgerYear(taken.records.ledger) < payYear) {
         // A pay date in a later year than the ledger's starts a new year: that
-        // year is closed first, or nothing is calculated.
-        damage.tell();
+        // year is closed first, or nothing is calculated. The ledger on disk
+        // decides when memory holds none, or only postings never saved.
         if (!closeYearBeforePayDate(app, sheet.txtWeek)) return CalcOutcome::Refused;
         taken.records.ledger = openLedgerRecord(app);
         r = payEmployee(app.folder(), taken.records, *year, input, app.DefaultRate);
