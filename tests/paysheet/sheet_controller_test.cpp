@@ -221,5 +221,20 @@ TEST_F(SheetController, AnOpenWindowsBoxThatIsNoNumberRefusesTheCalculation) {
     }
 }
 
+// A file the save after ADD cannot write is named, the period counts as
+// incomplete, and the sheet is not shown as saved.
+TEST_F(SheetController, AFileTheSaveCannotWriteIsNamedAndTheAddIsIncomplete) {
+    ASSERT_TRUE(newEmployee("Smith"));
+    sheet().Caption = "before";
+    std::filesystem::remove(dir / "Smith.hol");
+    std::filesystem::create_directory(dir / "Smith.hol");
+    ui.clearShown();
+    EXPECT_EQ(add("6/1/2018", "40"), CalcOutcome::Incomplete);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].rfind(cannotSaveFileMessage("Smith.hol", ""), 0), 0u) << ui.messages()[0];
+    EXPECT_NE(sheet().lbNet, "") << "the period is shown";
+    EXPECT_EQ(sheet().Caption, "before");
+}
+
 }  // namespace
 }  // namespace qv
