@@ -225,8 +225,10 @@ CalcOutcome Calcu_late(App& app) {
         // year is closed first, or nothing is calculated. The ledger on disk
         // decides when memory holds none, or only postings never saved.
         if (!closeYearBeforePayDate(app, sheet.txtWeek)) return CalcOutcome::Refused;
-        taken.records.ledger = openLedgerRecord(app);
-        r = payEmployee(app.folder(), taken.records, *year, input, app.DefaultRate);
+        if (!(openLedgerRecord(app) == taken.records.ledger)) {
+            taken.records.ledger = openLedgerRecord(app);
+            r = payEmployee(app.folder(), taken.records, *year, input, app.DefaultRate);
+        }
     }
     if (r.outcome == PayOutcome::Refused) {
         if (r.refusal != PayRefusal::Computation && r.refusal != PayRefusal::Amounts) {
