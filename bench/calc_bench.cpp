@@ -1,18 +1,17 @@
-// The pay calculation: the computation alone on prepared records, and a whole
-// ADD with its file reads and the save-all.
+// The pay calculation: the pay service alone on records already read, and a
+// whole ADD with its file reads and the save-all.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
-#include "engine/federal/federal_tables.h"
-#include "forms/federal/federal_files.h"
-#include "forms/local/city_form.h"
+#include "engine/employee/employee_records.h"
+#include "engine/paysheet/pay_service.h"
 #include "forms/paysheet/app.h"
-#include "forms/paysheet/calculate.h"
 #include "forms/paysheet/pay_sheet_form.h"
-#include "forms/state/state_form.h"
 #include "platform/headless/scripted_ui.h"
 
 namespace {
@@ -46,13 +45,17 @@ void BM_ComputationAlone(benchmark::State& state) {
     Session s;
     s.type();
     s.app->paySheetForm().cmdCal_Click();
-    qv::LoadFederalTables(*s.app);
-    s.app->cityForm().ensureLoaded();
-    s.app->stateForm().ensureLoaded();
-    for (auto _ : state) {
-        s.type();
-        benchmark::DoNotOptimize(qv::computePayPeriod(*s.app));
+    std::string refusal;
+    const std::optional<qv::PayYear> year = qv::loadPayYear(s.folder, "6/1/2018", &refusal);
+    qv::EmployeeRecords records;
+    if (!year || qv::readEmployeeRecords(s.folder, "", records)) {
+        state.SkipWithError("the employee or the year could not be read");
+        return;
     }
+    qv::PayInput input;
+    input.amounts = {"40", "", "3", "2", "8", "", "25.50", "4"};
+    input.payDate = "6/1/2018";
+    for (auto _ : state) benchmark::DoNotOptimize(qv::payEmployee(s.folder, records, *year, input, 12.5f).outcome);
 }
 BENCHMARK(BM_ComputationAlone);
 

@@ -15,6 +15,7 @@
 #include "engine/ledger/year_ledger.h"
 #include "engine/local/city_tables.h"
 #include "engine/local/non_city_table.h"
+#include "engine/paysheet/pay_service.h"
 #include "engine/state/state_settings.h"
 #include "forms/employee/profile_files.h"
 #include "forms/employee/profile_form.h"
@@ -83,9 +84,18 @@ void resetForNewUser(App& app) {
     captions[8] = p.DedName8;
     captions[9] = p.DedName9;
     closeCheckWindow(app);
-    // The previous employee's non-resident table must not become the new one's.
+    // The previous employee's settings must not become the new one's: a save
+    // before the first calculation writes the new-employee ones.
+    app.stateForm().unload();
+    app.cityForm().unload();
     app.nonCityForm().unload();
-    app.nonCity = DefaultNonCityTable();
+    EmployeeRecords none;
+    none.name = app.UserFile;
+    none.profile = app.profile;
+    const PreparedSettings fresh = prepareSettings(none);
+    app.state = fresh.state;
+    app.city = fresh.city;
+    app.nonCity = fresh.nonCity;
 }
 void applyNewUserPresets(App& app) {
     StateForm& state = app.stateForm();

@@ -153,6 +153,11 @@ float LeaveForm::balanceOf(Kind k) {
 void LeaveForm::recompute(Kind k) { balanceLabel(k) = plainNumber(balanceOf(k)); }
 
 bool LeaveForm::SaveVac() {
+    boxesIntoRecord();
+    return saveLeaveFile(app());
+}
+
+void LeaveForm::boxesIntoRecord() {
     ensureLoaded();
     LeaveBalances& lv = app().leave;
     for (Kind k : kKinds) {
@@ -166,7 +171,6 @@ bool LeaveForm::SaveVac() {
         *f.bal = convertSingle(balanceLabel(k)).value_or(0.0f);
         *f.start = boxValue(startBox(k));
     }
-    return saveLeaveFile(app());
 }
 
 void LeaveForm::clearVac() {

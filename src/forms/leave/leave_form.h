@@ -43,6 +43,8 @@ public:
     // Copies the window into the record and writes the leave file. False when
     // the file could not be written (a message names it).
     bool SaveVac();
+    // Copies the window into the record, as SaveVac does before it writes.
+    void boxesIntoRecord();
     // Empties the log: dates empty, days "0", start balances "0", fields 0.
     void clearVac();
 

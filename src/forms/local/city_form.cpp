@@ -79,12 +79,22 @@ void CityForm::CheckFor() {
 
 bool CityForm::fillVar() {
     ensureLoaded();
-    return static_cast<bool>(copyBoxesInto(app().city, [&](CityTaxTables& t, BoxReader& read) {
+    std::optional<CityTaxTables> typed = tablesAsTyped();
+    if (!typed) return false;
+    app().city = *typed;
+    return true;
+}
+
+std::optional<CityTaxTables> CityForm::tablesAsTyped() const {
+    CityTaxTables tables = app().city;
+    const BoxCopy copied = copyBoxesInto(tables, [&](CityTaxTables& t, BoxReader& read) {
         forEachColumn(*this, t, [&read](const auto& boxes, auto& values) {
             for (std::size_t i = 0; i < boxes.size(); ++i) read(boxes[i], values[i], local::boxSingle);
         });
         t.NoLocalTax = static_cast<std::int16_t>(ckNoLocalTax);
-    }));
+    });
+    if (!copied) return std::nullopt;
+    return tables;
 }
 
 void CityForm::OKButton_Click() {

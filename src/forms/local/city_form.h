@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ public:
     // box does not hold a number the record is left unchanged and false is
     // returned.
     bool fillVar();
+    // The tables as the boxes hold them (what SAVE would store), the record
+    // untouched; nothing when a box is no number. Blank boxes read as they
+    // are: CheckFor first to give them their defaults.
+    std::optional<CityTaxTables> tablesAsTyped() const;
 
     // "&SAVE": `CheckFor`, `fillVar`, `SaveCityTables`, then the dialog
     // closes (also when the file could not be written). A box that is no

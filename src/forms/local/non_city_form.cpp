@@ -1,5 +1,7 @@
 #include "forms/local/non_city_form.h"
 
+#include <optional>
+
 #include "common/format.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
@@ -70,12 +72,22 @@ void NonCityForm::ChkFor() {
 
 bool NonCityForm::fillVarib() {
     ensureLoaded();
-    return static_cast<bool>(copyBoxesInto(app().nonCity, [&](NonCityTable& t, BoxReader& read) {
+    std::optional<NonCityTable> typed = tableAsTyped();
+    if (!typed) return false;
+    app().nonCity = *typed;
+    return true;
+}
+
+std::optional<NonCityTable> NonCityForm::tableAsTyped() const {
+    NonCityTable table = app().nonCity;
+    const BoxCopy copied = copyBoxesInto(table, [&](NonCityTable& t, BoxReader& read) {
         forEachColumn(*this, t, [&read](const auto& boxes, auto& values) {
             for (std::size_t i = 0; i < boxes.size(); ++i) read(boxes[i], values[i], local::boxSingle);
         });
         read(txtNonPer, t.NonPer, local::boxSingle);
-    }));
+    });
+    if (!copied) return std::nullopt;
+    return table;
 }
 
 void NonCityForm::deFault() {

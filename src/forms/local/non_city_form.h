@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ public:
     // Copies the boxes into `app.nonCity`, each converted to a single. All or
     // nothing: false, and the record unchanged, when a box is no number.
     bool fillVarib();
+    // The table as the boxes hold it (what SAVE would store), the record
+    // untouched; nothing when a box is no number. Blank boxes read as they
+    // are: ChkFor first to give them their defaults.
+    std::optional<NonCityTable> tableAsTyped() const;
     // Writes the default table into every box.
     void deFault();
 

@@ -1,25 +1,31 @@
 #include "forms/paysheet/calculate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/date.h"
+#include "common/file_io.h"
 #include "common/format.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "engine/employee/profile_files.h"
 #include "engine/federal/federal_tables.h"
 #include "engine/federal/tax_year_file.h"
-#include "engine/paysheet/pay_calculation.h"
-#include "engine/paysheet/pay_sheet_snapshot.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/ledger/opening_balances.h"
+#include "engine/overtime/overtime_tracker.h"
+#include "engine/paysheet/pay_service.h"
+#include "forms/employee/new_open_save.h"
 #include "forms/employee/save_employee_form.h"
-#include "forms/federal/federal_files.h"
 #include "forms/ledger/year_close.h"
-#include "forms/local/city_form.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/paysheet/sheet_records.h"
 #include "forms/state/state_form.h"
-#include "forms/state/state_method_table.h"
 
 namespace qv {
 
@@ -27,126 +33,132 @@ namespace {
 
 constexpr double kLargestAmount = 1e9;
 
-float boxSingle(const std::string& text) { return convertSingle(text).value_or(0.0f); }
-
-// The year's federal method: the allowance tables read from their file as
-// always (the sheet shows the table file's edition), or the annual tables
-// already in the year's record.
-bool loadFederal(App& app) {
-    if (app.taxYear.federalMethod == FederalMethod::AnnualPercentage) {
-        app.paySheetForm().lbTaxVer = app.taxYear.edition;
-        return true;
-    }
-    const bool loaded = LoadFederalTables(app, app.taxYear.allowanceTablesFile);
-    app.paySheetForm().lbTaxVer = app.federal.FedTableVer;
-    return loaded;
-}
-
-// The pay date's tax year into app.taxYear; false, after its message, when
-// the date is no date or the year has no usable file.
-bool pickTaxYear(App& app) {
-    const std::string& date = app.paySheetForm().txtWeek;
-    const std::optional<Date> payDate = parseShortDate(date);
-    if (!payDate) {
-        app.ui().message(payDateNotADateMessage(date));
-        return false;
-    }
-    TaxYear year;
-    std::string problem;
-    if (!readTaxYearFile(app.folder(), payDate->year, year, &problem)) {
-        app.ui().message(taxYearRefusedMessage(problem));
-        return false;
-    }
-    app.taxYear = std::move(year);
-    return true;
-}
-
-// An exemption count outside 0 to 9 picks no allowance: the period is taxed
-// without one, which the user must be told.
-bool exemptionsInRange(App& app) {
-    const bool fed = app.profile.FedExempt == 1 || allowanceEntry(valueOf(app.profile.FedExemptions));
-    return fed && allowanceEntry(app.profile.StateExemptions);
-}
-
-// Every calculation runs on what was last saved: each settings dialog runs
-// its opening sequence afresh (the files read again, the chosen state's
-// preset applied, the boxes copied into the record). A dialog the user has
-// open beside the pay sheet is taken as it stands, so what was typed there
-// counts for this period.
-void reopenHidden(Form& dialog) {
-    if (dialog.visible) return;
-    dialog.unload();
-    dialog.ensureLoaded();
-}
-void prepareSettings(App& app) {
-    reopenHidden(app.cityForm());
-    reopenHidden(app.stateForm());
-}
-void closeSettings(App& app) {
-    app.cityForm().unload();
-    app.stateForm().unload();
-}
-
-// The built-in state methods compute their state's 2018 law; a later year
-// takes its figures through the bracket table. False, after the message,
-// when one of them is chosen for a later pay date: the hidden dialogs close
-// again, one the user has open stays as it is.
-bool stateMethodFitsYear(App& app) {
-    if (app.taxYear.year <= kFirstTaxYear) return true;
-    prepareSettings(app);
-    StateForm& d = app.stateForm();
-    for (const StateMethodRow& row : kStateMethods) {
-        if (row.rule().tax == nullptr || d.*row.checkBox != 1) continue;
-        for (Form* dialog : std::initializer_list<Form*>{&app.cityForm(), &d})
-            if (!dialog->visible) dialog->unload();
-        app.ui().message(stateMethodYearMessage(stateMethodCaption(row.box), app.taxYear.year));
-        return false;
-    }
-    return true;
-}
-
-// The amount boxes into the period; a box whose value is 0 shows "0".
-void readAmountBoxes(PaySheetForm& sheet, PayPeriod& p) {
-    for (auto& box : sheet.txtAmount)
-        if (valueOf(box) == 0) box = "0";
-    p.StrHrs = boxSingle(sheet.txtAmount[0]);
-    p.StrHrs2 = boxSingle(sheet.txtAmount[1]);
-    p.OtVar = boxSingle(sheet.txtAmount[2]);
-    p.OtHrs = boxSingle(sheet.txtAmount[3]);
-    p.Avas = boxSingle(sheet.txtAmount[4]);
-    p.VacDys = boxSingle(sheet.txtAmount[5]);
-    p.Addit = Currency::checkedFromDouble(convertNumber(sheet.txtAmount[6]).value_or(0)).value_or(Currency());
-    p.TipsHrs = boxSingle(sheet.txtAmount[7]);
-}
-
-// The state methods, then what the state dialog says: its blank boxes become
-// "0", and the adjustment and "California Exempt Allowance" as typed there
-// (a text that is not a number leaves the saved figure) count for this period.
-StateStepResult stateStep(App& app) {
-    RunStateMethods(app);
-    FillBlankStateFields(app);
-    StateForm& d = app.stateForm();
-    StateTaxSettings& s = app.state;
-    if (auto v = convertSingle(d.txtStateAdj)) s.StateAdj = *v;
-    if (auto v = convertSingle(d.txtCalAllow)) s.CalAllow = *v;
-    return {{d.ckSDI == 1, d.ckSUI == 1}, d.ckRoundOff == 1};
-}
-
-void showResults(App& app) {
-    const PayPeriod& p = app.period;
+// A refused calculation leaves no figure on the sheet that belongs to other
+// input; the files keep the last good period.
+void refuse(App& app, std::string_view message) {
     PaySheetForm& sheet = app.paySheetForm();
-    const PaySheetSnapshot shown = sheetOfPeriod(p, app.profile, sheet.txtAmount, sheet.txtWeek, sheet.opt1x);
-    // A period without taxable wages leaves the gross line as it stands.
-    if (p.TaxableWages != 0) sheet.lbGross = shown.lbGross;
-    sheet.lbTaxDed = shown.lbTaxDed;
-    sheet.lbSDI = shown.lbSDI;
-    sheet.lbSUI = shown.lbSUI;
-    sheet.lbCafe = shown.lbCafe;
-    sheet.lbTaxes = shown.lbTaxes;
-    sheet.lbDeduct = shown.lbDeduct;
-    sheet.lbNet = shown.lbNet;
-    sheet.lbOverT = formatNumber(p.TotalOt, kFmtDollar);
-    sheet.lbTips = formatNumber(p.TotalTips, kFmtDollar);
+    for (auto& line : sheet.lbTaxDed) line.clear();
+    sheet.lbSDI.clear();
+    sheet.lbSUI.clear();
+    sheet.lbCafe.clear();
+    sheet.clearResultLabels();
+    app.period.clearResults();
+    app.ui().message(message);
+}
+
+PayInput inputOf(const PaySheetForm& sheet) {
+    PayInput in;
+    in.amounts = sheet.txtAmount;
+    in.ot2x = !sheet.opt1x;
+    in.payDate = sheet.txtWeek;
+    in.louisianaPrior = sheet.ckLouisPrior == 1;
+    return in;
+}
+
+// The employee's files found damaged while the records were taken: noted, so
+// that no save replaces them unseen, and told once.
+class DamageReport {
+public:
+    DamageReport(App& app, const std::vector<std::filesystem::path>& damaged) : app_(app), damaged_(damaged) {
+        for (const auto& path : damaged_) app_.fileDamaged(path);
+    }
+    bool any() const { return !damaged_.empty(); }
+    void tell() {
+        if (told_) return;
+        told_ = true;
+        for (const auto& path : damaged_) app_.ui().message(corruptFileMessage(path.filename().string()));
+    }
+
+private:
+    App& app_;
+    const std::vector<std::filesystem::path>& damaged_;
+    bool told_ = false;
+};
+
+// The messages of a calculation that ran, in the order the user meets them:
+// the year's federal table file first, then the damaged settings, then what
+// the calculation itself found.
+void tellResult(App& app, const PayYear& year, const PayResult& r, DamageReport& damage,
+                std::size_t leaveLast = 0) {
+    const std::size_t federal = std::min(year.federalMessages.size(), r.messages.size());
+    const std::size_t shown = r.messages.size() - std::min(leaveLast, r.messages.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i == federal) damage.tell();
+        app.ui().message(r.messages[i]);
+    }
+    damage.tell();
+}
+
+// The year's federal tables as the sheet keeps them: the edition it shows,
+// and the allowance tables' file as of this calculation without its figures
+// (a table file that could not be read leaves what was there).
+void takeFederal(App& app, const PayYear& year) {
+    PaySheetForm& sheet = app.paySheetForm();
+    if (year.taxYear.federalMethod == FederalMethod::AnnualPercentage) {
+        sheet.lbTaxVer = year.edition;
+    } else {
+        if (year.federalMessages.empty()) app.federal = year.federal;
+        sheet.lbTaxVer = app.federal.FedTableVer;
+    }
+    app.federal.clearNumbers();
+}
+
+// The opening balances the calculation read, when damaged, are kept from
+// being replaced unseen (the calculation has told the user).
+void noteDamagedOpeningBalances(App& app) {
+    const int year = openLedgerYear(app);
+    OpeningBalances unused;
+    if (!loadOpeningBalances(app.folder(), app.UserFile, year, unused, nullptr))
+        app.fileDamaged(openingBalancesPath(app.folder(), app.UserFile, year));
+}
+
+void showResults(App& app, const PayResult& r) {
+    PaySheetForm& sheet = app.paySheetForm();
+    sheet.clearResultLabels();
+    // A period without taxable wages leaves the gross line empty.
+    if (r.period.TaxableWages != 0) sheet.lbGross = r.sheet.lbGross;
+    sheet.lbTaxDed = r.sheet.lbTaxDed;
+    sheet.lbSDI = r.sheet.lbSDI;
+    sheet.lbSUI = r.sheet.lbSUI;
+    sheet.lbCafe = r.sheet.lbCafe;
+    sheet.lbTaxes = r.sheet.lbTaxes;
+    sheet.lbDeduct = r.sheet.lbDeduct;
+    sheet.lbNet = r.sheet.lbNet;
+    sheet.lbOverT = r.lbOverT;
+    sheet.lbTips = r.lbTips;
+    sheet.txtAmount = r.sheet.txtAmount;
+}
+
+// The save after ADD: the result's files in their order, each replaced at
+// once; the first that cannot be written is named and stops the save. Then,
+// as the save prompt's Save, the sheet shows the employee and the employee's
+// windows close.
+bool saveResult(App& app, const PayResult& r) {
+    const std::string name = app.UserFile;
+    if (std::string problem = fileNameProblem(name); !problem.empty()) {
+        app.ui().message(unusableSaveNameMessage(name, problem), "Save");
+        return false;
+    }
+    // What a save always does to the records it writes.
+    mendProfileBeforeSave(app.profile);
+    const bool weekly = app.profile.Weekly;
+    for (std::size_t i = 0; i < otRowsInUse(weekly); ++i)
+        if (app.overtime.OtAmount[i].empty()) app.overtime.OtAmount[i] = "0";
+    for (const FileWrite& f : r.files) {
+        std::string error;
+        if (!app.saveFile(f.path, f.bytes, &error)) {
+            app.ui().message(cannotSaveFileMessage(f.path.filename().string(), error));
+            return false;
+        }
+    }
+    PaySheetForm& sheet = app.paySheetForm();
+    sheet.lbUser = name;
+    // The default files have no name to show: the window keeps its title.
+    sheet.Caption = name.empty() ? std::string(PaySheetForm::kTitle) : name;
+    closeEmployeeWindows(app);
+    app.saveEmployeeForm().unload();
+    closePromptCompanions(app);
+    return true;
 }
 
 }  // namespace
@@ -169,8 +181,8 @@ bool amountBoxesAreNumbers(App& app) {
         auto v = convertNumber(text);
         if (!v || std::fabs(*v) > kLargestAmount) return false;
     }
-    // The adjustment and the allowance are read from the state settings
-    // while they are open; an unopened dialog reads them from its file.
+    // A state settings window holding an adjustment or allowance that is no
+    // number stops the calculation, open or loaded out of sight.
     StateForm& d = app.stateForm();
     for (const std::string* box : {&d.txtStateAdj, &d.txtCalAllow}) {
         const bool blank = box->find_first_not_of(" \t") == std::string::npos;
@@ -179,73 +191,73 @@ bool amountBoxesAreNumbers(App& app) {
     return true;
 }
 
-bool computePayPeriod(App& app) {
-    if (!amountBoxesAreNumbers(app)) return false;
-    PaySheetForm& sheet = app.paySheetForm();
-    for (auto& line : sheet.lbTaxDed) line.clear();
-    readAmountBoxes(sheet, app.period);
-    const YearSoFar ytd = yearSoFarBeforePeriod(app);
-    const PayRecords records{app.profile, app.federal,     app.state,   app.city, app.nonCity,
-                             ytd.gross,   app.DefaultRate, app.taxYear, app.w4,   ytd.socialSecurityTax};
-    if (!calculatePay(
-            records, !sheet.opt1x, [&app](PayPeriod&) { return stateStep(app); }, app.period))
-        return false;
-    showResults(app);
-    CleartxtBox(app);
-    return true;
-}
-
-namespace {
-
-// A refused calculation leaves no figure on the sheet that belongs to other
-// input; the files keep the last good period.
-void refuse(App& app, std::string_view message) {
-    PaySheetForm& sheet = app.paySheetForm();
-    for (auto& line : sheet.lbTaxDed) line.clear();
-    sheet.lbSDI.clear();
-    sheet.lbSUI.clear();
-    sheet.lbCafe.clear();
-    sheet.clearResultLabels();
-    app.period.clearResults();
-    app.ui().message(message);
-}
-
-}  // namespace
-
 CalcOutcome Calcu_late(App& app) {
     // Nothing is worked out when a box does not hold a number in range.
     if (const std::string_view refusal = amountBoxesRefusal(app); !refusal.empty()) {
         refuse(app, refusal);
         return CalcOutcome::Refused;
     }
-    if (!pickTaxYear(app) || !stateMethodFitsYear(app)) return CalcOutcome::Refused;
-    // A pay date in a later year than the ledger's starts a new year: that
-    // year is closed first, or nothing is calculated.
-    if (!closeYearBeforePayDate(app, app.paySheetForm().txtWeek)) return CalcOutcome::Refused;
-    // A settings file found damaged on the way means the period was worked
-    // out on other settings than the employee's.
-    const std::size_t damagedBefore = app.damagedFilesSeen();
-    app.period.clearResults();
-    app.period.CafeAmt = app.profile.Cafe;
-    app.paySheetForm().clearResultLabels();
-    bool complete = loadFederal(app);
-    prepareSettings(app);
-    if (!computePayPeriod(app)) {
-        // Nothing computed is saved: the files keep the last good period.
-        app.federal.clearNumbers();
-        closeSettings(app);
+    PaySheetForm& sheet = app.paySheetForm();
+    std::string yearRefusal;
+    const std::optional<PayYear> year = loadPayYear(app.folder(), sheet.txtWeek, &yearRefusal);
+    if (!year) {
+        app.ui().message(yearRefusal);
+        return CalcOutcome::Refused;
+    }
+    app.taxYear = year->taxYear;
+
+    SheetRecords taken = paySheetRecords(app);
+    if (taken.typedSettingsRefused) {
         refuse(app, kNonNumeric);
         return CalcOutcome::Refused;
     }
-    if (app.damagedFilesSeen() != damagedBefore) complete = false;
-    if (!exemptionsInRange(app)) {
-        app.ui().message(kExemptionsOutOfRange);
-        complete = false;
+    DamageReport damage(app, taken.damaged);
+    // From the second tax year on, the settings are checked against the
+    // year before anything else is said.
+    if (year->taxYear.year > kFirstTaxYear) damage.tell();
+    const PayInput input = inputOf(sheet);
+    PayResult r = payEmployee(app.folder(), taken.records, *year, input, app.DefaultRate);
+    const bool refusedBeforeTheLedger = r.outcome == PayOutcome::Refused && r.refusal != PayRefusal::EarlierYear &&
+                                        r.refusal != PayRefusal::Computation && r.refusal != PayRefusal::Amounts;
+    const int payYear = payDateYear(sheet.txtWeek);
+    if (!refusedBeforeTheLedger && payYear != 0 && ledgerYear(taken.records.ledger) < payYear) {
+        // A pay date in a later year than the ledger's starts a new year: that
+        // year is closed first, or nothing is calculated. The ledger on disk
+        // decides when memory holds none, or only postings never saved.
+        if (!closeYearBeforePayDate(app, sheet.txtWeek)) return CalcOutcome::Refused;
+        if (!(openLedgerRecord(app) == taken.records.ledger)) {
+            taken.records.ledger = openLedgerRecord(app);
+            r = payEmployee(app.folder(), taken.records, *year, input, app.DefaultRate);
+        }
     }
-    // The tables in memory are always the file's as of the last calculation.
-    app.federal.clearNumbers();
-    if (!app.saveEmployeeForm().cmdSaveUser_Click()) complete = false;
-    closeSettings(app);
+    if (r.outcome == PayOutcome::Refused) {
+        if (r.refusal != PayRefusal::Computation && r.refusal != PayRefusal::Amounts) {
+            damage.tell();
+            for (const std::string& m : r.messages) app.ui().message(m);
+            return CalcOutcome::Refused;
+        }
+        // Worked out as far as the gross pay, which left the currency range:
+        // nothing computed is shown or saved.
+        takeFederal(app, *year);
+        noteDamagedOpeningBalances(app);
+        for (auto& box : sheet.txtAmount)
+            if (valueOf(box) == 0) box = "0";
+        tellResult(app, *year, r, damage, 1);
+        refuse(app, r.messages.empty() ? std::string_view(kNonNumeric) : std::string_view(r.messages.back()));
+        return CalcOutcome::Refused;
+    }
+
+    takeFederal(app, *year);
+    noteDamagedOpeningBalances(app);
+    tellResult(app, *year, r, damage);
+    app.period = r.period;
+    app.profile = r.profile;
+    app.state = r.settings.state;
+    app.city = r.settings.city;
+    app.nonCity = r.settings.nonCity;
+    showResults(app, r);
+    bool complete = r.outcome == PayOutcome::Done && !damage.any();
+    if (!saveResult(app, r)) complete = false;
     return complete ? CalcOutcome::Done : CalcOutcome::Incomplete;
 }
 
@@ -270,19 +282,6 @@ void Clear_All(App& app) {
     app.state.StateAdj = 0;
     sheet.clearResultLabels();
     sheet.txtWeek = shortDate(app.clock().today());
-}
-
-void FillBlankStateFields(App& app) {
-    StateForm& d = app.stateForm();
-    d.ensureLoaded();
-    for (std::string* box :
-         {&d.txtSDIpercent, &d.txtSDIwageBase, &d.txtStateAdj, &d.txtCalAllow, &d.txtSUIpercent, &d.txtSUIwageBase})
-        if (box->empty()) *box = "0";
-}
-
-void CleartxtBox(App& app) {
-    for (auto& box : app.paySheetForm().txtAmount)
-        if (valueOf(box) == 0) box.clear();
 }
 
 }  // namespace qv

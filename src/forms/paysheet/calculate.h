@@ -22,16 +22,15 @@ enum class CalcOutcome {
     Done,
 };
 
-// The add button. Checks every amount box first: a text that is not a number
-// shows kNonNumeric and changes nothing. A computation refused on the way (a
-// gross pay beyond the currency range) shows kNonNumeric and saves nothing.
+// The add button: the pay sheet's controller over the pay service. Checks
+// every amount box first: a text that is not a number shows kNonNumeric and
+// changes nothing. Then works the period out on the open employee's records
+// (the settings as saved, or as an open settings window holds them), asks to
+// close the ledger's year when the pay date is in a later one, shows the
+// messages and the results, and saves the employee's files as the save
+// prompt's Save does. A computation refused on the way (a gross pay beyond
+// the currency range) shows kNonNumeric and saves nothing.
 CalcOutcome Calcu_late(App& app);
-
-// The computation alone (the driver's steps from the pay rate to the totals),
-// on records and settings already prepared; reads and writes no file. Returns
-// false when an amount box is not a number (changing nothing) or the gross
-// pay leaves the currency range.
-bool computePayPeriod(App& app);
 
 // True when every amount box holds a number within what a pay period can
 // hold (a box whose value is 0, such as "", "-" or ".", counts as 0), and
@@ -48,9 +47,5 @@ std::string_view amountBoxesRefusal(App& app);
 void showPayDateEdition(App& app);
 
 void Clear_All(App& app);
-// Empties every amount box whose value is 0.
-void CleartxtBox(App& app);
-// The state settings' SDI, SUI, adjustment and allowance boxes that are empty become "0".
-void FillBlankStateFields(App& app);
 
 }  // namespace qv

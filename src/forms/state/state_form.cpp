@@ -25,13 +25,6 @@ namespace qv {
 
 StateForm& App::stateForm() { return formIn(stateForm_); }
 
-namespace {
-
-// A box's text as a single; nothing when it is no number or beyond a single's range.
-std::optional<float> boxNumber(const std::string& text) { return convertSingle(text); }
-
-}  // namespace
-
 StateForm::StateForm(App& app) : Form(app) { designedControls(); }
 
 void StateForm::resetControls() { resetToDesign(*this, app()); }
@@ -278,25 +271,17 @@ void StateForm::CheckFor() {
 
 bool StateForm::fillVari() {
     CheckFor();
-    auto flag = [](int box) { return static_cast<std::int16_t>(box ? 1 : 0); };
-    return static_cast<bool>(copyBoxesInto(app().state, [&](StateTaxSettings& s, BoxReader& read) {
-        s.NoStateTax = flag(ckNoStateTax);
-        for (std::size_t r = 0; r < 10; ++r) {
-            read(txtStateMinBS[r], s.StateMinBS[r], boxNumber)(txtStateAmtBS[r], s.StateAmtBS[r], boxNumber);
-            read(txtStatePerBS[r], s.StatePerBS[r], boxNumber)(txtStateMinBM[r], s.StateMinBM[r], boxNumber);
-            read(txtStateAmtBM[r], s.StateAmtBM[r], boxNumber)(txtStatePerBM[r], s.StatePerBM[r], boxNumber);
-        }
-        for (std::size_t n = 0; n < 10; ++n)
-            read(txtStateSgExp[n], s.StateSgExp[n], boxNumber)(txtStateMarExp[n], s.StateMarExp[n], boxNumber);
-        read(txtSDIpercent, s.SDIPercent, boxNumber)(txtSDIwageBase, s.SDIWageBase, boxNumber);
-        read(txtStateAdj, s.StateAdj, boxNumber)(txtCalAllow, s.CalAllow, boxNumber);
-        read(txtSUIpercent, s.SUIPercent, boxNumber)(txtSUIwageBase, s.SUIWageBase, boxNumber);
-        s.SDIUseBase = flag(ckSDI);
-        s.SUIUseBase = flag(ckSUI);
-        for (const StateMethodRow& m : kStateMethods) s.*m.rule().flag = flag(this->*m.checkBox);
-        s.SpouseWorks = flag(ckSpouse);
-        s.RoundState = flag(ckRoundOff);
-    }));
+    std::optional<StateTaxSettings> typed = settingsAsTyped();
+    if (!typed) return false;
+    app().state = *typed;
+    return true;
+}
+
+std::optional<StateTaxSettings> StateForm::settingsAsTyped() const {
+    StateBoxes b = boxes();
+    StateTaxSettings s = app().state;
+    if (!stateBoxesIntoRecord(b, s)) return std::nullopt;
+    return s;
 }
 
 void StateForm::boxesFromRecord() {

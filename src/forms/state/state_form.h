@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -128,8 +129,12 @@ public:
     // Gives every exactly empty box its default text; a space is not empty.
     void CheckFor();
     // CheckFor, then copies the boxes into the record. False when a box does
-    // not read as a number: the fields copied before it keep their values.
+    // not read as a number: the record is then left as it was.
     bool fillVari();
+    // The settings as the boxes hold them (what SAVE would store), the
+    // record untouched; nothing when a box does not read as a number. Blank
+    // boxes read as they are: CheckFor first to give them their defaults.
+    std::optional<StateTaxSettings> settingsAsTyped() const;
 
     // ---- The boxes as the engine's StateBoxes ----
     StateBoxes boxes() const;
