@@ -11,6 +11,7 @@
 #include "cli/sheet_output.h"
 #include "common/messages.h"
 #include "engine/ledger/ledger_posting.h"
+#include "engine/ledger/year_edges.h"
 #include "engine/paysheet/pay_service.h"
 #include "engine/paysheet/saved_period_file.h"
 
@@ -75,6 +76,10 @@ int postPeriod(Session& s, EmployeeRecords& rec, bool weekly, int period, const 
     if (std::string problem = postPeriodProblem(weekly, period); !problem.empty()) {
         reportError("calc", "--post: " + problem);
         return kUsage;
+    }
+    if (auto held = rowHoldingPayDate(rec.ledger, weekly, sheet.txtWeek, period - 1)) {
+        s.ui.message(payDatePostedAlreadyMessage(sheet.txtWeek, *held + 1));
+        return kFailed;
     }
     std::string fileText;
     if (!qv::postPeriod(rec.ledger, weekly, period - 1, sheet, &fileText)) {

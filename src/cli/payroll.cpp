@@ -86,6 +86,8 @@ void printJson(const PayrollRunForm& run) {
         e["ledgerRow"] = r.txtRow;
         if (r.calculated)
             e["amounts"] = amounts(r.line);
+        else if (r.notPaid)
+            e["notPaid"] = r.lbMessage;
         else
             e["stopped"] = r.lbMessage;
         out["employees"].push_back(e);
@@ -97,7 +99,10 @@ void printJson(const PayrollRunForm& run) {
 void printText(const PayrollRunForm& run) {
     std::cout << registerText(run.reg);
     for (const PayrollRow& r : run.rows)
-        if (r.stopped()) std::cout << "STOPPED " << r.name << ": " << r.lbMessage << "\n";
+        if (r.stopped())
+            std::cout << "STOPPED " << r.name << ": " << r.lbMessage << "\n";
+        else if (r.ckInclude && r.notPaid)
+            std::cout << "NOT PAID " << r.name << ": " << r.lbMessage << "\n";
 }
 
 // A print of the run to a file; an exit status.

@@ -133,6 +133,46 @@ std::string closedYearExistsMessage(int ledgerYear, std::string_view closedFile)
                 "year again.");
 }
 
+std::string payDateInClosedYearMessage(const std::string& payDate, int year, std::string_view closedFile) {
+    return join("The pay date ", payDate, " is in ", std::to_string(year), ", a year closed already (", closedFile,
+                "): reopen it first with \"Reopen Year\" in the ledger (\"reopen-year ", std::to_string(year),
+                "\" on the command line). Nothing was calculated, posted or saved.");
+}
+
+std::string payDateBeforeLedgerYearMessage(const std::string& payDate, int ledgerYear) {
+    return join("The pay date ", payDate, " is before the ledger's year ", std::to_string(ledgerYear),
+                ": a period goes only into the ledger of its own year. Nothing was calculated, posted or saved.");
+}
+
+std::string payDatePostedAlreadyMessage(const std::string& payDate, int row) {
+    return join("The ledger holds the pay date ", payDate, " already, in row ", std::to_string(row),
+                ": a pay date is posted once. Replace that row instead. Nothing was posted.");
+}
+
+std::string reopenYearQuestion(int year, std::string_view closedFile) {
+    return join("Reopen ", std::to_string(year), "? Its ledger (", closedFile,
+                ") comes back as it was closed, and its periods can be changed until it is closed again.");
+}
+
+std::string noClosedYearMessage(int year) {
+    return join("There is no closed year ", std::to_string(year), " to reopen.");
+}
+
+std::string notLastClosedYearMessage(int year, int lastClosed) {
+    return join("Only the last year closed can be reopened: ", std::to_string(lastClosed), ", not ",
+                std::to_string(year), ".");
+}
+
+std::string reopenBlockedMessage(int year, const std::string& postedDates) {
+    return join("The ledger holds pay dates after ", std::to_string(year), " (", postedDates, "): reopening ",
+                std::to_string(year), " would put them aside. Delete those periods first. Nothing was changed.");
+}
+
+std::string yearReopenedMessage(int year, std::string_view closedFile) {
+    return join("The year ", std::to_string(year), " is open again, as it was closed; ", closedFile,
+                " is no longer kept apart.");
+}
+
 std::string yearClosedMessage(int ledgerYear, std::string_view closedFile) {
     return join("The year ", std::to_string(ledgerYear), " is closed and kept as \"", closedFile,
                 "\". The ledger is empty for the new year.");

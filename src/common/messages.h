@@ -109,6 +109,19 @@ std::string closedYearExistsMessage(int ledgerYear, std::string_view closedFile)
 inline constexpr std::string_view kNothingToClose = "The ledger holds no dated pay period: there is no year to close.";
 std::string yearClosedMessage(int ledgerYear, std::string_view closedFile);
 std::string closedYearReadOnlyMessage(int year);
+// A pay date whose year the employee closed, or earlier than the open
+// ledger's year: a period goes only into the ledger of its own year.
+std::string payDateInClosedYearMessage(const std::string& payDate, int year, std::string_view closedFile);
+std::string payDateBeforeLedgerYearMessage(const std::string& payDate, int ledgerYear);
+// A pay date the ledger holds already, in another row.
+std::string payDatePostedAlreadyMessage(const std::string& payDate, int row);
+// Reopening a closed year.
+inline constexpr std::string_view kReopenYearTitle = "Reopen Year";
+std::string reopenYearQuestion(int year, std::string_view closedFile);
+std::string noClosedYearMessage(int year);
+std::string notLastClosedYearMessage(int year, int lastClosed);
+std::string reopenBlockedMessage(int year, const std::string& postedDates);
+std::string yearReopenedMessage(int year, std::string_view closedFile);
 std::string noLedgerOfYearMessage(int year);
 std::string closedYearCaption(std::string_view caption, int year);
 inline constexpr std::string_view kClosedYearsTitle = "Closed Years";
@@ -141,6 +154,7 @@ std::string runRowProblem(bool weekly);
 inline constexpr std::string_view kRunNoEmptyRow =
     "Every row of this employee's ledger holds a period: type the row to replace.";
 inline constexpr std::string_view kRunCalculationStopped = "The calculation did not finish.";
+inline constexpr std::string_view kRunNotPaid = "not paid: no hours and no pay";
 inline constexpr std::string_view kRunInterruptedFinished =
     "A payroll run was interrupted while it posted. Its posting has now been finished: "
     "every employee's ledger holds the run's pay period.";

@@ -5,11 +5,13 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "common/numbers.h"
 #include "engine/ledger/ledger_posting.h"
+#include "engine/ledger/year_edges.h"
 
 namespace qv {
 
-bool paidInRun(const PayrollPay& p) { return p.message.empty() && p.pay.outcome == PayOutcome::Done; }
+bool paidInRun(const PayrollPay& p) { return !p.notPaid && p.message.empty() && p.pay.outcome == PayOutcome::Done; }
 
 std::optional<int> runLedgerSlot(const std::string& text, bool weekly) {
     const std::string t = text.substr(0, text.find_last_not_of(' ') + 1);
@@ -33,9 +35,16 @@ PayrollPay payForRun(const std::filesystem::path& folder, const PayYear& year, c
     const auto slot = runLedgerSlot(request.ledgerRow, out.weekly);
     if (!slot) return stop(request.ledgerRow.empty() ? std::string(kRunNoEmptyRow) : runRowProblem(out.weekly));
     out.slot = *slot;
+    if (std::all_of(request.input.amounts.begin(), request.input.amounts.end(),
+                    [](const std::string& box) { return valueOf(box) == 0; })) {
+        out.notPaid = true;
+        return out;
+    }
     out.pay = payEmployee(folder, rec, year, request.input);
     if (out.pay.outcome != PayOutcome::Done || !out.pay.messages.empty())
         return stop(messagesOnOneLine(out.pay.messages));
+    if (auto held = rowHoldingPayDate(rec.ledger, out.weekly, request.input.payDate, *slot))
+        return stop(payDatePostedAlreadyMessage(request.input.payDate, *held + 1));
     // The row posted into the ledger as it lies on disk.
     YearLedger ledger = rec.ledger;
     out.heldDate = ledger.rows[static_cast<std::size_t>(*slot)].YrDate;

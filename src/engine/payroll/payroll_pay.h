@@ -27,6 +27,9 @@ struct PayrollPay {
     PayResult pay;
     // Why the employee is not paid; empty when paid.
     std::string message;
+    // Nothing was typed for the employee (no hours, no pay): nothing is
+    // worked out or posted, and the employee counts nowhere in the run.
+    bool notPaid = false;
     int slot = -1;
     std::filesystem::path ledgerPath;
     std::optional<std::string> ledgerBefore;  // the ledger file as it was read
@@ -37,8 +40,10 @@ struct PayrollPay {
     std::vector<FileWrite> changedFiles;
 };
 
-// The one rule of the run: an employee is paid when the calculation ran whole
-// and the period could be posted into the chosen row.
+// The one rule of the run: an employee is paid when something was typed for
+// the period, the calculation ran whole and the period could be posted into
+// the chosen row (a row of the pay date's year, and the only one holding the
+// pay date).
 bool paidInRun(const PayrollPay& p);
 
 // The ledger row typed into the grid as a 0-based slot of the frequency.

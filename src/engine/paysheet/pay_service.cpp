@@ -12,6 +12,7 @@
 #include "engine/employee/w4_file.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/ledger/ledger_years.h"
+#include "engine/ledger/year_edges.h"
 #include "engine/ledger/opening_balances.h"
 #include "engine/ledger/year_to_date.h"
 #include "engine/state/state_opening.h"
@@ -149,6 +150,11 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
         r.earlierLedgerYear = held;
         return r;
     }
+    // Nor may a period go into a ledger of a later year than its own: it
+    // would be counted in no year's filings.
+    if (std::string past = payDateYearProblem(folder, rec.name, rec.profile.Weekly, rec.ledger, input.payDate);
+        !past.empty())
+        return refused(PayRefusal::PastYear, std::move(past));
 
     PayResult r;
     r.outcome = PayOutcome::Done;

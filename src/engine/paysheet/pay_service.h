@@ -53,6 +53,7 @@ enum class PayRefusal {
     EmployeeName,     // the name cannot be a file name
     DamagedFile,      // a file of the employee cannot be read
     EarlierYear,      // the ledger still holds an earlier year: close it first
+    PastYear,         // the pay date's year is closed, or before the ledger's year
     Computation,      // the gross pay leaves the range of the currency type
 };
 

@@ -34,6 +34,7 @@ LedgerForm::LedgerForm(App& app) : Form(app) {
     mnuAdd = "&Add";
     mnuExcel = "&Excel";
     mnuCloseYear = "Close &Year";
+    mnuReopenYear = "&Reopen Year";
     mnuOpening = "&Opening Balances";
     mnuClosedYears = "Closed Y&ears";
 }
@@ -49,6 +50,7 @@ std::span<const Control> LedgerForm::controls() {
         control<&D::mnuAdd>("mnuAdd").onClick<&D::mnuAdd_Click>().enabledBy<&D::changesAllowed>(),
         control<&D::mnuExcel>("mnuExcel").onClick<&D::mnuExcel_Click>(),
         control<&D::mnuCloseYear>("mnuCloseYear").onClick<&D::mnuCloseYear_Click>().enabledBy<&D::changesAllowed>(),
+        control<&D::mnuReopenYear>("mnuReopenYear").onClick<&D::mnuReopenYear_Click>().enabledBy<&D::changesAllowed>(),
         control<&D::mnuOpening>("mnuOpening").onClick<&D::mnuOpening_Click>(),
         control<&D::mnuClosedYears>("mnuClosedYears").onClick<&D::mnuClosedYears_Click>(),
     };
@@ -91,6 +93,7 @@ void LedgerForm::mnuExcel_Click() {
 }
 
 void LedgerForm::mnuCloseYear_Click() { closeYearFromLedger(app()); }
+void LedgerForm::mnuReopenYear_Click() { reopenYearFromLedger(app()); }
 
 void LedgerForm::mnuOpening_Click() {
     OpeningBalancesForm& opening = app().openingBalancesForm();

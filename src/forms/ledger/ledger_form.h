@@ -23,7 +23,7 @@ public:
 
     // Menu captions.
     std::string mnuClose, mnuPrint, mnuClear, mnuClearAll, mnuAdd, mnuExcel;
-    std::string mnuCloseYear, mnuOpening, mnuClosedYears;
+    std::string mnuCloseYear, mnuReopenYear, mnuOpening, mnuClosedYears;
     // Off while the window shows a closed year: nothing may change it.
     bool changesAllowed = true;
 
@@ -39,6 +39,7 @@ public:
     void mnuExcel_Click();
     // Closes the ledger's year after asking.
     void mnuCloseYear_Click();
+    void mnuReopenYear_Click();
     // The year's opening balances.
     void mnuOpening_Click();
     // Asks which closed year to show, read only.

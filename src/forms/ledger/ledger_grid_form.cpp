@@ -6,7 +6,9 @@
 
 #include "common/format.h"
 #include "common/key_filter.h"
+#include "common/messages.h"
 #include "engine/ledger/ledger_posting.h"
+#include "engine/ledger/year_edges.h"
 #include "forms/ledger/ledger_form.h"
 #include "forms/ledger/year_close.h"
 #include "forms/ledger/year_files.h"
@@ -151,6 +153,19 @@ void LedgerGridForm::PasteMe(int i, const PaySheetSnapshot& sheet) {
     // A pay date of a later year closes the ledger's year first, or posts
     // nothing.
     if (!closeYearBeforePayDate(app(), sheet.txtWeek)) return;
+    // A period goes only into the ledger of its own year, and each pay date
+    // into one row.
+    App& a = app();
+    if (std::string past = payDateYearProblem(a.folder(), a.UserFile, a.profile.Weekly, a.ledger, sheet.txtWeek);
+        !past.empty()) {
+        a.ui().message(past);
+        return;
+    }
+    for (int other = 0; other < activeRows() && yearEdgesApply(a.ledger, sheet.txtWeek); ++other) {
+        if (other == i || !samePayDate(txtDate[static_cast<std::size_t>(other)], sheet.txtWeek)) continue;
+        a.ui().message(payDatePostedAlreadyMessage(sheet.txtWeek, other + 1));
+        return;
+    }
     const auto s = static_cast<std::size_t>(i);
     txtDate[s] = sheet.txtWeek;
     for (std::size_t k = 0; k < kLineColumns.size(); ++k) cell(kLineColumns[k])[s] = ledgerTextOf(sheet.lbTaxDed[k]);

@@ -5,6 +5,7 @@
 #include "common/record_line.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/year_closing.h"
+#include "engine/ledger/year_edges.h"
 #include "forms/ledger/ledger_form.h"
 #include "forms/ledger/ledger_grid_form.h"
 #include "forms/ledger/year_files.h"
@@ -183,6 +184,42 @@ bool closeYearFromLedger(App& app) {
     if (!app.ui().askYesNo(closeYearQuestion(source.year, closedFileName(app, source.year)), kCloseYearTitle))
         return false;
     return closeYearOf(app, source, {});
+}
+
+bool reopenYearFromLedger(App& app) {
+    if (refuseClosedYearChange(app)) return false;
+    const std::vector<int> years = closedYears(app.folder(), app.UserFile, app.profile.Weekly);
+    if (years.empty()) {
+        app.ui().message(kNoClosedYears, kReopenYearTitle);
+        return false;
+    }
+    // The grid as it stands is the open ledger the question is about.
+    LedgerGridForm& grid = app.ledgerGridForm();
+    if (grid.loaded) grid.Update();
+    std::string why;
+    const std::optional<YearReopen> plan =
+        planYearReopen(app.folder(), app.UserFile, app.profile.Weekly, app.ledger, years.back(), &why);
+    if (!plan) {
+        app.ui().message(why, kReopenYearTitle);
+        return false;
+    }
+    if (!app.ui().askYesNo(reopenYearQuestion(plan->year, plan->closedPath.filename().string()), kReopenYearTitle))
+        return false;
+    std::string error;
+    if (!app.saveFile(plan->openPath, plan->text, &error)) {
+        app.ui().message(cannotWriteMessage(plan->openPath.filename().string(), error));
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::remove(plan->closedPath, ec) && ec) {
+        app.ui().message(cannotWriteMessage(plan->closedPath.filename().string(), ec.message()));
+        return false;
+    }
+    // The ledger shows the year again, from its file.
+    closeLedgerWindows(app);
+    openYearLedger(app);
+    app.ui().message(yearReopenedMessage(plan->year, plan->closedPath.filename().string()), kReopenYearTitle);
+    return true;
 }
 
 bool openClosedYear(App& app, int year) {

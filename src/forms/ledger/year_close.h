@@ -52,6 +52,9 @@ bool closeLedgerYear(App& app, const CloseStepHook& afterStep = {});
 // App::askToCloseYear is false, refuses). True when the work may go on.
 bool closeYearBeforePayDate(App& app, const std::string& payDate);
 
+// The ledger window's "Reopen Year": the last closed year back as the open
+// ledger, after a question, while the open ledger holds no pay date.
+bool reopenYearFromLedger(App& app);
 // The ledger window's "Close Year": asks, then closes.
 bool closeYearFromLedger(App& app);
 

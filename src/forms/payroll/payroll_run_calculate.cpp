@@ -52,6 +52,11 @@ bool closeEmployeeYear(App& a, const std::string& name, std::string& why) {
 
 void PayrollRunForm::takeResult(PayrollRow& row, PayrollPay&& paid) {
     row.weekly = paid.weekly;
+    if (paid.notPaid) {
+        row.notPaid = true;
+        row.lbMessage = std::string(kRunNotPaid);
+        return;
+    }
     if (!paidInRun(paid)) {
         row.lbMessage = paid.message.empty() ? std::string(kRunCalculationStopped) : paid.message;
         return;
@@ -113,7 +118,7 @@ bool PayrollRunForm::closeEarlierYearsFirst() {
         }
         ++yearsClosed_;
         // The emptied ledger's first row, in place of the old year's.
-        readRowDefaults(a.folder(), a, *r);
+        readRowDefaults(a.folder(), a, *r, txtDate);
     }
     return true;
 }

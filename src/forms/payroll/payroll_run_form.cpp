@@ -50,7 +50,7 @@ void PayrollRunForm::loadEmployees() {
     for (const std::string& name : employeesOfFolder(app().folder())) {
         PayrollRow row;
         row.name = name;
-        readRowDefaults(app().folder(), app(), row);
+        readRowDefaults(app().folder(), app(), row, txtDate);
         rows.push_back(std::move(row));
     }
     changed();
@@ -73,6 +73,7 @@ void PayrollRunForm::changed() {
     reg = {};
     for (auto& r : rows) {
         r.calculated = false;
+        r.notPaid = false;
         r.lbMessage.clear();
     }
 }
@@ -100,6 +101,7 @@ void PayrollRunForm::setLedgerRow(std::size_t row, const std::string& text) {
 void PayrollRunForm::txtDate_Change(const std::string& text) {
     if (txtDate == text) return;
     txtDate = text;
+    proposeRows();
     changed();
 }
 
@@ -108,7 +110,14 @@ char PayrollRunForm::txtAmount_KeyPress(char key) { return numericKeyAccepted(ke
 void PayrollRunForm::txtDate_Click() {
     const std::string before = txtDate;
     app().datePickerForm().openForPayrollRun();
-    if (txtDate != before) changed();
+    if (txtDate == before) return;
+    proposeRows();
+    changed();
+}
+
+void PayrollRunForm::proposeRows() {
+    // Each employee's row follows the date: the row holding it, or the next.
+    for (PayrollRow& row : rows) readRowDefaults(app().folder(), app(), row, txtDate);
 }
 
 std::size_t PayrollRunForm::includedCount() const {

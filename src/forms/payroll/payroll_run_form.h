@@ -49,7 +49,10 @@ struct PayrollRow {
     std::string ledgerAfter;                  // the file with the period posted
     std::string heldDate;                     // what the chosen row held before
 
-    bool stopped() const { return ckInclude != 0 && !lbMessage.empty(); }
+    // Nothing typed for the period: not posted, counted nowhere.
+    bool notPaid = false;
+
+    bool stopped() const { return ckInclude != 0 && !notPaid && !lbMessage.empty(); }
 };
 
 class PayrollRunForm : public Form {
@@ -136,6 +139,7 @@ protected:
 
 private:
     void changed();
+    void proposeRows();
     // One employee's result into its row; the files its save changes are written.
     void takeResult(PayrollRow& row, PayrollPay&& paid);
     // Before Calculate: the included employees whose ledger still holds a

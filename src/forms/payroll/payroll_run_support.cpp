@@ -4,6 +4,7 @@
 #include "common/record_line.h"
 #include "engine/employee/employee_records.h"
 #include "engine/employee/profile_files.h"
+#include "engine/ledger/year_edges.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/paysheet/pay_sheet_form.h"
 
@@ -55,17 +56,14 @@ std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, co
     return ledger;
 }
 
-void readRowDefaults(const std::filesystem::path& folder, App& app, PayrollRow& row) {
+void readRowDefaults(const std::filesystem::path& folder, App& app, PayrollRow& row, const std::string& payDate) {
     row.weekly = readWeekly(folder, app, row.name);
     row.txtRow = "1";
     const auto ledger = readOpenLedger(folder, row.name, row.weekly);
     if (!ledger) return;
-    row.txtRow.clear();
-    for (int i = 0; i < activeSlots(row.weekly); ++i)
-        if (ledger->rows[static_cast<std::size_t>(i)].YrDate.empty()) {
-            row.txtRow = std::to_string(i + 1);
-            return;
-        }
+    // The run moves on: the row after the last one posted.
+    const std::optional<int> next = proposedLedgerRow(*ledger, row.weekly, payDate);
+    row.txtRow = next ? std::to_string(*next + 1) : std::string();
 }
 
 }  // namespace qv

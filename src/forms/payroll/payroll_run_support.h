@@ -69,7 +69,8 @@ bool readWeekly(const std::filesystem::path& folder, App& app, const std::string
 // The employee's open ledger as it lies on disk; none when there is no file
 // or it is damaged (Calculate reports that).
 std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, const std::string& name, bool weekly);
-// The pay frequency and the ledger's first row without a date.
-void readRowDefaults(const std::filesystem::path& folder, App& app, PayrollRow& row);
+// The pay frequency and the ledger row proposed for the pay date: the row
+// holding that date already, else the row after the last one posted.
+void readRowDefaults(const std::filesystem::path& folder, App& app, PayrollRow& row, const std::string& payDate);
 
 }  // namespace qv

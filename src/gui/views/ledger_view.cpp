@@ -38,6 +38,7 @@ LedgerFrameView::LedgerFrameView(Desktop& desktop, LedgerForm& form)
     bar->addAction(entry("mnuAdd"));
     bar->addAction(entry("mnuExcel"));
     bar->addAction(entry("mnuCloseYear"));
+    bar->addAction(entry("mnuReopenYear"));
     bar->addAction(entry("mnuOpening"));
     bar->addAction(entry("mnuClosedYears"));
 

@@ -1,0 +1,95 @@
+#include "engine/ledger/year_edges.h"
+
+#include <algorithm>
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "engine/federal/tax_year.h"
+#include "engine/ledger/ledger_years.h"
+
+namespace qv {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+bool yearEdgesApply(const YearLedger& ledger, const std::string& payDate) {
+    return payDateYear(payDate) > kFirstTaxYear || ledgerYear(ledger) > kFirstTaxYear;
+}
+
+std::string payDateYearProblem(const std::filesystem::path& folder, const std::string& name, bool weekly,
+                               const YearLedger& ledger, const std::string& payDate) {
+    const int payYear = payDateYear(payDate);
+    if (payYear == 0 || !yearEdgesApply(ledger, payDate)) return {};
+    const std::filesystem::path closed = closedYearPath(folder, name, weekly, payYear);
+    if (fileExists(closed)) return payDateInClosedYearMessage(payDate, payYear, closed.filename().string());
+    // An open ledger without a dated row is of the year after the last one
+    // closed.
+    int latest = ledgerYear(ledger);
+    const std::vector<int> years = closedYears(folder, name, weekly);
+    if (latest == 0 && !years.empty()) latest = years.back() + 1;
+    if (latest != 0 && payYear < latest) return payDateBeforeLedgerYearMessage(payDate, latest);
+    return {};
+}
+
+bool samePayDate(const std::string& a, const std::string& b) {
+    const std::string t = trimmed(a);
+    return !t.empty() && t == trimmed(b);
+}
+
+std::optional<int> rowHoldingPayDate(const YearLedger& ledger, bool weekly, const std::string& payDate, int except) {
+    if (!yearEdgesApply(ledger, payDate)) return std::nullopt;
+    for (int i = 0; i < activeSlots(weekly); ++i)
+        if (i != except && samePayDate(ledger.rows[static_cast<std::size_t>(i)].YrDate, payDate)) return i;
+    return std::nullopt;
+}
+
+std::optional<int> nextLedgerRow(const YearLedger& ledger, bool weekly) {
+    int last = -1;
+    for (int i = 0; i < activeSlots(weekly); ++i)
+        if (!trimmed(ledger.rows[static_cast<std::size_t>(i)].YrDate).empty()) last = i;
+    for (int i = last + 1; i < activeSlots(weekly); ++i)
+        if (trimmed(ledger.rows[static_cast<std::size_t>(i)].YrDate).empty()) return i;
+    return std::nullopt;
+}
+
+std::optional<int> proposedLedgerRow(const YearLedger& ledger, bool weekly, const std::string& payDate) {
+    if (auto held = rowHoldingPayDate(ledger, weekly, payDate)) return held;
+    return nextLedgerRow(ledger, weekly);
+}
+
+std::optional<YearReopen> planYearReopen(const std::filesystem::path& folder, const std::string& name, bool weekly,
+                                         const YearLedger& open, int year, std::string* refusal) {
+    auto refuse = [refusal](std::string why) -> std::optional<YearReopen> {
+        if (refusal) *refusal = std::move(why);
+        return std::nullopt;
+    };
+    const std::vector<int> years = closedYears(folder, name, weekly);
+    if (years.empty() || std::find(years.begin(), years.end(), year) == years.end())
+        return refuse(noClosedYearMessage(year));
+    if (years.back() != year) return refuse(notLastClosedYearMessage(year, years.back()));
+    std::string posted;
+    for (int i = 0; i < activeSlots(weekly); ++i) {
+        const std::string date = trimmed(open.rows[static_cast<std::size_t>(i)].YrDate);
+        if (date.empty()) continue;
+        if (!posted.empty()) posted += ", ";
+        posted += date;
+    }
+    if (!posted.empty()) return refuse(reopenBlockedMessage(year, posted));
+    YearReopen plan;
+    plan.year = year;
+    plan.closedPath = closedYearPath(folder, name, weekly, year);
+    plan.openPath = openLedgerPath(folder, name, weekly);
+    std::optional<std::string> bytes = readWholeFile(plan.closedPath);
+    if (!bytes) return refuse(noClosedYearMessage(year));
+    plan.text = std::move(*bytes);
+    return plan;
+}
+
+}  // namespace qv
