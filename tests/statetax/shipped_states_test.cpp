@@ -1,0 +1,120 @@
+// The shipped state files: each one reads, each block's worked example comes
+// out, and every table's bases follow from its rows, so that a figure typed
+// wrong fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/statetax/state_withholding.h"
+
+namespace qv::statetax {
+namespace {
+
+namespace fs = std::filesystem;
+
+StateRules shipped(const std::string& code) {
+    StateRules r;
+    std::string problem;
+    EXPECT_TRUE(readStateRules(fs::path(QUORVANE_DATA), 2026, code, r, &problem)) << problem;
+    return r;
+}
+
+Currency money(const std::string& text) { return Exact::parse(text)->toCurrency(); }
+
+struct Example {
+    std::string code;
+    int periods;
+    std::string wages, federal;
+    std::map<std::string, std::string> fields;
+    std::string state;
+    std::vector<std::pair<std::string, std::string>> local;
+    Date date{2026, 12, 31};
+};
+
+// Each block's worked example, at the pay period it was worked for (wages of
+// 52,000 a year unless the example says otherwise).
+const std::vector<Example>& examples() {
+    static const std::vector<Example> list = {
+        // Oregon: single, one allowance, 60,000 a year, 6,262 of federal tax;
+        // the transit tax is a tenth of a per cent of every wage.
+        {"OR", 26, "2307.69", "240.85", {{"status", "S"}, {"allowances", "1"}}, "148.65", {{"OR-STT", "2.31"}}},
+        {"OR", 12, "5000", "521.83", {{"status", "S"}, {"allowances", "1"}}, "322.08", {{"OR-STT", "5.00"}}},
+        // Without an OR-W-4: 8 % of wages, and the transit tax.
+        {"OR", 26, "2000", "200", {}, "160.00", {{"OR-STT", "2.00"}}},
+        {"PA", 26, "2307.69", "0", {}, "70.85", {}},
+        {"GA", 26, "2000", "0", {{"status", "A"}}, "79.85", {}, {2026, 5, 10}},
+        {"GA", 26, "2000", "0", {{"status", "A"}}, "71.01", {}, {2026, 5, 11}},
+        {"IN", 26, "2000", "0", {{"allowances", "1"}, {"county", "49"}}, "57.87", {{"county", "39.62"}}},
+        {"IN", 26, "2000", "0", {{"allowances", "1"}, {"county", "Marion"}}, "57.87", {{"county", "39.62"}}},
+        {"TX", 26, "2000", "0", {}, "0.00", {}},
+    };
+    return list;
+}
+
+TEST(ShippedStates, EachWorkedExampleComesOut) {
+    for (const Example& e : examples()) {
+        SCOPED_TRACE(e.code + " " + e.wages + " on " + shortDate(e.date));
+        const StateRules rules = shipped(e.code);
+        StateCertificate c;
+        c.fields = e.fields;
+        const StateOutcome out = stateWithholding(rules, e.date, e.periods, money(e.wages), money(e.federal), c);
+        ASSERT_TRUE(out.result) << out.refusal;
+        EXPECT_EQ(Exact::of(out.result->state).text(), Exact::of(money(e.state)).text());
+        ASSERT_EQ(out.result->local.size(), e.local.size());
+        for (std::size_t i = 0; i < e.local.size(); ++i) {
+            EXPECT_EQ(out.result->local[i].name, e.local[i].first);
+            EXPECT_EQ(Exact::of(out.result->local[i].amount).text(), Exact::of(money(e.local[i].second)).text());
+        }
+    }
+}
+
+// A base of a bracket row is the row before's base plus its rate over the
+// band between them, to the rounding of the published table (a whole-dollar
+// base within 50 cents, a base in cents within half a cent).
+void expectBasesFollow(const std::string& file, const std::string& what, const std::vector<FigureLine>& rows,
+                       std::size_t first) {
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto& prev = rows[i - 1].values;
+        const auto& row = rows[i].values;
+        const Exact derived =
+            *prev[first + 1].number + *prev[first + 2].number * (*row[first].number - *prev[first].number);
+        const Exact published = *row[first + 1].number;
+        const Exact slack = published.isWhole() ? *Exact::parse(".5") : *Exact::parse(".005");
+        const Exact gap = max(derived - published, published - derived);
+        EXPECT_LE(gap, slack) << file << " line " << rows[i].line << " (" << what << "): base " << published.text()
+                              << ", the rows before give " << derived.text();
+    }
+}
+
+TEST(ShippedStates, EveryFileReadsAndEveryTableFollowsFromItsRows) {
+    int files = 0;
+    for (const fs::path& relative : stateRulesFiles(fs::path(QUORVANE_DATA))) {
+        SCOPED_TRACE(relative.string());
+        ++files;
+        StateRules rules;
+        std::string problem;
+        ASSERT_TRUE(readStateRules(fs::path(QUORVANE_DATA), 2026, relative.stem().string(), rules, &problem))
+            << problem;
+        for (const FigureSet& set : rules.sets) {
+            for (const auto& [table, first] : {std::pair<std::string, std::size_t>{"Brackets", 0},
+                                               {"Brackets when wages over", 1}})
+                if (auto it = set.keyed.find(table); it != set.keyed.end())
+                    for (const auto& [status, rows] : it->second)
+                        expectBasesFollow(rules.fileName, table + " " + status, rows, first);
+            if (auto it = set.keyed.find("County brackets"); it != set.keyed.end())
+                for (const auto& [status, rows] : it->second)
+                    for (const Choice& county : rules.counties) {
+                        std::vector<FigureLine> own;
+                        for (const FigureLine& r : rows)
+                            if (r.values[0].text == county.code) own.push_back(r);
+                        expectBasesFollow(rules.fileName, county.code + " " + status, own, 1);
+                    }
+        }
+    }
+    EXPECT_GE(files, 13);
+}
+
+}  // namespace
+}  // namespace qv::statetax
