@@ -49,6 +49,31 @@ const std::vector<Example>& examples() {
         {"IN", 26, "2000", "0", {{"allowances", "1"}, {"county", "49"}}, "57.87", {{"county", "39.62"}}},
         {"IN", 26, "2000", "0", {{"allowances", "1"}, {"county", "Marion"}}, "57.87", {{"county", "39.62"}}},
         {"TX", 26, "2000", "0", {}, "0.00", {}},
+        {"AL", 26, "2000", "156.15", {{"status", "S"}}, "82.96", {}},
+        {"AZ", 26, "2000", "0", {}, "40.00", {}},
+        {"AR", 26, "2000", "0", {{"status", "S"}}, "55.27", {}},
+        {"CA", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "49.06", {}},
+        {"CO", 26, "2000", "0", {{"status", "S"}}, "79.00", {}},
+        {"DE", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "84.97", {}},
+        {"DC", 26, "2000", "0", {{"allowances", "1"}}, "103.87", {}},
+        {"HI", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "93.52", {}},
+        {"ID", 26, "2000", "0", {{"status", "S"}}, "75.00", {}},
+        {"IL", 26, "2000", "0", {{"allowances", "1"}}, "93.43", {}},
+        {"IA", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "55.46", {}},
+        {"KS", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "81.00", {}},
+        {"KS", 26, "2000", "0", {{"status", "J"}, {"allowances", "2"}}, "51.00", {}},
+        {"KY", 26, "2000", "0", {}, "65.48", {}},
+        {"LA", 26, "2000", "0", {{"status", "1"}}, "46.50", {}},
+        {"ME", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "79.00", {}},
+        {"MD", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}, {"county", "Baltimore City"}}, "82.94",
+         {{"county", "55.88"}}},
+        {"MD", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}, {"county", "Kent"}}, "82.94",
+         {{"county", "57.62"}}},
+        {"MA", 26, "2000", "0", {{"allowances", "1"}}, "87.69", {}},
+        {"MI", 26, "2000", "0", {{"allowances", "1"}}, "75.36", {}},
+        {"MN", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "91.00", {}},
+        {"MS", 26, "2000", "0", {{"status", "S"}, {"exemption_amount", "6000"}}, "52.00", {}},
+        {"MO", 26, "2000", "0", {{"status", "S"}}, "58.00", {}},
     };
     return list;
 }
@@ -88,6 +113,27 @@ void expectBasesFollow(const std::string& file, const std::string& what, const s
     }
 }
 
+// Rows of "taxable x rate - adjustment": where the rate changes, the two rows
+// give the same tax at the bound (to a cent); rows of one rate a hundred
+// apart step the adjustment down by ten dollars.
+void expectAdjustmentsFollow(const std::string& file, const std::vector<FigureLine>& rows) {
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto& prev = rows[i - 1].values;
+        const auto& row = rows[i].values;
+        const Exact& over = *row[0].number;
+        if (!(*prev[1].number == *row[1].number)) {
+            const Exact before = over * *prev[1].number - *prev[2].number;
+            const Exact after = over * *row[1].number - *row[2].number;
+            EXPECT_LE(max(before - after, after - before), *Exact::parse(".01"))
+                << file << " line " << rows[i].line << ": " << before.text() << " below the bound, " << after.text()
+                << " above it";
+        } else if (over - *prev[0].number == Exact::whole(100)) {
+            EXPECT_EQ((*prev[2].number - *row[2].number).text(), "10")
+                << file << " line " << rows[i].line << ": the adjustment does not fall by 10";
+        }
+    }
+}
+
 TEST(ShippedStates, EveryFileReadsAndEveryTableFollowsFromItsRows) {
     int files = 0;
     for (const fs::path& relative : stateRulesFiles(fs::path(QUORVANE_DATA))) {
@@ -103,6 +149,8 @@ TEST(ShippedStates, EveryFileReadsAndEveryTableFollowsFromItsRows) {
                 if (auto it = set.keyed.find(table); it != set.keyed.end())
                     for (const auto& [status, rows] : it->second)
                         expectBasesFollow(rules.fileName, table + " " + status, rows, first);
+            if (auto it = set.keyed.find("Rate less adjustment"); it != set.keyed.end())
+                for (const auto& [status, rows] : it->second) expectAdjustmentsFollow(rules.fileName, rows);
             if (auto it = set.keyed.find("County brackets"); it != set.keyed.end())
                 for (const auto& [status, rows] : it->second)
                     for (const Choice& county : rules.counties) {
@@ -113,7 +161,7 @@ TEST(ShippedStates, EveryFileReadsAndEveryTableFollowsFromItsRows) {
                     }
         }
     }
-    EXPECT_GE(files, 13);
+    EXPECT_GE(files, 34);
 }
 
 }  // namespace
