@@ -74,6 +74,17 @@ const std::vector<Example>& examples() {
         {"MN", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "91.00", {}},
         {"MS", 26, "2000", "0", {{"status", "S"}, {"exemption_amount", "6000"}}, "52.00", {}},
         {"MO", 26, "2000", "0", {{"status", "S"}}, "58.00", {}},
+        // Connecticut's example is 40,000 a year; 1,538.46 bi-weekly is 39,999.96.
+        {"CT", 26, "1538.46", "0", {{"status", "A"}}, "53.65", {}},
+        // Worked here from the tables: single, 52,000: 2,110 less a tenth.
+        {"CT", 26, "2000", "0", {{"status", "F"}}, "73.04", {}},
+        // Joint, 52,000: exemption 20,000; 940 less .11 of it (52,000 is in the
+        // row "more than 51,500, up to 52,000").
+        {"CT", 26, "2000", "0", {{"status", "C"}}, "32.18", {}},
+        // No CT-W4 (code D), 260,000: 14,690 + add-back 250 + recapture 250 + 1,080.
+        {"CT", 52, "5000", "0", {}, "312.88", {}},
+        {"CT", 52, "5000", "0", {{"status", "E"}}, "0.00", {}},
+        {"CT", 52, "5000", "0", {{"status", "D"}, {"extra", "-12.88"}}, "300.00", {}},
     };
     return list;
 }
@@ -161,7 +172,7 @@ TEST(ShippedStates, EveryFileReadsAndEveryTableFollowsFromItsRows) {
                     }
         }
     }
-    EXPECT_GE(files, 34);
+    EXPECT_GE(files, 35);
 }
 
 }  // namespace

@@ -126,6 +126,11 @@ TEST(StateShapes, EachPartOfTheAnnualMethod) {
                    "\"County brackets\",\"*\",\"AA\",0,0,.02\n\"County brackets\",\"*\",\"AA\",50000,1000,.03\n"
                    "\"Brackets\",\"*\",0,0,.03\n",
          26, "2000", "0", {{"county", "AA"}}, "60.00", "40.77"},  // 1,060 / 26
+        {"amounts added in steps of the wages (or part), up to their most, then a share taken off",
+         kAnnual + kFields + "\"Brackets\",\"*\",0,0,.05\n\"Tax added in steps\",\"*\",25,50250,2500,250\n"
+             "\"Tax added in steps\",\"*\",10,51000,100,1000\n\"Credit share\",\"*\",40000,.5\n"
+             "\"Credit share\",\"*\",52000,.25\n",
+         26, "2000", "0", {}, "52.40"},  // (2,600 + 25 + 100) x .5 / 26
         {"a wage tax on every wage", kAnnual + kFields + "\"Brackets\",\"*\",0,0,.03\n\"Wage tax\",\"T-1\",.001\n",
          52, "1000", "0", {}, "30.00", "1.00"},
     };

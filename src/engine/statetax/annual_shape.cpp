@@ -1,8 +1,9 @@
 // The annual method most states share: the period's wages made annual, less
 // a standard deduction (flat, falling in steps, or phased out by the wages),
 // allowances, dependents, a dollar exemption, the federal tax withheld (up to
-// a cap) and FICA (up to a cap); the table of the status on what is left;
-// less the credits. Each part is read only when the state's file gives it.
+// a cap) and FICA (up to a cap); the table of the status on what is left,
+// plus amounts added in steps of the wages, less a share of it; less the
+// credits. Each part is read only when the state's file gives it.
 #include <algorithm>
 
 #include "engine/statetax/shapes.h"
@@ -115,6 +116,19 @@ AnnualTax annualTax(const FigureSet& set, const Declared& d, Exact wages, Exact 
         for (const FigureLine& r : adjusted)
             if (num(r, 0) < out.taxable) row = &r;
         tax = out.taxable * num(*row, 1) - num(*row, 2);
+    }
+    if (const auto* added = set.lines("Tax added in steps", s))
+        for (const FigureLine& a : *added) {
+            // step, over, band, most
+            if (wages <= num(a, 1)) continue;
+            const Exact bands = Exact::divide(wages - num(a, 1), num(a, 2), 0, Rounding::Ceiling);
+            tax += min(num(a, 3), bands * num(a, 0));
+        }
+    if (const auto* shares = set.lines("Credit share", s)) {
+        const FigureLine* share = nullptr;
+        for (const FigureLine& r : *shares)
+            if (num(r, 0) < wages) share = &r;
+        if (share) tax = tax * (Exact::whole(1) - num(*share, 1));
     }
     tax = max(tax, Exact());
     if (set.has("Round annual tax")) tax = tax.rounded(0);

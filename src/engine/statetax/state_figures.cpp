@@ -54,6 +54,10 @@ constexpr std::array kSpecs = {
     // over, rate, adjustment: tax = taxable x rate - adjustment
     FigureSpec{"Rate less adjustment", false, true, true, "TARA", 4},
     FigureSpec{"Round annual tax", false, false, false, "T", 1},
+    // added to the tax: step for each band (or part) of wages over the second value, up to max
+    FigureSpec{"Tax added in steps", false, true, true, "TAAAA", 5},
+    // the share of the tax taken off when the wages are over the first value
+    FigureSpec{"Credit share", false, true, true, "TAS", 3},
     FigureSpec{"Credit", false, true, false, "TA", 2},
     FigureSpec{"Allowance credit", false, true, false, "TA", 2},
     FigureSpec{"Dependent credit", false, true, false, "TA", 2},
@@ -134,6 +138,14 @@ void checkFigureSet(const StateRules& rules, const FigureSet& set, const std::se
                     fail(r, "Brackets when wages over", "the rows of one status must name the same wages");
             checkRising(rows, "Brackets when wages over", 1, false);
         }
+    if (auto it = set.keyed.find("Credit share"); it != set.keyed.end())
+        for (const auto& [status, rows] : it->second) checkRising(rows, "Credit share", 0, false);
+    for (const auto& [name, band] : {std::pair<std::string_view, std::size_t>{"Standard deduction steps", 2},
+                                     {"Tax added in steps", 2}})
+        if (auto it = set.keyed.find(name); it != set.keyed.end())
+            for (const auto& [status, rows] : it->second)
+                for (const FigureLine& r : rows)
+                    if (num(r, band).isZero()) fail(r, name, "the band must not be 0");
     for (std::string_view tiers : {"Allowance", "Dependent deduction"}) {
         auto it = set.keyed.find(tiers);
         if (it == set.keyed.end()) continue;

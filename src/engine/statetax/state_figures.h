@@ -20,7 +20,8 @@ struct FigureSpec {
     bool keyed = false;
     bool repeatable = false;
     // One letter per value: T text, A amount, R rate, N whole count, D date,
-    // X a rate or the word "brackets". Keyed lines begin with their key (T).
+    // S a share from 0 to 1, X a rate or the word "brackets". Keyed lines begin
+    // with their key (T).
     std::string_view kinds;
     std::size_t minimum = 0;  // the values a line needs at least
 };

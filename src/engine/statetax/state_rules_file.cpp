@@ -74,6 +74,8 @@ FigureValue valueOf(const RawLine& l, const FigureSpec& spec, std::size_t i) {
     if (v.number->negative()) throw Damaged{at(l.number, l.name) + "\"" + text + "\" must not be negative"};
     if ((kind == 'R' || kind == 'X') && *v.number >= Exact::whole(1))
         throw Damaged{at(l.number, l.name) + "the rate \"" + text + "\" must be a fraction below 1 (.0475 for 4.75 %)"};
+    if (kind == 'S' && *v.number > Exact::whole(1))
+        throw Damaged{at(l.number, l.name) + "the share \"" + text + "\" must be from 0 to 1"};
     if (kind == 'N' && !v.number->wholeValue())
         throw Damaged{at(l.number, l.name) + "\"" + text + "\" is not a whole number"};
     return v;
