@@ -69,6 +69,14 @@ const std::vector<Example>& examples() {
          {{"county", "55.88"}}},
         {"MD", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}, {"county", "Kent"}}, "82.94",
          {{"county", "57.62"}}},
+        // Maryland worked here from the tables: a nonresident pays the special
+        // rate on the same amount; Anne Arundel's first bracket; nothing below
+        // 5,000 a year; exempt from both.
+        {"MD", 26, "2000", "0", {{"allowances", "1"}, {"resident", "0"}}, "82.94", {{"county", "39.29"}}},
+        {"MD", 26, "2000", "0", {{"allowances", "1"}, {"county", "anne arundel"}}, "82.94", {{"county", "47.15"}}},
+        {"MD", 52, "96.15", "0", {{"county", "Kent"}}, "0.00", {{"county", "0.00"}}},
+        {"MD", 52, "96.16", "0", {{"county", "Kent"}}, "1.46", {{"county", "1.02"}}},
+        {"MD", 26, "2000", "0", {{"county", "Kent"}, {"exempt", "1"}}, "0.00", {{"county", "0.00"}}},
         {"MA", 26, "2000", "0", {{"allowances", "1"}}, "87.69", {}},
         {"MI", 26, "2000", "0", {{"allowances", "1"}}, "75.36", {}},
         {"MN", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "91.00", {}},

@@ -102,8 +102,7 @@ bool isFieldName(std::string_view name) {
     return std::find(kFieldNames.begin(), kFieldNames.end(), name) != kFieldNames.end();
 }
 
-void checkFigureSet(const StateRules& rules, const FigureSet& set, const std::set<std::string>& statuses,
-                    const std::string&) {
+void checkFigureSet(const StateRules& rules, const FigureSet& set, const std::set<std::string>& statuses) {
     auto need = [&](std::string_view name) {
         if (!set.has(name)) throw FigureProblem{"\"" + std::string(name) + "\" is missing"};
     };

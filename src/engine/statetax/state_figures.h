@@ -36,7 +36,6 @@ struct FigureProblem {
 };
 
 // Throws FigureProblem naming the line and the figure.
-void checkFigureSet(const StateRules& rules, const FigureSet& set, const std::set<std::string>& statuses,
-                    const std::string& fileName);
+void checkFigureSet(const StateRules& rules, const FigureSet& set, const std::set<std::string>& statuses);
 
 }  // namespace qv::statetax

@@ -251,7 +251,7 @@ std::optional<StateRules> parseStateRules(std::string_view content, const std::s
                     v.push_back(fl);
                 }
             }
-            checkFigureSet(r, set, reachable, r.fileName);
+            checkFigureSet(r, set, reachable);
             r.sets.push_back(std::move(set));
         }
         return r;

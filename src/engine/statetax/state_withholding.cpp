@@ -59,9 +59,12 @@ Declared declared(const StateRules& r, const StateCertificate& c) {
             auto n = Exact::parse(value);
             if (!n || n->negative() || !n->wholeValue() || *n->wholeValue() > 999) throw bad("a count from 0 to 999");
             const long long k = *n->wholeValue();
-            (name == "allowances"              ? d.allowances
-             : name == "additional_allowances" ? d.additionalAllowances
-                                               : d.dependents) = k;
+            if (name == "allowances")
+                d.allowances = k;
+            else if (name == "additional_allowances")
+                d.additionalAllowances = k;
+            else
+                d.dependents = k;
             break;
         }
         case FieldType::Dollars: {
@@ -70,7 +73,10 @@ Declared declared(const StateRules& r, const StateCertificate& c) {
             if (!n || n->decimals() > 2 || (n->negative() && !negativeAllowed) ||
                 max(*n, Exact() - *n) > Exact::whole(99999999))
                 throw bad(negativeAllowed ? "an amount such as 12.50 or -5" : "an amount such as 12.50");
-            (name == "extra" ? d.extra : *(d.exemptionAmount = Exact())) = *n;
+            if (name == "extra")
+                d.extra = *n;
+            else
+                d.exemptionAmount = *n;
             break;
         }
         case FieldType::Flag: {
@@ -79,7 +85,10 @@ Declared declared(const StateRules& r, const StateCertificate& c) {
                 on = true;
             else if (!(value == "0" || sameText(value, "no") || sameText(value, "false")))
                 throw bad("1 or 0");
-            (name == "exempt" ? d.exempt : d.resident) = on;
+            if (name == "exempt")
+                d.exempt = on;
+            else
+                d.resident = on;
             break;
         }
         }
