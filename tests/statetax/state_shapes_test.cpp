@@ -40,6 +40,21 @@ const std::string kFields =
     "\"Field\",\"dependents\",\"count\"\n\"Field\",\"exemption_amount\",\"dollars\"\n\"Field\",\"extra\","
     "\"dollars\"\n\"Field\",\"exempt\",\"flag\"\n\"Status\",\"S\",\"Single\"\n\"Status\",\"M\",\"Married\"\n";
 
+const std::string kShareDeduction = "\"Standard deduction share\",\"*\",.1,7300,1\n\"Allowance\",\"*\",4860\n"
+                                    "\"Brackets\",\"*\",0,0,0\n\"Brackets\",\"*\",3560,0,.03\n"
+                                    "\"Brackets\",\"*\",17830,428.10,.062\n";
+const std::string kFallingDeduction = "\"Standard deduction falling\",\"S\",6702,17780,.12\n"
+                                      "\"Standard deduction falling\",\"M\",9461,25727,.2\n\"Brackets\",\"*\",0,0,.1\n";
+const std::string kFallingCredit = "\"Credit falling\",\"*\",450,9107,.013\n\"Brackets\",\"*\",0,0,.045\n";
+const std::string kFlatAbove = "\"Brackets\",\"*\",0,0,.05\n\"Flat tax above\",\"*\",50000,.08\n"
+                               "\"Flat tax above\",\"*\",100000,.09\n";
+const std::string kFloor = "\"Allowance\",\"*\",10000\n\"Withholding at least\",\"*\",.5,1\n\"Brackets\",\"*\",0,0,.1\n";
+const std::string kSurcharge = "\"Shape\",\"surcharge\"\n\"Rounding\",\"cents\"\n" + kFields +
+                               "\"Field\",\"resident\",\"flag\"\n\"Resident share\",.25\n\"Nonresident rate\",.005\n"
+                               "\"Nonresident wages free below\",4000\n\"Nonresident exclusion\",10000,3000\n"
+                               "\"Nonresident exclusion\",20000,2000\n\"Allowance\",\"*\",10000\n"
+                               "\"Brackets\",\"*\",0,0,.04\n";
+
 TEST(StateShapes, EachPartOfTheAnnualMethod) {
     const std::vector<Case> cases = {
         {"a flat rate is the period's wages times it", "\"Shape\",\"flat\"\n\"Rounding\",\"cents\"\n\"Rate\",\"*\",.0307\n",
@@ -133,6 +148,40 @@ TEST(StateShapes, EachPartOfTheAnnualMethod) {
          26, "2000", "0", {}, "52.40"},  // (2,600 + 25 + 100) x .5 / 26
         {"a wage tax on every wage", kAnnual + kFields + "\"Brackets\",\"*\",0,0,.03\n\"Wage tax\",\"T-1\",.001\n",
          52, "1000", "0", {}, "30.00", "1.00"},
+        // South Carolina's published example of 2025: weekly 750, three allowances,
+        // 10 % of 39,000 off (under the 7,300 cap), taxable 20,520, 594.88 a year.
+        {"a standard deduction a share of the wages, for an employee claiming an allowance",
+         kAnnual + kFields + kShareDeduction, 52, "750", "0", {{"allowances", "3"}}, "11.44"},
+        {"no share deduction without an allowance", kAnnual + kFields + kShareDeduction, 52, "750", "0", {},
+         "33.47"},  // 39,000: 428.10 + 6.2 % of 21,170
+        {"the share deduction up to its cap", kAnnual + kFields + kShareDeduction, 52, "2000", "0",
+         {{"allowances", "3"}}, "84.89"},  // 104,000 - 7,300 - 14,580
+        {"a standard deduction falling at a rate of the wages over a threshold",
+         kAnnual + kFields + kFallingDeduction, 26, "2000", "0", {{"status", "S"}}, "190.02"},  // 2,595.60 off
+        {"the married deduction falling at its own rate", kAnnual + kFields + kFallingDeduction, 26, "2000", "0",
+         {{"status", "M"}}, "183.82"},  // 9,461 - 20 % of 26,273
+        {"the falling deduction gone, never below zero", kAnnual + kFields + kFallingDeduction, 26, "3000", "0",
+         {{"status", "S"}}, "300.00"},
+        {"a credit falling at a rate of the wages", kAnnual + kFields + kFallingCredit, 26, "500", "0", {},
+         "7.14"},  // 585 - (450 - 1.3 % of 3,893)
+        {"the falling credit never below zero", kAnnual + kFields + kFallingCredit, 26, "2000", "0", {}, "90.00"},
+        {"a credit above the tax leaves nothing", kAnnual + kFields + kFallingCredit, 26, "300", "0", {}, "0.00"},
+        {"under the flat bound the table", kAnnual + kFields + kFlatAbove, 26, "1000", "0", {}, "50.00"},
+        {"over a flat bound the whole taxable amount at its rate", kAnnual + kFields + kFlatAbove, 26, "2000", "0",
+         {}, "160.00"},
+        {"over the higher flat bound its rate", kAnnual + kFields + kFlatAbove, 26, "4000", "0", {}, "360.00"},
+        {"withholding no less than a share of what fewer allowances withhold", kAnnual + kFields + kFloor, 26,
+         "2000", "0", {{"allowances", "4"}}, "80.77"},  // 1,200 raised to half of 4,200
+        {"the floor binds only below it", kAnnual + kFields + kFloor, 26, "2000", "0", {{"allowances", "2"}},
+         "123.08"},
+        {"a resident pays a share of the state's tax", kSurcharge, 26, "2000", "0", {{"allowances", "1"}},
+         "16.15"},  // (52,000 - 10,000) x 4 % x 25 %
+        {"a nonresident a rate of the wages, all of them over the last tier", kSurcharge, 26, "2000", "0",
+         {{"resident", "0"}, {"allowances", "1"}}, "10.00"},
+        {"a nonresident's exclusion by the tier of the wages", kSurcharge, 26, "500", "0", {{"resident", "no"}},
+         "2.12"},  // (13,000 - 2,000) x .5 %
+        {"nothing on a nonresident's wages below the bound", kSurcharge, 26, "150", "0", {{"resident", "0"}},
+         "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,6 +243,33 @@ TEST(StateShapes, ADamagedFileIsRefusedNamingTheFileLineAndFigure) {
         EXPECT_FALSE(parseStateRules(text, "state/2026/ZZ.txt", &problem));
         EXPECT_NE(problem.find("\"state/2026/ZZ.txt\" is damaged"), std::string::npos) << problem;
         for (const std::string& part : d.said) EXPECT_NE(problem.find(part), std::string::npos) << problem;
+    }
+}
+
+// The figures that move with the wages and the surcharge shape, damaged:
+// refused when the file is read.
+TEST(StateShapes, TheWageScaledFiguresAndTheSurchargeAreCheckedWhenRead) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> damaged = {
+        {kAnnual + kFields + "\"Flat tax above\",\"*\",50000,.08\n\"Flat tax above\",\"*\",50000,.09\n"
+                             "\"Brackets\",\"*\",0,0,.05\n",
+         {"line 17", "\"Flat tax above\"", "must rise"}},
+        {kAnnual + kFields + "\"Standard deduction share\",\"*\",1.1,7300,1\n\"Brackets\",\"*\",0,0,.05\n",
+         {"line 16", "the share \"1.1\" must be from 0 to 1"}},
+        {kAnnual + kFields + "\"Withholding at least\",\"*\",.5,1.5\n\"Brackets\",\"*\",0,0,.05\n",
+         {"line 16", "\"1.5\" is not a whole number"}},
+        {kAnnual + kFields + "\"Credit falling\",\"*\",450,9107\n\"Brackets\",\"*\",0,0,.05\n",
+         {"line 16", "needs 4 values, has 3"}},
+        {"\"Shape\",\"surcharge\"\n\"Rounding\",\"cents\"\n\"Nonresident rate\",.005\n\"Brackets\",\"*\",0,0,.04\n",
+         {"\"Resident share\" is missing"}},
+        {"\"Shape\",\"surcharge\"\n\"Rounding\",\"cents\"\n\"Resident share\",.25\n\"Nonresident rate\",.005\n"
+         "\"Nonresident exclusion\",20000,2000\n\"Nonresident exclusion\",10000,3000\n\"Brackets\",\"*\",0,0,.04\n",
+         {"line 10", "\"Nonresident exclusion\"", "must rise"}},
+    };
+    for (const auto& [body, said] : damaged) {
+        SCOPED_TRACE(said.back());
+        std::string problem;
+        EXPECT_FALSE(parseStateRules(kHeader + body, "state/2026/ZZ.txt", &problem));
+        for (const std::string& part : said) EXPECT_NE(problem.find(part), std::string::npos) << problem;
     }
 }
 

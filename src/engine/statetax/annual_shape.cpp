@@ -6,6 +6,7 @@
 // credits. Each part is read only when the state's file gives it.
 #include <algorithm>
 
+#include "engine/statetax/annual_extras.h"
 #include "engine/statetax/shapes.h"
 
 namespace qv::statetax {
@@ -70,6 +71,7 @@ AnnualTax annualTax(const FigureSet& set, const Declared& d, Exact wages, Exact 
     if (auto v = set.number("Allowances void above", s); v && wages > *v) allowances = 0;
 
     Exact off = standardDeduction(set, s, wages);
+    off += wageScaledDeductions(set, s, wages, allowances);
     off += perCount(set.lines("Allowance", s), allowances);
     if (auto v = set.number("Additional allowance", s)) off += *v * Exact::whole(d.additionalAllowances);
     if (const auto* tiers = set.lines("Dependent deduction", s))
@@ -117,6 +119,7 @@ AnnualTax annualTax(const FigureSet& set, const Declared& d, Exact wages, Exact 
             if (num(r, 0) < out.taxable) row = &r;
         tax = out.taxable * num(*row, 1) - num(*row, 2);
     }
+    if (auto flat = flatTaxAbove(set, s, out.taxable)) tax = *flat;
     if (const auto* added = set.lines("Tax added in steps", s))
         for (const FigureLine& a : *added) {
             // step, over, band, most
@@ -138,7 +141,8 @@ AnnualTax annualTax(const FigureSet& set, const Declared& d, Exact wages, Exact 
     if (auto v = set.number("Allowance credit", s)) credits += *v * Exact::whole(allowances);
     if (auto v = set.number("Dependent credit", s)) credits += *v * Exact::whole(d.dependents);
     if (auto v = set.number("Additional allowance credit", s)) credits += *v * Exact::whole(d.additionalAllowances);
-    out.tax = max(Exact(), tax - credits);
+    credits += wageScaledCredits(set, s, wages);
+    out.tax = withFloor(set, d, wages, federal, max(Exact(), tax - credits));
     return out;
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/statetax/annual_extras.h"
+#include "engine/statetax/surcharge_shape.h"
+
 namespace qv::statetax {
 
 namespace {
@@ -65,9 +68,24 @@ constexpr std::array kSpecs = {
     // county code, then over, base, rate
     FigureSpec{"County brackets", false, true, true, "TTAAR", 5},
     FigureSpec{"Nonresident county rate", false, false, false, "R", 1},
+    // share of the wages, cap, allowances the employee must claim for it
+    FigureSpec{"Standard deduction share", false, true, false, "TSAN", 4},
+    // most, wages over which it falls, rate it falls by (so for the credit)
+    FigureSpec{"Standard deduction falling", false, true, false, "TAAR", 4},
+    FigureSpec{"Credit falling", false, true, false, "TAAR", 4},
+    // over, rate of the whole taxable amount
+    FigureSpec{"Flat tax above", false, true, true, "TAR", 3},
+    // share of the tax of the status with so many allowances
+    FigureSpec{"Withholding at least", false, true, false, "TSN", 3},
+    // the surcharge shape (a locality's share of its state's tax)
+    FigureSpec{"Resident share", false, false, false, "S", 1},
+    FigureSpec{"Nonresident rate", false, false, false, "R", 1},
+    FigureSpec{"Nonresident wages free below", false, false, false, "A", 1},
+    // wages up to, exclusion
+    FigureSpec{"Nonresident exclusion", false, false, true, "AA", 2},
 };
 
-constexpr std::array<std::string_view, 3> kShapes = {"annual", "flat", "none"};
+constexpr std::array<std::string_view, 4> kShapes = {"annual", "flat", "none", "surcharge"};
 constexpr std::array<std::string_view, 9> kFieldNames = {
     "status", "allowances", "additional_allowances", "dependents", "exemption_amount",
     "extra",  "exempt",     "county",                "resident"};
@@ -114,7 +132,8 @@ void checkFigureSet(const StateRules& rules, const FigureSet& set, const std::se
                 throw FigureProblem{"\"" + name + "\" is not given for status \"" + s + "\" (line " +
                                     std::to_string(byStatus.begin()->second.front().line) + ")"};
     }
-    if (rules.shape == "none") return;
+    // A PARTIAL file's calculation is refused: it may lack what its shape reads.
+    if (rules.shape == "none" || rules.isPartial()) return;
     need("Rounding");
     const std::string rounding = set.text("Rounding");
     if (rounding != "cents" && rounding != "dollars")
@@ -123,6 +142,8 @@ void checkFigureSet(const StateRules& rules, const FigureSet& set, const std::se
         need("Rate");
         return;
     }
+    if (rules.shape == "surcharge") checkSurchargeFigures(set);
+    checkWageScaledFigures(set);
     if (!set.has("Brackets") && !set.has("Rate less adjustment"))
         throw FigureProblem{"\"Brackets\" (or \"Rate less adjustment\") is missing"};
     for (std::string_view table : {"Brackets", "Rate less adjustment", "Federal tax cap"}) {

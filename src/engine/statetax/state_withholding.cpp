@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/statetax/shapes.h"
+#include "engine/statetax/surcharge_shape.h"
 
 namespace qv::statetax {
 
@@ -144,7 +145,9 @@ StateOutcome stateWithholding(const StateRules& rules, const Date& payDate, int 
             result.state = (w * *set.number("Rate", d.status)).rounded(dollars ? 0 : 2).toCurrency();
         } else {
             d.status = workedStatus(rules, d.status, d.allowances);
-            const AnnualTax annual = annualTax(set, d, w * p, Exact::of(federalWithheld) * p);
+            const AnnualTax annual = rules.shape == "surcharge"
+                                         ? surchargeTax(set, d, w * p, Exact::of(federalWithheld) * p)
+                                         : annualTax(set, d, w * p, Exact::of(federalWithheld) * p);
             result.state = perPeriod(annual.tax, periods, dollars);
             if (auto c = countyTax(set, d, annual.taxable)) county = Exact::divide(*c, p, dollars ? 0 : 2);
         }
@@ -175,6 +178,10 @@ StateDescription describe(const StateRules& rules) {
             fd.type = f.type == FieldType::Count ? "count" : f.type == FieldType::Dollars ? "dollars" : "flag";
         }
         s.fields.push_back(fd);
+    }
+    if (rules.isPartial()) {
+        s.defaultText = "Not worked out for " + std::to_string(rules.year) + ": the figures lack " + rules.missing + ".";
+        return s;
     }
     if (rules.shape == "none") {
         s.defaultText = "No wage income tax: nothing is withheld.";
