@@ -51,6 +51,27 @@ expect 0 '{"form":"OR-W-4","verdict":"VERIFIED","fields":[{"name":"status","valu
   --year 2026 --state OR --describe --json
 expect 0 '{"form":"none","verdict":"VERIFIED (no wage income tax)","fields":[]}' --year 2026 --state TX --describe --json
 
+# New York: the state, Yonkers as its own jurisdiction (a share of the state's
+# tax for a resident, a rate of the wages for a nonresident), and New York City
+# refused for want of its rate tables.
+expect 0 '{"state": 100.84, "local": {}}' --year 2026 --state NY --biweekly --wages 2307.69 \
+  --field status=S --field allowances=1 --json
+expect 0 '{"state": 16.89, "local": {}}' --year 2026 --state yonkers --biweekly --wages 2307.69 \
+  --field status=S --field allowances=1 --json
+expect 0 '{"state": 4.62, "local": {}}' --year 2026 --state YONKERS --biweekly --wages 961.54 \
+  --field resident=no --json
+expect 1 "" --year 2026 --state NYC --biweekly --wages 2000 --field status=S
+grep -q 'New York City withholding for 2026 cannot be worked out: "state/2026/NYC.txt" lacks the city.s rate tables' \
+  "$work/stderr" || fail "NYC: $(cat "$work/stderr")"
+expect 0 '{"form":"IT-2104","verdict":"PARTIAL (rate tables)","fields":[{"name":"status","values":["S","M","MS"]},{"name":"allowances","type":"count"},{"name":"extra","type":"dollars"},{"name":"exempt","type":"flag"}]}' \
+  --year 2026 --state NYC --describe --json
+"$cli" --folder "$work" state-tax --year 2026 --state NYC --describe | grep -q '^Not worked out for 2026: the figures lack' \
+  || fail "NYC describe does not say it is not worked out"
+# West Virginia's 2026 tables from 12 June; the 2025 tables before.
+expect 0 '{"state": 83.00, "local": {}}' --year 2026 --state WV --biweekly --wages 2307.69 --field allowances=1 \
+  --date 6/11/2026 --json
+expect 0 '{"state": 79.00, "local": {}}' --year 2026 --state WV --biweekly --wages 2307.69 --field allowances=1 --json
+
 # A field or value the form does not allow: refused with the form's name.
 expect 1 "" --year 2026 --state GA --biweekly --wages 2000 --field status=E
 grep -q "Georgia's G-4 does not allow status \"E\"" "$work/stderr" || fail "bad status: $(cat "$work/stderr")"

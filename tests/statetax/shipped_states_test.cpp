@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,45 @@ const std::vector<Example>& examples() {
         {"CT", 52, "5000", "0", {}, "312.88", {}},
         {"CT", 52, "5000", "0", {{"status", "E"}}, "0.00", {}},
         {"CT", 52, "5000", "0", {{"status", "D"}, {"extra", "-12.88"}}, "300.00", {}},
+        // From Montana on: the worked examples are 52,000 a year (2,000 bi-weekly)
+        // or 60,000 (2,307.69 bi-weekly, 59,999.94 a year) unless said.
+        {"MT", 26, "2000", "0", {{"status", "S"}}, "65.00", {}},
+        {"NE", 26, "2000", "0", {{"status", "S"}, {"allowances", "1"}}, "67.92", {}},
+        // Worked here from the tables: ten allowances would withhold 804.11 a
+        // year, below half of single with one (1,766.01 / 2); married with twelve
+        // likewise, against married with two (1,353.00 / 2).
+        {"NE", 26, "2000", "0", {{"status", "S"}, {"allowances", "10"}}, "33.96", {}},
+        {"NE", 26, "2000", "0", {{"status", "M"}, {"allowances", "12"}}, "26.02", {}},
+        {"NE", 26, "2000", "0", {{"status", "H"}, {"allowances", "10"}, {"exempt", "1"}}, "0.00", {}},
+        {"NJ", 26, "2000", "0", {{"status", "A"}, {"allowances", "1"}}, "56.38", {}},
+        {"NJ", 26, "2000", "0", {{"status", "1"}, {"allowances", "1"}}, "56.38", {}},
+        // Worked here: status 4 takes table B, 900 + 2.7 % of 1,000.
+        {"NJ", 26, "2000", "0", {{"status", "4"}, {"allowances", "1"}}, "35.65", {}},
+        {"NM", 26, "2000", "0", {{"status", "S"}}, "63.72", {}},
+        {"NY", 26, "2307.69", "0", {{"status", "S"}, {"allowances", "1"}}, "100.84", {}},
+        // Worked here: 1,300,000 a year, 1,292,600 taxable, all of it at 10.45 %.
+        {"NY", 52, "25000", "0", {{"status", "MS"}}, "2597.63", {}},
+        {"YONKERS", 26, "2307.69", "0", {{"status", "S"}, {"allowances", "1"}}, "16.89", {}},
+        {"YONKERS", 26, "961.54", "0", {{"resident", "0"}}, "4.62", {}},
+        // Worked here: a nonresident's 3,999.96 a year is below 4,000; 4,000.08
+        // takes the 3,000 exclusion.
+        {"YONKERS", 12, "333.33", "0", {{"resident", "0"}}, "0.00", {}},
+        {"YONKERS", 24, "166.67", "0", {{"resident", "0"}}, "0.21", {}},
+        {"NC", 26, "2307.69", "0", {{"status", "S"}}, "74.00", {}},
+        {"ND", 26, "3461.54", "0", {{"status", "S"}}, "24.00", {}},
+        {"OH", 26, "2307.69", "0", {{"allowances", "1"}}, "56.08", {}},
+        {"OK", 26, "2307.69", "0", {{"status", "S"}, {"allowances", "1"}}, "83.00", {}},
+        {"RI", 26, "2307.69", "0", {{"allowances", "1"}}, "85.10", {}},
+        // Worked here: over 290,800 a year the exemptions count for nothing.
+        {"RI", 52, "6000", "0", {{"allowances", "3"}}, "299.16", {}},
+        {"SC", 26, "2307.69", "0", {{"allowances", "1"}}, "87.84", {}},
+        {"UT", 26, "1153.85", "0", {{"status", "S"}}, "45.00", {}},
+        {"VT", 26, "2307.69", "0", {{"status", "S"}, {"allowances", "1"}}, "65.29", {}},
+        {"VA", 26, "2307.69", "0", {{"allowances", "1"}}, "101.38", {}},
+        // West Virginia: the two-earner table, the 2026 rates from 12 June.
+        {"WV", 26, "2307.69", "0", {{"allowances", "1"}}, "79.00", {}, {2026, 6, 12}},
+        {"WV", 26, "2307.69", "0", {{"allowances", "1"}}, "83.00", {}, {2026, 6, 11}},
+        {"WI", 26, "2307.69", "0", {{"status", "S"}, {"allowances", "1"}}, "106.33", {}},
     };
     return list;
 }
@@ -114,18 +155,65 @@ TEST(ShippedStates, EachWorkedExampleComesOut) {
     }
 }
 
+// Yonkers works its residents' share out of the state's own figures, which
+// its file repeats: every figure given per status must be New York State's,
+// value for value.
+TEST(ShippedStates, YonkersRepeatsNewYorkStatesFiguresExactly) {
+    const StateRules ny = shipped("NY"), yonkers = shipped("YONKERS");
+    ASSERT_EQ(ny.sets.size(), 1u);
+    ASSERT_EQ(yonkers.sets.size(), 1u);
+    auto texts = [](const FigureSet& set) {
+        std::map<std::string, std::map<std::string, std::vector<std::vector<std::string>>>> out;
+        for (const auto& [name, byStatus] : set.keyed)
+            for (const auto& [status, lines] : byStatus)
+                for (const FigureLine& l : lines) {
+                    std::vector<std::string> values;
+                    for (const FigureValue& v : l.values) values.push_back(v.number ? v.number->text() : v.text);
+                    out[name][status].push_back(values);
+                }
+        return out;
+    };
+    EXPECT_EQ(texts(yonkers.sets.front()), texts(ny.sets.front()));
+    EXPECT_EQ(yonkers.sets.front().text("Rounding"), ny.sets.front().text("Rounding"));
+    std::vector<std::string> nyStatuses, yonkersStatuses;
+    for (const Choice& c : ny.statuses) nyStatuses.push_back(c.code + " " + c.label);
+    for (const Choice& c : yonkers.statuses) yonkersStatuses.push_back(c.code + " " + c.label);
+    EXPECT_EQ(yonkersStatuses, nyStatuses);
+}
+
+// New York City's rate tables are missing: its withholding is refused, the
+// message naming the city, the year and what is missing; its certificate is
+// still described, and says it is not worked out.
+TEST(ShippedStates, NewYorkCityIsRefusedNamingWhatIsMissing) {
+    const StateRules nyc = shipped("NYC");
+    StateCertificate c;
+    c.fields = {{"status", "S"}, {"allowances", "1"}};
+    for (const StateCertificate& cert : {c, StateCertificate{}}) {
+        const StateOutcome out = stateWithholding(nyc, Date{2026, 6, 1}, 26, money("2000"), Currency(), cert);
+        EXPECT_FALSE(out.result);
+        for (const char* part : {"New York City withholding for 2026", "\"state/2026/NYC.txt\"", "rate tables"})
+            EXPECT_NE(out.refusal.find(part), std::string::npos) << out.refusal;
+    }
+    const StateDescription d = describe(nyc);
+    EXPECT_EQ(d.form, "IT-2104");
+    EXPECT_EQ(d.verdict, "PARTIAL (rate tables)");
+    EXPECT_NE(d.defaultText.find("Not worked out for 2026"), std::string::npos) << d.defaultText;
+    EXPECT_NE(d.defaultText.find("rate tables"), std::string::npos) << d.defaultText;
+}
+
 // A base of a bracket row is the row before's base plus its rate over the
 // band between them, to the rounding of the published table (a whole-dollar
-// base within 50 cents, a base in cents within half a cent).
+// base within 50 cents, a base in cents within half a cent, or the file's
+// own looser bound).
 void expectBasesFollow(const std::string& file, const std::string& what, const std::vector<FigureLine>& rows,
-                       std::size_t first) {
+                       std::size_t first, std::optional<Exact> looser = std::nullopt) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const auto& prev = rows[i - 1].values;
         const auto& row = rows[i].values;
         const Exact derived =
             *prev[first + 1].number + *prev[first + 2].number * (*row[first].number - *prev[first].number);
         const Exact published = *row[first + 1].number;
-        const Exact slack = published.isWhole() ? *Exact::parse(".5") : *Exact::parse(".005");
+        const Exact slack = looser ? *looser : published.isWhole() ? *Exact::parse(".5") : *Exact::parse(".005");
         const Exact gap = max(derived - published, published - derived);
         EXPECT_LE(gap, slack) << file << " line " << rows[i].line << " (" << what << "): base " << published.text()
                               << ", the rows before give " << derived.text();
@@ -153,6 +241,11 @@ void expectAdjustmentsFollow(const std::string& file, const std::vector<FigureLi
     }
 }
 
+// New York prints whole-dollar bases that its rows give only to within about
+// three dollars (Yonkers repeats them).
+const std::map<std::string, std::string> kLooserBases = {{"state/2026/NY.txt", "3"},
+                                                         {"state/2026/YONKERS.txt", "3"}};
+
 TEST(ShippedStates, EveryFileReadsAndEveryTableFollowsFromItsRows) {
     int files = 0;
     for (const fs::path& relative : stateRulesFiles(fs::path(QUORVANE_DATA))) {
@@ -167,7 +260,10 @@ TEST(ShippedStates, EveryFileReadsAndEveryTableFollowsFromItsRows) {
                                                {"Brackets when wages over", 1}})
                 if (auto it = set.keyed.find(table); it != set.keyed.end())
                     for (const auto& [status, rows] : it->second)
-                        expectBasesFollow(rules.fileName, table + " " + status, rows, first);
+                        expectBasesFollow(rules.fileName, table + " " + status, rows, first,
+                                          kLooserBases.count(rules.fileName)
+                                              ? Exact::parse(kLooserBases.at(rules.fileName))
+                                              : std::nullopt);
             if (auto it = set.keyed.find("Rate less adjustment"); it != set.keyed.end())
                 for (const auto& [status, rows] : it->second) expectAdjustmentsFollow(rules.fileName, rows);
             if (auto it = set.keyed.find("County brackets"); it != set.keyed.end())
@@ -180,7 +276,7 @@ TEST(ShippedStates, EveryFileReadsAndEveryTableFollowsFromItsRows) {
                     }
         }
     }
-    EXPECT_GE(files, 35);
+    EXPECT_GE(files, 53);
 }
 
 }  // namespace
