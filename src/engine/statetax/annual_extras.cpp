@@ -67,8 +67,8 @@ void checkWageScaledFigures(const FigureSet& set) {
     for (const auto& [status, rows] : it->second)
         for (std::size_t i = 1; i < rows.size(); ++i)
             if (num(rows[i], 0) <= num(rows[i - 1], 0))
-                fail(rows[i], "Flat tax above", "the rows must rise: " + num(rows[i], 0).text() +
-                                                    " is not above the row before");
+                fail(rows[i], "Flat tax above",
+                     "the rows must rise: " + num(rows[i], 0).text() + " is not above the row before");
 }
 
 }  // namespace qv::statetax
