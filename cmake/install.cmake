@@ -16,6 +16,11 @@ install(FILES
   DESTINATION ${QUORVANE_SHARE_DIR})
 install(DIRECTORY ${QUORVANE_DATA_SOURCE}/help ${QUORVANE_DATA_SOURCE}/buttons
   DESTINATION ${QUORVANE_SHARE_DIR})
+# The tax year files and the state files are copied into a new working
+# folder from here: an installed program without them cannot pay 2026.
+file(GLOB QUORVANE_TAX_YEAR_FILES CONFIGURE_DEPENDS ${QUORVANE_DATA_SOURCE}/TaxYear*.txt)
+install(FILES ${QUORVANE_TAX_YEAR_FILES} DESTINATION ${QUORVANE_SHARE_DIR})
+install(DIRECTORY ${QUORVANE_DATA_SOURCE}/state DESTINATION ${QUORVANE_SHARE_DIR})
 
 set(QUORVANE_EXTRA_DEPENDS
   # The print layouts are set in Arial; Liberation Sans stands in for it.

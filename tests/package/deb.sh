@@ -53,7 +53,8 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x" >&2; exit 1; }
 share="$root/usr/share/quorvane"
 [ -x "$root/usr/bin/quorvane-cli" ] || fail "no usr/bin/quorvane-cli"
-for f in Federal18.dtt help/Qvhelp.html logo.svg title.svg quorvane.svg \
+for f in Federal18.dtt TaxYear2018.txt TaxYear2026.txt state/2026/OR.txt state/2026/TX.txt \
+         help/Qvhelp.html logo.svg title.svg quorvane.svg \
          buttons/clear.svg buttons/add.svg buttons/vacation.svg buttons/year.svg \
          buttons/print.svg buttons/overtime.svg; do
   [ -f "$share/$f" ] || fail "no share/quorvane/$f"

@@ -12,6 +12,7 @@
 #include "common/file_io.h"
 #include "engine/federal/federal_tables.h"
 #include "engine/federal/tax_year_file.h"
+#include "engine/statetax/state_rules.h"
 
 namespace qv {
 
@@ -58,9 +59,10 @@ bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesy
             return fail("Cannot create the folder \"" + folder.string() + "\": " + std::strerror(errno));
         if (!std::filesystem::is_directory(folder, ec)) return fail("\"" + folder.string() + "\" is not a folder.");
     }
-    std::vector<std::string> names{std::string(kFederalFileName)};
+    std::vector<std::filesystem::path> names{std::string(kFederalFileName)};
     for (int year : taxYearsInFolder(shipped)) names.push_back(taxYearFileName(year));
-    for (const std::string& name : names) {
+    for (const std::filesystem::path& state : statetax::stateRulesFiles(shipped)) names.push_back(state);
+    for (const std::filesystem::path& name : names) {
         const std::filesystem::path target = folder / name;
         // Any entry of that name, even a broken link or a file we may not read,
         // is the user's: leave it for the program to report.
@@ -68,6 +70,13 @@ bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesy
         const std::filesystem::path source = shipped / name;
         std::optional<std::string> content = readWholeFile(source);
         if (!content) return fail("Cannot read the shipped file \"" + source.string() + "\".");
+        // The state files live in a folder per year ("state/2026/OR.txt").
+        std::filesystem::path at = folder;
+        for (const std::filesystem::path& part : name.parent_path()) {
+            at /= part;
+            if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST)
+                return fail("Cannot create the folder \"" + at.string() + "\": " + std::strerror(errno));
+        }
         std::string why;
         if (!replaceFile(target, *content, &why)) return fail(why);
     }

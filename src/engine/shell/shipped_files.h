@@ -19,8 +19,9 @@ std::filesystem::path shippedFolder();
 std::filesystem::path defaultWorkingFolder();
 
 // Makes `folder` ready for a first start: creates it (owner only, 0700) when
-// it is missing and copies the shipped federal tables and tax year files
-// from `shipped` into it, each one it does not have. A file of that name the
+// it is missing and copies the shipped federal tables, tax year files and
+// state files ("state/2026/OR.txt") from `shipped` into it, each one it does
+// not have. A file of that name the
 // user already has, even an unreadable one, is never replaced. Returns false, with the reason in
 // `error`, when the folder cannot be created or the tables cannot be copied.
 bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped,
