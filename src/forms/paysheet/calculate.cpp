@@ -31,8 +31,6 @@ namespace qv {
 
 namespace {
 
-constexpr double kLargestAmount = 1e9;
-
 // A refused calculation leaves no figure on the sheet that belongs to other
 // input; the files keep the last good period.
 void refuse(App& app, std::string_view message) {
@@ -164,23 +162,12 @@ bool saveResult(App& app, const PayResult& r) {
 }  // namespace
 
 std::string_view amountBoxesRefusal(App& app) {
-    for (const std::string& text : app.paySheetForm().txtAmount) {
-        if (valueOf(text) == 0) continue;  // becomes "0" before it is read
-        auto v = convertNumber(text);
-        if (!v) return kNonNumeric;
-        // Beyond a billion no pay period makes sense, and the sums would leave
-        // the range of the currency type.
-        if (std::fabs(*v) > kLargestAmount) return kAmountTooLarge;
-    }
+    if (std::string_view refusal = payAmountsRefusal(app.paySheetForm().txtAmount); !refusal.empty()) return refusal;
     return amountBoxesAreNumbers(app) ? std::string_view{} : kNonNumeric;
 }
 
 bool amountBoxesAreNumbers(App& app) {
-    for (const std::string& text : app.paySheetForm().txtAmount) {
-        if (valueOf(text) == 0) continue;  // becomes "0" before it is read
-        auto v = convertNumber(text);
-        if (!v || std::fabs(*v) > kLargestAmount) return false;
-    }
+    if (!payAmountsRefusal(app.paySheetForm().txtAmount).empty()) return false;
     // A state settings window holding an adjustment or allowance that is no
     // number stops the calculation, open or loaded out of sight.
     StateForm& d = app.stateForm();
