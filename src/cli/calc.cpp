@@ -52,15 +52,8 @@ int savePeriod(Session& s, SheetView& view, PaySheetSnapshot& sheet, const std::
         s.ui.message(kNonNumeric);
         return kFailed;
     }
-    view.amounts = sheet.txtAmount;
-    view.taxDed = sheet.lbTaxDed;
-    view.sdi = sheet.lbSDI;
-    view.sui = sheet.lbSUI;
-    view.cafe = sheet.lbCafe;
+    view.showLines(sheet);
     view.gross = sheet.lbGross;
-    view.taxes = sheet.lbTaxes;
-    view.deduct = sheet.lbDeduct;
-    view.net = sheet.lbNet;
     std::string error;
     if (!app.saveFile(app.pathOf(name), *text, &error)) {
         s.ui.message(periodNotSavedMessage(name, error));

@@ -15,10 +15,7 @@ bool closeYear(Session& s) {
     App& app = *s.app;
     const std::string name = s.options.user.value_or(app.UserFile);
     EmployeeRecords rec;
-    if (auto bad = readEmployeeRecords(app.folder(), name, rec)) {
-        s.ui.message(corruptFileMessage(*bad));
-        return false;
-    }
+    if (!readEmployeeFiles(s, name, rec)) return false;
     std::string why;
     const std::optional<YearClose> plan = planYearClose(app.folder(), name, rec.profile.Weekly, rec.ledger,
                                                         rec.ledgerFileBytes.value_or(std::string()), &why);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/employee/employee_records.h"
 #include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 
@@ -66,5 +67,10 @@ struct Registrar {
 // Opens the employee named by --user and applies --date, as the pay sheet's
 // Open does. Returns an exit status; kOk when the command may go on.
 int prepareEmployee(Session& session);
+
+// Every record of the employee `name` read from the working folder; false,
+// after the corrupt-file message naming the first damaged file, when one
+// cannot be read.
+bool readEmployeeFiles(Session& session, const std::string& name, EmployeeRecords& out);
 
 }  // namespace qv::cli

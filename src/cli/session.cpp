@@ -44,4 +44,12 @@ int prepareEmployee(Session& session) {
     return kOk;
 }
 
+bool readEmployeeFiles(Session& session, const std::string& name, EmployeeRecords& out) {
+    if (auto bad = readEmployeeRecords(session.app->folder(), name, out)) {
+        session.ui.message(corruptFileMessage(*bad));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace qv::cli

@@ -65,6 +65,17 @@ SheetView sheetViewOf(App& app) {
     return v;
 }
 
+void SheetView::showLines(const PaySheetSnapshot& shown) {
+    amounts = shown.txtAmount;
+    taxDed = shown.lbTaxDed;
+    sdi = shown.lbSDI;
+    sui = shown.lbSUI;
+    cafe = shown.lbCafe;
+    taxes = shown.lbTaxes;
+    deduct = shown.lbDeduct;
+    net = shown.lbNet;
+}
+
 SheetView sheetViewAfter(SheetView v, const PayResult& r, const std::string& userFile, double totalGross) {
     v.totalGross = totalGross;
     if (r.outcome == PayOutcome::Refused) {
@@ -80,18 +91,10 @@ SheetView sheetViewAfter(SheetView v, const PayResult& r, const std::string& use
         v.period.clearResults();
         return v;
     }
-    const PaySheetSnapshot& s = r.sheet;
     v.taxVer = r.lbTaxVer;
-    v.amounts = s.txtAmount;
-    v.taxDed = s.lbTaxDed;
-    v.sdi = s.lbSDI;
-    v.sui = s.lbSUI;
-    v.cafe = s.lbCafe;
+    v.showLines(r.sheet);
     // A period without taxable wages leaves the gross line as it stands.
-    if (r.period.TaxableWages != 0) v.gross = s.lbGross;
-    v.taxes = s.lbTaxes;
-    v.deduct = s.lbDeduct;
-    v.net = s.lbNet;
+    if (r.period.TaxableWages != 0) v.gross = r.sheet.lbGross;
     v.overT = r.lbOverT;
     v.tips = r.lbTips;
     v.period = r.period;

@@ -24,6 +24,9 @@ struct SheetView {
     std::string sdi, sui, cafe, overT, tips, gross, taxes, deduct, net;
     PayPeriod period;
     double totalGross = 0;  // the open ledger's gross so far
+
+    // The amount boxes and every result line but the gross, as `shown` holds them.
+    void showLines(const PaySheetSnapshot& shown);
 };
 
 // The pay sheet window as it stands.

@@ -129,8 +129,8 @@ int run(Session& s) {
         printDescription(describe(rules), o.json);
         return kOk;
     }
-    const StateOutcome out = stateWithholding(rules, o.payDate, o.weekly ? 52 : 26, o.wageAmount, o.federalAmount,
-                                              o.certificate);
+    const StateOutcome out =
+        stateWithholding(rules, o.payDate, o.weekly ? 52 : 26, o.wageAmount, o.federalAmount, o.certificate);
     if (!out.result) {
         reportError("state-tax", out.refusal);
         return kFailed;

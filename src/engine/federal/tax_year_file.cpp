@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "common/figure_lines.h"
 #include "common/file_io.h"
 #include "common/record_line.h"
 
@@ -32,37 +33,7 @@ struct Damaged {
     std::string what;
 };
 
-struct Line {
-    int number = 0;  // from 1, as an editor counts
-    std::vector<std::string> fields;
-};
-
-// Splits the text into its figure lines (notes and blank lines left out).
-std::vector<Line> figureLines(std::string_view content, const std::string& fileName) {
-    if (content.empty() || content.back() != '\n')
-        throw Damaged{"the file does not end with a line end (it may be cut off)"};
-    std::vector<Line> lines;
-    int number = 0;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const std::size_t end = content.find('\n', start);
-        std::string_view text = content.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string_view::npos || text[first] == '#') continue;
-        Line line{number, {}};
-        RecordReader reader(text, fileName);
-        try {
-            while (!reader.atEnd()) line.fields.push_back(reader.text());
-        } catch (const RecordReadError& e) {
-            throw Damaged{"line " + std::to_string(number) + ": " + e.what()};
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
+using Line = FigureLine;
 
 class Fields {
 public:
@@ -172,7 +143,10 @@ private:
 };
 
 TaxYear parse(std::string_view content, const std::string& fileName, int year) {
-    Fields f(figureLines(content, fileName));
+    std::string problem;
+    std::optional<std::vector<Line>> lines = figureLines(content, fileName, &problem);
+    if (!lines) throw Damaged{problem};
+    Fields f(std::move(*lines));
     TaxYear y;
     const double fileYear = f.number(kYear);
     if (fileYear != static_cast<double>(year))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/figure_lines.h"
 #include "common/file_io.h"
 #include "common/record_line.h"
 #include "engine/statetax/state_figures.h"
@@ -29,28 +30,15 @@ std::string at(int line, std::string_view name) {
 }
 
 std::vector<RawLine> rawLines(std::string_view content, const std::string& fileName) {
-    if (content.empty() || content.back() != '\n')
-        throw Damaged{"the file does not end with a line end (it may be cut off)"};
+    std::string problem;
+    std::optional<std::vector<qv::FigureLine>> figures = figureLines(content, fileName, &problem);
+    if (!figures) throw Damaged{problem};
     std::vector<RawLine> lines;
-    int number = 0;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const std::size_t end = content.find('\n', start);
-        std::string_view text = content.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string_view::npos || text[first] == '#') continue;
+    for (qv::FigureLine& f : *figures) {
         RawLine line;
-        line.number = number;
-        RecordReader reader(text, fileName);
-        try {
-            line.name = reader.text();
-            while (!reader.atEnd()) line.values.push_back(reader.text());
-        } catch (const RecordReadError& e) {
-            throw Damaged{"line " + std::to_string(number) + ": " + e.what()};
-        }
+        line.number = f.number;
+        line.name = std::move(f.fields.front());
+        line.values.assign(std::make_move_iterator(f.fields.begin() + 1), std::make_move_iterator(f.fields.end()));
         lines.push_back(std::move(line));
     }
     return lines;
@@ -105,8 +93,7 @@ void readHeader(StateRules& r, const std::vector<const RawLine*>& header) {
     for (const RawLine* l : header) {
         const FigureSpec* spec = figureSpec(l->name);
         for (std::size_t i = 0; i < l->values.size(); ++i) valueOf(*l, *spec, i);
-        if (!spec->repeatable && !once.insert(l->name).second)
-            throw Damaged{at(l->number, l->name) + "is given twice"};
+        if (!spec->repeatable && !once.insert(l->name).second) throw Damaged{at(l->number, l->name) + "is given twice"};
         const auto& v = l->values;
         if (l->name == "Jurisdiction") {
             r.code = v[0];
@@ -168,8 +155,7 @@ void readHeader(StateRules& r, const std::vector<const RawLine*>& header) {
 
 }  // namespace
 
-std::optional<StateRules> parseStateRules(std::string_view content, const std::string& fileName,
-                                          std::string* problem) {
+std::optional<StateRules> parseStateRules(std::string_view content, const std::string& fileName, std::string* problem) {
     try {
         StateRules r;
         r.fileName = fileName;
@@ -181,7 +167,9 @@ std::optional<StateRules> parseStateRules(std::string_view content, const std::s
         std::vector<int> fromLines{0};
         for (const RawLine& l : lines) {
             const FigureSpec* spec = figureSpec(l.name);
-            if (!spec) throw Damaged{"line " + std::to_string(l.number) + ": \"" + l.name + "\" is not a figure of a state file"};
+            if (!spec)
+                throw Damaged{"line " + std::to_string(l.number) + ": \"" + l.name +
+                              "\" is not a figure of a state file"};
             const std::size_t count = l.values.size();
             if (count < spec->minimum || count > spec->kinds.size())
                 throw Damaged{at(l.number, l.name) + "needs " + std::to_string(spec->minimum) +
@@ -223,7 +211,8 @@ std::optional<StateRules> parseStateRules(std::string_view content, const std::s
                     valueOf(*l, *figureSpec(l->name), 0);
                     set.from = *parseShortDate(l->values[0]);
                     if (set.from.year != r.year)
-                        throw Damaged{at(l->number, l->name) + "\"" + l->values[0] + "\" is not in " + std::to_string(r.year)};
+                        throw Damaged{at(l->number, l->name) + "\"" + l->values[0] + "\" is not in " +
+                                      std::to_string(r.year)};
                     const Date& before = r.sets.back().from;
                     if (std::tie(set.from.month, set.from.day) <= std::tie(before.month, before.day))
                         throw Damaged{at(l->number, l->name) + "the sets' dates must rise"};

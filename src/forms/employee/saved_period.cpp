@@ -45,15 +45,8 @@ bool SavePayPeriod(App& app) {
         return false;
     }
     // The sheet shows what was saved: "0" in each empty box and line.
-    sheet.txtAmount = shown.txtAmount;
-    sheet.lbTaxDed = shown.lbTaxDed;
-    sheet.lbSDI = shown.lbSDI;
-    sheet.lbSUI = shown.lbSUI;
-    sheet.lbCafe = shown.lbCafe;
+    sheet.showLines(shown);
     sheet.lbGross = shown.lbGross;
-    sheet.lbTaxes = shown.lbTaxes;
-    sheet.lbDeduct = shown.lbDeduct;
-    sheet.lbNet = shown.lbNet;
     std::string error;
     if (!app.saveFile(app.pathOf(name), *text, &error)) {
         app.ui().message(periodNotSavedMessage(name, error));

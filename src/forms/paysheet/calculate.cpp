@@ -76,8 +76,7 @@ private:
 // The messages of a calculation that ran, in the order the user meets them:
 // the year's federal table file first, then the damaged settings, then what
 // the calculation itself found.
-void tellResult(App& app, const PayYear& year, const PayResult& r, DamageReport& damage,
-                std::size_t leaveLast = 0) {
+void tellResult(App& app, const PayYear& year, const PayResult& r, DamageReport& damage, std::size_t leaveLast = 0) {
     const std::size_t federal = std::min(year.federalMessages.size(), r.messages.size());
     const std::size_t shown = r.messages.size() - std::min(leaveLast, r.messages.size());
     for (std::size_t i = 0; i < shown; ++i) {
@@ -115,16 +114,9 @@ void showResults(App& app, const PayResult& r) {
     sheet.clearResultLabels();
     // A period without taxable wages leaves the gross line empty.
     if (r.period.TaxableWages != 0) sheet.lbGross = r.sheet.lbGross;
-    sheet.lbTaxDed = r.sheet.lbTaxDed;
-    sheet.lbSDI = r.sheet.lbSDI;
-    sheet.lbSUI = r.sheet.lbSUI;
-    sheet.lbCafe = r.sheet.lbCafe;
-    sheet.lbTaxes = r.sheet.lbTaxes;
-    sheet.lbDeduct = r.sheet.lbDeduct;
-    sheet.lbNet = r.sheet.lbNet;
+    sheet.showLines(r.sheet);
     sheet.lbOverT = r.lbOverT;
     sheet.lbTips = r.lbTips;
-    sheet.txtAmount = r.sheet.txtAmount;
 }
 
 // The save after ADD: the result's files in their order, each replaced at

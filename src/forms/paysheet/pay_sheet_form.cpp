@@ -161,6 +161,17 @@ void PaySheetForm::clearResultLabels() {
     lbTips.clear();
 }
 
+void PaySheetForm::showLines(const PaySheetSnapshot& shown) {
+    txtAmount = shown.txtAmount;
+    lbTaxDed = shown.lbTaxDed;
+    lbSDI = shown.lbSDI;
+    lbSUI = shown.lbSUI;
+    lbCafe = shown.lbCafe;
+    lbTaxes = shown.lbTaxes;
+    lbDeduct = shown.lbDeduct;
+    lbNet = shown.lbNet;
+}
+
 void PaySheetForm::Form_Load() {
     App& a = app();
     // A payroll run a crash cut short is settled before anything is read.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/paysheet/pay_sheet_snapshot.h"
 #include "forms/paysheet/calculate.h"
 #include "forms/paysheet/controls.h"
 #include "forms/paysheet/form.h"
@@ -94,6 +95,8 @@ public:
     CalcOutcome cmdCal_Click();
     // The gross, net, taxes, deductions, overtime and tips labels emptied.
     void clearResultLabels();
+    // The amount boxes and every result line but the gross, as `shown` holds them.
+    void showLines(const PaySheetSnapshot& shown);
     void cmdClear_Click();
     void mnuClear_Click();
 

@@ -59,7 +59,8 @@ ProfileFileSet savedProfileFiles(SavedFiles& files, bool& andExists) {
     andExists = false;
     const bool whole =
         files.read(".use", [&](std::string_view c, const std::string& n) { readUseFile(c, n, set); }) &&
-        files.read(".and", [&](std::string_view c, const std::string& n) { readAndFile(c, n, set); }, &andExists) &&
+        files.read(
+            ".and", [&](std::string_view c, const std::string& n) { readAndFile(c, n, set); }, &andExists) &&
         files.read(".cfe", [&](std::string_view c, const std::string& n) { readCfeFile(c, n, set); });
     if (!whole) return set;
     const bool weekly = set.profile.Weekly;
