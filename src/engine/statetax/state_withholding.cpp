@@ -46,8 +46,9 @@ Declared declared(const StateRules& r, const StateCertificate& c) {
             throw Refused{formOf(r) + " has no field \"" + name + "\"" +
                           (names.empty() ? " (it has no fields)." : " (its fields: " + names + ").")};
         }
-        auto bad = [&](const std::string& what) {
-            return Refused{formOf(r) + ": \"" + value + "\" is not " + what + " for " + name + "."};
+        // A structured binding cannot be captured by every compiler we build with.
+        auto bad = [&r, &fieldName = name, &given = value](const std::string& what) {
+            return Refused{formOf(r) + ": \"" + given + "\" is not " + what + " for " + fieldName + "."};
         };
         switch (f->type) {
         case FieldType::Choice:
@@ -116,8 +117,8 @@ StateOutcome stateWithholding(const StateRules& rules, const Date& payDate, int 
     StateOutcome out;
     try {
         if (rules.isPartial())
-            throw Refused{rules.name + " withholding for " + std::to_string(rules.year) +
-                          " cannot be worked out: \"" + rules.fileName + "\" lacks " + rules.missing +
+            throw Refused{rules.name + " withholding for " + std::to_string(rules.year) + " cannot be worked out: \"" +
+                          rules.fileName + "\" lacks " + rules.missing +
                           ". A bracket table of your own figures can stand in for it."};
         if (periods != 52 && periods != 26 && periods != 24 && periods != 12)
             throw Refused{std::to_string(periods) + " pay periods a year: the state methods take 52, 26, 24 or 12."};
@@ -134,7 +135,6 @@ StateOutcome stateWithholding(const StateRules& rules, const Date& payDate, int 
         const bool dollars = set.text("Rounding") == "dollars";
         const Exact w = Exact::of(wages);
         const Exact p = Exact::whole(periods);
-        Exact state;
         std::optional<Exact> county;
         if (d.exempt) {
             result.note = "exempt";
@@ -180,7 +180,8 @@ StateDescription describe(const StateRules& rules) {
         s.fields.push_back(fd);
     }
     if (rules.isPartial()) {
-        s.defaultText = "Not worked out for " + std::to_string(rules.year) + ": the figures lack " + rules.missing + ".";
+        s.defaultText =
+            "Not worked out for " + std::to_string(rules.year) + ": the figures lack " + rules.missing + ".";
         return s;
     }
     if (rules.shape == "none") {
