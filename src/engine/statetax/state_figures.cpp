@@ -11,84 +11,84 @@ namespace qv::statetax {
 namespace {
 
 // header, keyed, repeatable, kinds, minimum values
-constexpr std::array kSpecs = {
-    FigureSpec{"Jurisdiction", true, false, false, "TT", 2},
-    FigureSpec{"Year", true, false, false, "N", 1},
-    FigureSpec{"Form", true, false, false, "T", 1},
-    FigureSpec{"Verdict", true, false, false, "T", 1},
-    FigureSpec{"Missing", true, false, false, "T", 1},
-    FigureSpec{"Shape", true, false, false, "T", 1},
-    FigureSpec{"Field", true, false, true, "TT", 1},
-    FigureSpec{"Status", true, false, true, "TT", 2},
+constexpr std::array kFigureKinds = {
+    FigureKind{"Jurisdiction", true, false, false, "TT", 2},
+    FigureKind{"Year", true, false, false, "N", 1},
+    FigureKind{"Form", true, false, false, "T", 1},
+    FigureKind{"Verdict", true, false, false, "T", 1},
+    FigureKind{"Missing", true, false, false, "T", 1},
+    FigureKind{"Shape", true, false, false, "T", 1},
+    FigureKind{"Field", true, false, true, "TT", 1},
+    FigureKind{"Status", true, false, true, "TT", 2},
     // A status that claims at least so many allowances is worked out as another.
-    FigureSpec{"Status with allowances", true, false, true, "TNT", 3},
-    FigureSpec{"County", true, false, true, "TTX", 3},
-    FigureSpec{"Default status", true, false, false, "T", 1},
-    FigureSpec{"Extra may be negative", true, false, false, "T", 1},
-    FigureSpec{"From", false, false, false, "D", 1},
+    FigureKind{"Status with allowances", true, false, true, "TNT", 3},
+    FigureKind{"County", true, false, true, "TTX", 3},
+    FigureKind{"Default status", true, false, false, "T", 1},
+    FigureKind{"Extra may be negative", true, false, false, "T", 1},
+    FigureKind{"From", false, false, false, "D", 1},
     // Figures a later set may replace.
-    FigureSpec{"Rounding", false, false, false, "T", 1},
-    FigureSpec{"Rate", false, true, false, "TR", 2},
-    FigureSpec{"Without certificate rate", false, false, false, "R", 1},
-    FigureSpec{"Wage tax", false, false, true, "TR", 2},
-    FigureSpec{"Wages free of tax up to", false, true, false, "TA", 2},
-    FigureSpec{"Wages free of tax below", false, true, false, "TA", 2},
-    FigureSpec{"Standard deduction", false, true, false, "TA", 2},
-    FigureSpec{"Personal exemption", false, true, false, "TA", 2},
+    FigureKind{"Rounding", false, false, false, "T", 1},
+    FigureKind{"Rate", false, true, false, "TR", 2},
+    FigureKind{"Without certificate rate", false, false, false, "R", 1},
+    FigureKind{"Wage tax", false, false, true, "TR", 2},
+    FigureKind{"Wages free of tax up to", false, true, false, "TA", 2},
+    FigureKind{"Wages free of tax below", false, true, false, "TA", 2},
+    FigureKind{"Standard deduction", false, true, false, "TA", 2},
+    FigureKind{"Personal exemption", false, true, false, "TA", 2},
     // max, wages from which it falls, band, fall per band, floor
-    FigureSpec{"Standard deduction steps", false, true, false, "TAAAAA", 6},
+    FigureKind{"Standard deduction steps", false, true, false, "TAAAAA", 6},
     // max, wages from which it falls, wages at which it is gone
-    FigureSpec{"Standard deduction phase-out", false, true, false, "TAAA", 4},
+    FigureKind{"Standard deduction phase-out", false, true, false, "TAAA", 4},
     // amount per allowance, for so many allowances (the last tier: the rest)
-    FigureSpec{"Allowance", false, true, true, "TAN", 2},
-    FigureSpec{"Allowances void above", false, true, false, "TA", 2},
-    FigureSpec{"Additional allowance", false, true, false, "TA", 2},
+    FigureKind{"Allowance", false, true, true, "TAN", 2},
+    FigureKind{"Allowances void above", false, true, false, "TA", 2},
+    FigureKind{"Additional allowance", false, true, false, "TA", 2},
     // amount per dependent while the wages are at most the second value
-    FigureSpec{"Dependent deduction", false, true, true, "TAA", 2},
-    FigureSpec{"Exemption amount default", false, true, false, "TA", 2},
-    FigureSpec{"Federal tax subtracted", false, false, false, "T", 1},
+    FigureKind{"Dependent deduction", false, true, true, "TAA", 2},
+    FigureKind{"Exemption amount default", false, true, false, "TA", 2},
+    FigureKind{"Federal tax subtracted", false, false, false, "T", 1},
     // the cap on the federal tax subtracted when the wages are over the first value
-    FigureSpec{"Federal tax cap", false, true, true, "TAA", 3},
-    FigureSpec{"FICA deduction", false, false, false, "RA", 2},
+    FigureKind{"Federal tax cap", false, true, true, "TAA", 3},
+    FigureKind{"FICA deduction", false, false, false, "RA", 2},
     // band, below: taxable wages below it are taken at the middle of their band
-    FigureSpec{"Midpoint", false, false, false, "AA", 2},
-    FigureSpec{"Brackets", false, true, true, "TAAR", 4},
-    FigureSpec{"Brackets when wages over", false, true, true, "TAAAR", 5},
+    FigureKind{"Midpoint", false, false, false, "AA", 2},
+    FigureKind{"Brackets", false, true, true, "TAAR", 4},
+    FigureKind{"Brackets when wages over", false, true, true, "TAAAR", 5},
     // over, rate, adjustment: tax = taxable x rate - adjustment
-    FigureSpec{"Rate less adjustment", false, true, true, "TARA", 4},
-    FigureSpec{"Round annual tax", false, false, false, "T", 1},
+    FigureKind{"Rate less adjustment", false, true, true, "TARA", 4},
+    FigureKind{"Round annual tax", false, false, false, "T", 1},
     // added to the tax: step for each band (or part) of wages over the second value, up to max
-    FigureSpec{"Tax added in steps", false, true, true, "TAAAA", 5},
+    FigureKind{"Tax added in steps", false, true, true, "TAAAA", 5},
     // the share of the tax taken off when the wages are over the first value
-    FigureSpec{"Credit share", false, true, true, "TAS", 3},
-    FigureSpec{"Credit", false, true, false, "TA", 2},
-    FigureSpec{"Allowance credit", false, true, false, "TA", 2},
-    FigureSpec{"Dependent credit", false, true, false, "TA", 2},
-    FigureSpec{"Additional allowance credit", false, true, false, "TA", 2},
+    FigureKind{"Credit share", false, true, true, "TAS", 3},
+    FigureKind{"Credit", false, true, false, "TA", 2},
+    FigureKind{"Allowance credit", false, true, false, "TA", 2},
+    FigureKind{"Dependent credit", false, true, false, "TA", 2},
+    FigureKind{"Additional allowance credit", false, true, false, "TA", 2},
     // county code, then over, base, rate
-    FigureSpec{"County brackets", false, true, true, "TTAAR", 5},
-    FigureSpec{"Nonresident county rate", false, false, false, "R", 1},
+    FigureKind{"County brackets", false, true, true, "TTAAR", 5},
+    FigureKind{"Nonresident county rate", false, false, false, "R", 1},
     // share of the wages, cap, allowances the employee must claim for it
-    FigureSpec{"Standard deduction share", false, true, false, "TSAN", 4},
+    FigureKind{"Standard deduction share", false, true, false, "TSAN", 4},
     // most, wages over which it falls, rate it falls by (so for the credit)
-    FigureSpec{"Standard deduction falling", false, true, false, "TAAR", 4},
-    FigureSpec{"Credit falling", false, true, false, "TAAR", 4},
+    FigureKind{"Standard deduction falling", false, true, false, "TAAR", 4},
+    FigureKind{"Credit falling", false, true, false, "TAAR", 4},
     // over, rate of the whole taxable amount
-    FigureSpec{"Flat tax above", false, true, true, "TAR", 3},
+    FigureKind{"Flat tax above", false, true, true, "TAR", 3},
     // share of the tax of the status with so many allowances
-    FigureSpec{"Withholding at least", false, true, false, "TSN", 3},
+    FigureKind{"Withholding at least", false, true, false, "TSN", 3},
     // the surcharge shape (a locality's share of its state's tax)
-    FigureSpec{"Resident share", false, false, false, "S", 1},
-    FigureSpec{"Nonresident rate", false, false, false, "R", 1},
-    FigureSpec{"Nonresident wages free below", false, false, false, "A", 1},
+    FigureKind{"Resident share", false, false, false, "S", 1},
+    FigureKind{"Nonresident rate", false, false, false, "R", 1},
+    FigureKind{"Nonresident wages free below", false, false, false, "A", 1},
     // wages up to, exclusion
-    FigureSpec{"Nonresident exclusion", false, false, true, "AA", 2},
+    FigureKind{"Nonresident exclusion", false, false, true, "AA", 2},
 };
 
 constexpr std::array<std::string_view, 4> kShapes = {"annual", "flat", "none", "surcharge"};
-constexpr std::array<std::string_view, 9> kFieldNames = {
-    "status", "allowances", "additional_allowances", "dependents", "exemption_amount",
-    "extra",  "exempt",     "county",                "resident"};
+constexpr std::array<std::string_view, 9> kFieldNames = {"status",     "allowances",       "additional_allowances",
+                                                         "dependents", "exemption_amount", "extra",
+                                                         "exempt",     "county",           "resident"};
 
 [[noreturn]] void fail(const FigureLine& l, std::string_view name, const std::string& what) {
     throw FigureProblem{"line " + std::to_string(l.line) + ", \"" + std::string(name) + "\": " + what};
@@ -108,8 +108,8 @@ void checkRising(const std::vector<FigureLine>& rows, std::string_view name, std
 
 }  // namespace
 
-const FigureSpec* figureSpec(std::string_view name) {
-    for (const FigureSpec& s : kSpecs)
+const FigureKind* figureKind(std::string_view name) {
+    for (const FigureKind& s : kFigureKinds)
         if (s.name == name) return &s;
     return nullptr;
 }
@@ -160,8 +160,8 @@ void checkFigureSet(const StateRules& rules, const FigureSet& set, const std::se
         }
     if (auto it = set.keyed.find("Credit share"); it != set.keyed.end())
         for (const auto& [status, rows] : it->second) checkRising(rows, "Credit share", 0, false);
-    for (const auto& [name, band] : {std::pair<std::string_view, std::size_t>{"Standard deduction steps", 2},
-                                     {"Tax added in steps", 2}})
+    for (const auto& [name, band] :
+         {std::pair<std::string_view, std::size_t>{"Standard deduction steps", 2}, {"Tax added in steps", 2}})
         if (auto it = set.keyed.find(name); it != set.keyed.end())
             for (const auto& [status, rows] : it->second)
                 for (const FigureLine& r : rows)

@@ -12,7 +12,7 @@
 
 namespace qv::statetax {
 
-struct FigureSpec {
+struct FigureKind {
     std::string_view name;
     // A header line is given once for the whole file, before any "From".
     bool header = false;
@@ -26,7 +26,7 @@ struct FigureSpec {
     std::size_t minimum = 0;  // the values a line needs at least
 };
 
-const FigureSpec* figureSpec(std::string_view name);
+const FigureKind* figureKind(std::string_view name);
 bool isShape(std::string_view shape);
 bool isFieldName(std::string_view name);
 

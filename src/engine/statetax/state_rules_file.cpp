@@ -44,9 +44,9 @@ std::vector<RawLine> rawLines(std::string_view content, const std::string& fileN
     return lines;
 }
 
-FigureValue valueOf(const RawLine& l, const FigureSpec& spec, std::size_t i) {
+FigureValue valueOf(const RawLine& l, const FigureKind& figure, std::size_t i) {
     const std::string& text = l.values[i];
-    const char kind = spec.kinds[i];
+    const char kind = figure.kinds[i];
     FigureValue v{text, std::nullopt};
     if (kind == 'T') {
         if (text.empty()) throw Damaged{at(l.number, l.name) + "value " + std::to_string(i + 1) + " is empty"};
@@ -91,9 +91,10 @@ std::vector<std::string> statusesOf(const RawLine& l, const std::string& key, co
 void readHeader(StateRules& r, const std::vector<const RawLine*>& header) {
     std::set<std::string> once;
     for (const RawLine* l : header) {
-        const FigureSpec* spec = figureSpec(l->name);
-        for (std::size_t i = 0; i < l->values.size(); ++i) valueOf(*l, *spec, i);
-        if (!spec->repeatable && !once.insert(l->name).second) throw Damaged{at(l->number, l->name) + "is given twice"};
+        const FigureKind* figure = figureKind(l->name);
+        for (std::size_t i = 0; i < l->values.size(); ++i) valueOf(*l, *figure, i);
+        if (!figure->repeatable && !once.insert(l->name).second)
+            throw Damaged{at(l->number, l->name) + "is given twice"};
         const auto& v = l->values;
         if (l->name == "Jurisdiction") {
             r.code = v[0];
@@ -166,20 +167,21 @@ std::optional<StateRules> parseStateRules(std::string_view content, const std::s
         std::vector<std::vector<const RawLine*>> sets(1);
         std::vector<int> fromLines{0};
         for (const RawLine& l : lines) {
-            const FigureSpec* spec = figureSpec(l.name);
-            if (!spec)
+            const FigureKind* figure = figureKind(l.name);
+            if (!figure)
                 throw Damaged{"line " + std::to_string(l.number) + ": \"" + l.name +
                               "\" is not a figure of a state file"};
             const std::size_t count = l.values.size();
-            if (count < spec->minimum || count > spec->kinds.size())
-                throw Damaged{at(l.number, l.name) + "needs " + std::to_string(spec->minimum) +
-                              (spec->minimum == spec->kinds.size() ? "" : " to " + std::to_string(spec->kinds.size())) +
-                              " values, has " + std::to_string(count)};
+            if (count < figure->minimum || count > figure->kinds.size())
+                throw Damaged{
+                    at(l.number, l.name) + "needs " + std::to_string(figure->minimum) +
+                    (figure->minimum == figure->kinds.size() ? "" : " to " + std::to_string(figure->kinds.size())) +
+                    " values, has " + std::to_string(count)};
             if (l.name == "From") {
                 sets.emplace_back();
                 fromLines.push_back(l.number);
                 sets.back().push_back(&l);
-            } else if (spec->header) {
+            } else if (figure->header) {
                 if (sets.size() > 1) throw Damaged{at(l.number, l.name) + "belongs before the first \"From\""};
                 header.push_back(&l);
             } else {
@@ -208,7 +210,7 @@ std::optional<StateRules> parseStateRules(std::string_view content, const std::s
                 if (!named.count(l->name)) next.push_back(l);
             for (const RawLine* l : sets[s]) {
                 if (l->name == "From") {
-                    valueOf(*l, *figureSpec(l->name), 0);
+                    valueOf(*l, *figureKind(l->name), 0);
                     set.from = *parseShortDate(l->values[0]);
                     if (set.from.year != r.year)
                         throw Damaged{at(l->number, l->name) + "\"" + l->values[0] + "\" is not in " +
@@ -223,19 +225,19 @@ std::optional<StateRules> parseStateRules(std::string_view content, const std::s
             inForce = next;
             std::map<std::string, std::set<std::string>> onceFor;
             for (const RawLine* l : inForce) {
-                const FigureSpec& spec = *figureSpec(l->name);
+                const FigureKind& figure = *figureKind(l->name);
                 FigureLine fl{l->number, {}};
-                const std::size_t first = spec.keyed ? 1 : 0;
-                for (std::size_t i = first; i < l->values.size(); ++i) fl.values.push_back(valueOf(*l, spec, i));
-                if (!spec.keyed) {
+                const std::size_t first = figure.keyed ? 1 : 0;
+                for (std::size_t i = first; i < l->values.size(); ++i) fl.values.push_back(valueOf(*l, figure, i));
+                if (!figure.keyed) {
                     auto& v = set.plain[l->name];
-                    if (!spec.repeatable && !v.empty()) throw Damaged{at(l->number, l->name) + "is given twice"};
+                    if (!figure.repeatable && !v.empty()) throw Damaged{at(l->number, l->name) + "is given twice"};
                     v.push_back(fl);
                     continue;
                 }
                 for (const std::string& status : statusesOf(*l, l->values[0], reachable)) {
                     auto& v = set.keyed[l->name][status];
-                    if (!spec.repeatable && !v.empty())
+                    if (!figure.repeatable && !v.empty())
                         throw Damaged{at(l->number, l->name) + "is given twice for status \"" + status + "\""};
                     v.push_back(fl);
                 }
