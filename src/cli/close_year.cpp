@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "engine/employee/employee_records.h"
 #include "engine/ledger/year_closing.h"
+#include "engine/shell/backup.h"
 
 namespace qv::cli {
 namespace {
@@ -29,6 +30,12 @@ bool closeYear(Session& s) {
     }
     const std::string closedName = plan->closedPath.filename().string();
     std::string error;
+    const auto backup = backupBeforeRisk(app.folder(), "close-year", &error);
+    if (!backup) {
+        s.ui.message(riskBackupFailedMessage(error), kCloseYearTitle);
+        return false;
+    }
+    s.ui.message(riskBackupMessage(*backup), kCloseYearTitle);
     if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
         s.ui.message(cannotWriteMessage(closedName, error));
         return false;

@@ -6,6 +6,7 @@
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/year_closing.h"
 #include "engine/ledger/year_edges.h"
+#include "engine/shell/backup.h"
 #include "forms/ledger/ledger_form.h"
 #include "forms/ledger/ledger_grid_form.h"
 #include "forms/ledger/year_files.h"
@@ -76,6 +77,12 @@ bool closeYearOf(App& app, const LedgerToClose& source, const CloseStepHook& aft
         return false;
     }
     const std::string closedName = plan->closedPath.filename().string();
+    const auto backup = backupBeforeRisk(app.folder(), "close-year", &error);
+    if (!backup) {
+        app.ui().message(riskBackupFailedMessage(error), kCloseYearTitle);
+        return false;
+    }
+    app.ui().message(riskBackupMessage(*backup), kCloseYearTitle);
     if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
         app.ui().message(cannotWriteMessage(closedName, error));
         return false;
