@@ -64,13 +64,19 @@ int main(int argc, char** argv) {
             }
         }
         // The user's own folder is made ready on first use; a folder named
-        // with --folder is taken as it is.
-        if (!*folderOpt) {
+        // with --folder when it is a company folder (companyFolderToPrepare).
+        bool newCompany = false;
+        if (!*folderOpt || qv::companyFolderToPrepare(session.options.folder, cmd->opensEmployee, &newCompany)) {
             std::string problem;
-            if (!qv::prepareWorkingFolder(session.options.folder, session.options.shipped, &problem)) {
+            const bool whole = !*folderOpt || newCompany;
+            const bool ready = whole ? qv::prepareWorkingFolder(session.options.folder, session.options.shipped, &problem)
+                                     : qv::addShippedYears(session.options.folder, session.options.shipped, &problem);
+            // A company folder that cannot take the files (read-only) is read as it is.
+            if (!ready && whole) {
                 reportError(problem);
                 return kFailed;
             }
+            if (newCompany) reportMessage(qv::newCompanyFolderMessage(session.options.folder));
         }
         std::error_code ec;
         if (!std::filesystem::is_directory(session.options.folder, ec)) {

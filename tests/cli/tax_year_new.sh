@@ -10,6 +10,10 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 folder="$work/company"
+# A company folder (it holds the federal tables): the shipped years it lacks
+# are copied in by the first command.
+mkdir "$folder"
+cp "$3/Federal18.dtt" "$folder/"
 
 # Refused figures: the figure named, status 1, no file.
 refused() {

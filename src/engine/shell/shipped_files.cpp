@@ -43,8 +43,11 @@ std::filesystem::path defaultWorkingFolder() {
     return {};
 }
 
-bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped,
-                          std::string* error) {
+namespace {
+
+bool prepare(const std::filesystem::path& folder, const std::filesystem::path& shipped, std::string* error,
+             bool* created, bool withStateFiles) {
+    if (created) *created = false;
     auto fail = [&](const std::string& what) {
         if (error) *error = what;
         return false;
@@ -58,10 +61,12 @@ bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesy
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             return fail("Cannot create the folder \"" + folder.string() + "\": " + std::strerror(errno));
         if (!std::filesystem::is_directory(folder, ec)) return fail("\"" + folder.string() + "\" is not a folder.");
+        if (created) *created = true;
     }
     std::vector<std::filesystem::path> names{std::string(kFederalFileName)};
     for (int year : taxYearsInFolder(shipped)) names.push_back(taxYearFileName(year));
-    for (const std::filesystem::path& state : statetax::stateRulesFiles(shipped)) names.push_back(state);
+    if (withStateFiles)
+        for (const std::filesystem::path& state : statetax::stateRulesFiles(shipped)) names.push_back(state);
     for (const std::filesystem::path& name : names) {
         const std::filesystem::path target = folder / name;
         // Any entry of that name, even a broken link or a file we may not read,
@@ -81,6 +86,36 @@ bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesy
         if (!replaceFile(target, *content, &why)) return fail(why);
     }
     return true;
+}
+
+}  // namespace
+
+bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped,
+                          std::string* error, bool* created) {
+    return prepare(folder, shipped, error, created, true);
+}
+
+bool addShippedYears(const std::filesystem::path& folder, const std::filesystem::path& shipped, std::string* error) {
+    return prepare(folder, shipped, error, nullptr, false);
+}
+
+bool companyFolderToPrepare(const std::filesystem::path& folder, bool forCompanyWork, bool* newCompany) {
+    if (newCompany) *newCompany = false;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return false;
+    const auto tables = folder / std::string(kFederalFileName);
+    if (std::filesystem::symlink_status(tables, ec).type() != std::filesystem::file_type::not_found) return true;
+    // The lock a command took there is no content of the folder.
+    bool empty = true;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.path().filename() != FolderLock::kLockFileName) empty = false;
+    if (ec || !empty || !forCompanyWork) return false;
+    if (newCompany) *newCompany = true;
+    return true;
+}
+
+std::string newCompanyFolderMessage(const std::filesystem::path& folder) {
+    return "A new company folder was made ready: \"" + folder.string() + "\".";
 }
 
 }  // namespace qv

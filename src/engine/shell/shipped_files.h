@@ -24,7 +24,24 @@ std::filesystem::path defaultWorkingFolder();
 // not have. A file of that name the
 // user already has, even an unreadable one, is never replaced. Returns false, with the reason in
 // `error`, when the folder cannot be created or the tables cannot be copied.
+// `created` tells whether the folder was made now.
 bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped,
-                          std::string* error = nullptr);
+                          std::string* error = nullptr, bool* created = nullptr);
+
+// The same for a company folder that was made ready before: the federal
+// tables and tax year files it lacks are copied in (a later version ships
+// later years); its state files are left as they are.
+bool addShippedYears(const std::filesystem::path& folder, const std::filesystem::path& shipped,
+                     std::string* error = nullptr);
+
+// Whether a folder the user names is made ready as the user's own is: a
+// company folder already (it holds the federal tables), which is given what
+// it lacks of a later version's shipped files; or, for a command that works
+// on the company's employees, an empty folder, a new company (`newCompany`
+// set). Any other folder, or one that does not exist, is taken as it is.
+bool companyFolderToPrepare(const std::filesystem::path& folder, bool forCompanyWork, bool* newCompany = nullptr);
+
+// What the user is told when a company folder was made for them.
+std::string newCompanyFolderMessage(const std::filesystem::path& folder);
 
 }  // namespace qv
