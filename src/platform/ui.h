@@ -28,6 +28,20 @@ public:
     // nothing when cancelled.
     virtual std::optional<std::filesystem::path> openFile(std::string_view title, std::string_view filter,
                                                           const std::filesystem::path& folder) = 0;
+    // The file-save dialog: where a new file goes, `suggested` proposed;
+    // nothing when cancelled. A Ui without one cancels.
+    virtual std::optional<std::filesystem::path> saveFile(std::string_view title, std::string_view filter,
+                                                          const std::filesystem::path& suggested) {
+        static_cast<void>(title), static_cast<void>(filter), static_cast<void>(suggested);
+        return std::nullopt;
+    }
+    // The folder chooser, starting in `start` (a new folder may be made in
+    // it); nothing when cancelled. A Ui without one cancels.
+    virtual std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                              const std::filesystem::path& start) {
+        static_cast<void>(title), static_cast<void>(start);
+        return std::nullopt;
+    }
     // The printer-choice dialog; false when cancelled.
     virtual bool choosePrinter() = 0;
     // The same for one document. `documentName` names it by employee, kind

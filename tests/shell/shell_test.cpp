@@ -76,6 +76,26 @@ TEST_F(Shell, PickerOffersOnlyItsRange) {
     EXPECT_EQ(sheet.txtWeek, "3/2/2018");
 }
 
+// A year the user added to the folder is offered whole, with the January
+// after it; nothing beyond.
+TEST_F(Shell, PickerOffersEveryYearTheFolderHasFiguresFor) {
+    copyShippedTaxYears({2028});
+    PaySheetForm& sheet = app.paySheetForm();
+    PayDatePickerForm& picker = app.payDatePickerForm();
+    clock.set(Date{2027, 3, 4});
+    sheet.txtWeek = "";
+    sheet.txtWeek_Click();
+    EXPECT_EQ(picker.DTPicker1, (Date{2027, 3, 4}));
+    EXPECT_EQ(picker.lastDate(), (Date{2029, 1, 31}));
+    for (const Date d : {Date{2027, 2, 1}, Date{2028, 12, 29}, Date{2029, 1, 31}}) {
+        picker.DTPicker1_Change(d);
+        EXPECT_EQ(sheet.txtWeek, shortDate(d));
+    }
+    picker.DTPicker1_Change(Date{2029, 2, 1});
+    EXPECT_EQ(sheet.txtWeek, "1/31/2029");
+    picker.Form_QueryUnload();
+}
+
 TEST_F(Shell, AboutShowsTheVersion) {
     app.paySheetForm().mnuAbout_Click();
     AboutForm& about = app.aboutForm();

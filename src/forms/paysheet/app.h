@@ -57,6 +57,7 @@ class PayrollRunForm;       // payroll run of every employee
 class EmployerForm;         // the employer's record for the filings
 class FilingReportForm;     // a filing report
 class W2Form;               // the year's W-2s and W-3
+class TaxYearsForm;         // the tax years of the working folder
 
 class App {
 public:
@@ -208,8 +209,15 @@ public:
     FormW4 w4;
     W4Form& w4Form();
 
+    // The Tax Years window (Options).
+    TaxYearsForm& taxYearsForm();
+    // The company folder the program opens again on when it ends (File,
+    // "Open Company Folder..."); empty when it only ends.
+    std::filesystem::path nextFolder;
+
 private:
     std::shared_ptr<W4Form> w4Form_;
+    std::shared_ptr<TaxYearsForm> taxYearsForm_;
 };
 
 }  // namespace qv

@@ -25,7 +25,9 @@
 #include "forms/printing/document_name.h"
 #include "forms/printing/pay_stub.h"
 #include "forms/printing/print_heading.h"
+#include "forms/federal/tax_years_form.h"
 #include "forms/shell/about_form.h"
+#include "forms/shell/company_folder.h"
 #include "forms/shell/help.h"
 #include "forms/shell/pay_date_picker_form.h"
 #include "forms/state/state_form.h"
@@ -112,6 +114,11 @@ std::span<const Control> PaySheetForm::controls() {
         command<&PaySheetForm::mnuOpen_Click>("mnuOpen").caption("&Open").inMenu("File"),
         command<&PaySheetForm::mnuSave_Click>("mnuSave").caption("&Save").inMenu("File"),
         rule("File"),
+        command<&PaySheetForm::mnuOpenCompany_Click>("mnuOpenCompany").caption("Open Company Folder…").inMenu("File"),
+        command<&PaySheetForm::mnuNewCompany_Click>("mnuNewCompany").caption("New Company Folder…").inMenu("File"),
+        command<&PaySheetForm::mnuBackUp_Click>("mnuBackUp").caption("Back Up…").inMenu("File"),
+        command<&PaySheetForm::mnuRestore_Click>("mnuRestore").caption("Restore…").inMenu("File"),
+        rule("File"),
         command<&PaySheetForm::mnuChecks_Click>("mnuChecks").caption("C&hecks").inMenu("File"),
         command<&PaySheetForm::mnuPayrollRun_Click>("mnuPayrollRun").caption("Payroll Run").inMenu("File"),
         rule("File"),
@@ -132,6 +139,7 @@ std::span<const Control> PaySheetForm::controls() {
         command<&PaySheetForm::mnuCityTax_Click>("mnuCityTax").caption("C&ity Tax").inMenu("Options"),
         command<&PaySheetForm::mnuNonCity_Click>("mnuNonCity").caption("Non City Tax").inMenu("Options"),
         command<&PaySheetForm::mnuEmployer_Click>("mnuEmployer").caption("E&mployer").inMenu("Options"),
+        command<&PaySheetForm::mnuTaxYears_Click>("mnuTaxYears").caption("Ta&x Years").inMenu("Options"),
         command<&PaySheetForm::mnuReport941_Click>("mnuReport941").caption("Form &941 Figures").inMenu("Reports"),
         command<&PaySheetForm::mnuReport940_Click>("mnuReport940").caption("Form 9&40 Figures").inMenu("Reports"),
         command<&PaySheetForm::mnuReportSui_Click>("mnuReportSui")
@@ -227,6 +235,11 @@ void PaySheetForm::mnuNew_Click() { NewUser(app()); }
 void PaySheetForm::mnuOpen_Click() { OpenUser(app()); }
 void PaySheetForm::mnuSave_Click() { SaveUser(app()); }
 void PaySheetForm::mnuExitItem_Click() { ExitProgram(app()); }
+void PaySheetForm::mnuOpenCompany_Click() { openCompanyFolder(app()); }
+void PaySheetForm::mnuNewCompany_Click() { newCompanyFolder(app()); }
+void PaySheetForm::mnuBackUp_Click() { backUpCompany(app()); }
+void PaySheetForm::mnuRestore_Click() { restoreCompany(app()); }
+void PaySheetForm::mnuTaxYears_Click() { app().taxYearsForm().open(); }
 void PaySheetForm::Form_Unload() { ExitProgram(app()); }
 
 bool PaySheetForm::cmdSavePrev_Click() { return SavePayPeriod(app()); }

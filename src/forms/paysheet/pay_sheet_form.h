@@ -104,6 +104,12 @@ public:
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuExitItem_Click();
+    // Company folders and their backups (File), the tax years (Options).
+    void mnuOpenCompany_Click();
+    void mnuNewCompany_Click();
+    void mnuBackUp_Click();
+    void mnuRestore_Click();
+    void mnuTaxYears_Click();
     // Closing the window by its frame: the same as Exit.
     void Form_Unload();
 

@@ -1,7 +1,9 @@
 #include "forms/shell/date_picker.h"
 
+#include <algorithm>
 #include <tuple>
 
+#include "engine/federal/tax_year_file.h"
 #include "forms/paysheet/app.h"
 
 namespace qv {
@@ -11,6 +13,13 @@ auto key(const Date& d) { return std::tie(d.year, d.month, d.day); }
 }  // namespace
 
 bool DatePicker::inRange(const Date& d) { return isValidDate(d) && key(kMinDate) <= key(d) && key(d) <= key(kMaxDate); }
+
+Date DatePicker::lastDate() const {
+    if (!offersPayDates()) return kAnyLastDate;
+    int latest = kMaxDate.year - 1;
+    for (int year : taxYearsInFolder(app().folder())) latest = std::max(latest, year);
+    return Date{latest + 1, 1, 31};
+}
 
 bool DatePicker::offers(const Date& d) const {
     return isValidDate(d) && key(firstDate()) <= key(d) && key(d) <= key(lastDate());
@@ -28,7 +37,7 @@ void DatePicker::openOnTarget() {
     } else {
         const Date today = app().clock().today();
         *box = shortDate(today);
-        DTPicker1 = inRange(today) ? today : kOutOfRangeStart;
+        DTPicker1 = offers(today) ? today : kOutOfRangeStart;
     }
     show();
 }

@@ -39,9 +39,11 @@ public:
     static constexpr Date kAnyFirstDate{1900, 1, 1};
     static constexpr Date kAnyLastDate{9999, 12, 31};
 
-    // The dates this picker offers now: the pay dates, or any date.
+    // The dates this picker offers now: the pay dates, or any date. The pay
+    // dates reach the January after the latest year the working folder has
+    // figures for (at least kMaxDate): a year a user added is offered too.
     Date firstDate() const { return offersPayDates() ? kMinDate : kAnyFirstDate; }
-    Date lastDate() const { return offersPayDates() ? kMaxDate : kAnyLastDate; }
+    Date lastDate() const;
     bool offers(const Date& d) const;
 
     // The picker's date.

@@ -31,6 +31,16 @@ std::optional<std::filesystem::path> ScriptedUi::openFile(std::string_view title
     return a;
 }
 
+std::optional<std::filesystem::path> ScriptedUi::saveFile(std::string_view title, std::string_view filter,
+                                                          const std::filesystem::path& suggested) {
+    return openFile(title, filter, suggested);
+}
+
+std::optional<std::filesystem::path> ScriptedUi::chooseFolder(std::string_view title,
+                                                              const std::filesystem::path& start) {
+    return openFile(title, {}, start);
+}
+
 bool ScriptedUi::choosePrinter() { return choosePrinter(std::string_view{}); }
 
 bool ScriptedUi::choosePrinter(std::string_view documentName) {

@@ -33,6 +33,7 @@ public:
         inputs_.push_back(std::move(text));
         return *this;
     }
+    // Answers the file-open, file-save and folder dialogs alike, in order.
     ScriptedUi& answerFile(std::optional<std::filesystem::path> p) {
         files_.push_back(std::move(p));
         return *this;
@@ -50,6 +51,11 @@ public:
                          std::string_view defaultText = {}) override;
     std::optional<std::filesystem::path> openFile(std::string_view title, std::string_view filter,
                                                   const std::filesystem::path& folder) override;
+    // Shown as a file dialog with its title; answered as openFile is.
+    std::optional<std::filesystem::path> saveFile(std::string_view title, std::string_view filter,
+                                                  const std::filesystem::path& suggested) override;
+    std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                      const std::filesystem::path& start) override;
     // A printer choice is shown with the document's name as its text.
     bool choosePrinter() override;
     bool choosePrinter(std::string_view documentName) override;
