@@ -40,7 +40,7 @@ TEST(Sha256, KnownDigests) {
     EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     // 56 bytes: the length no longer fits the last block.
     EXPECT_EQ(sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
-              "248d6a61d20638b8e5c0265ec58a43c9fa7fa1a5c16d4d9dd6db18c2a9bb1ebd");
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
 }
 
 TEST(Backup, RestoresEveryByteIntoANewFolder) {
