@@ -9,6 +9,7 @@
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "engine/shell/shipped_files.h"
+#include "gui/companies.h"
 #include "gui/desktop_program.h"
 #include "gui/text.h"
 
@@ -33,7 +34,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    qv::gui::rememberCompany(folder);
+
     qv::gui::DesktopProgram program(folder);
     program.desktop.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // File, "Open Company Folder...": this run ended to start on that folder.
+    if (!program.app.nextFolder.empty() && !qv::gui::startOn(program.app.nextFolder)) return 1;
+    return status;
 }

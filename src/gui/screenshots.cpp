@@ -6,6 +6,8 @@
 // of its window, how the user opens it and how it is closed again.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -16,9 +18,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/filings/employer.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
+#include "forms/federal/tax_years_form.h"
 #include "forms/filings/employer_form.h"
 #include "forms/filings/filing_report_form.h"
 #include "forms/leave/leave_form.h"
@@ -38,6 +42,7 @@
 #include "forms/shell/date_picker_form.h"
 #include "forms/shell/pay_date_picker_form.h"
 #include "forms/state/state_form.h"
+#include "gui/companies.h"
 #include "gui/desktop_program.h"
 
 namespace {
@@ -141,6 +146,29 @@ const std::vector<Shot> kShots = {
      }},
     {"payroll-run", "FrmPayrollRun", [](App& a) { openSampleRun(a); },
      [](App& a) { a.payrollRunForm().cmdClose_Click(); }},
+    // 2027 added from 2026 with a new wage base typed, and one refused figure.
+    {"tax-years", "frmTaxYears",
+     [](App& a) {
+         a.paySheetForm().mnuTaxYears_Click();
+         qv::TaxYearsForm& w = a.taxYearsForm();
+         w.cmdNewYear_Click();
+         for (std::size_t i = 0; i < w.draft.figures.size(); ++i) {
+             if (w.draft.figures[i].name == "Social Security wage base") w.figure_Change(i, "190800");
+             if (w.draft.figures[i].name == "Medicare rate") w.figure_Change(i, "1.45");
+         }
+     },
+     [](App& a) { a.taxYearsForm().unload(); }},
+    // The File menu with the companies opened lately.
+    {"file-menu", "File",
+     [](App&) {
+         if (QWidget* sheet = topLevel(QStringLiteral("Form1")))
+             if (auto* bar = sheet->findChild<QMenuBar*>())
+                 if (auto* menu = bar->findChild<QMenu*>(QStringLiteral("File")))
+                     bar->setActiveAction(menu->menuAction());
+     },
+     [](App&) {
+         if (QWidget* menu = topLevel(QStringLiteral("File"))) menu->close();
+     }},
     {"employer", "DialogEmployer", [](App& a) { a.paySheetForm().mnuEmployer_Click(); },
      [](App& a) { a.employerForm().cmdCancel_Click(); }},
     // The sample folder's first quarter of 2026 (tests/fixtures/filings).
@@ -214,6 +242,23 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     const QString out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out);
+
+    // Companies opened before, in settings of the sample's own.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder / ".config").string()));
+    for (const char* company : {"Hale Plumbing", "Acme Bakery"}) {
+        const std::filesystem::path other = folder / "Companies" / company;
+        std::filesystem::create_directories(other);
+        qv::EmployerRecord record;
+        record.name = std::string(company) + " LLC";
+        record.ein = "123456789";
+        record.address = "1 Main St";
+        record.cityStateZip = "Salem, OR 97301";
+        record.state = "OR";
+        record.schedule = "Monthly";
+        qv::saveEmployer(other, record, nullptr);
+        qv::gui::rememberCompany(other);
+    }
+    qv::gui::rememberCompany(folder);
 
     qv::gui::DesktopProgram program(folder);
     App& app = program.app;

@@ -80,6 +80,21 @@ std::optional<std::filesystem::path> QtUi::openFile(std::string_view title, std:
     return std::filesystem::path(chosen.toStdString());
 }
 
+std::optional<std::filesystem::path> QtUi::saveFile(std::string_view title, std::string_view filter,
+                                                    const std::filesystem::path& suggested) {
+    const QString chosen = QFileDialog::getSaveFileName(
+        dialogParent(), shown(title), QString::fromStdString(suggested.string()), fileDialogFilter(filter));
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+std::optional<std::filesystem::path> QtUi::chooseFolder(std::string_view title, const std::filesystem::path& start) {
+    const QString chosen =
+        QFileDialog::getExistingDirectory(dialogParent(), shown(title), QString::fromStdString(start.string()));
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
 bool QtUi::choosePrinter() { return choosePrinter(std::string_view{}); }
 
 bool QtUi::choosePrinter(std::string_view documentName) {

@@ -10,13 +10,22 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <filesystem>
+#include <optional>
+
+#include "engine/filings/employer.h"
+#include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/shell/company_folder.h"
+#include "gui/companies.h"
 #include "gui/data_files.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
@@ -60,6 +69,7 @@ PaySheetView::PaySheetView(Desktop& desktop, PaySheetForm& form)
     : QMainWindow(nullptr), View(desktop, form, this, Modality::Beside) {
     setObjectName(QStringLiteral("Form1"));
     Widgets(PaySheetForm::controls()).menus(menuBar());
+    addRecentCompanies();
 
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("paySheet"));
@@ -97,10 +107,42 @@ PaySheetView::PaySheetView(Desktop& desktop, PaySheetForm& form)
 
 PaySheetForm& PaySheetView::sheet() { return static_cast<PaySheetForm&>(form()); }
 
+void PaySheetView::addRecentCompanies() {
+    auto* after = findChild<QAction*>(QStringLiteral("mnuRestore"));
+    QMenu* file = menuBar()->findChild<QMenu*>(QStringLiteral("File"));
+    if (!after || !file) return;
+    const QList<QAction*> actions = file->actions();
+    const qsizetype at = actions.indexOf(after);
+    QAction* before = at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    const QString here = QDir(QString::fromStdString(desktop().app().folder().string())).absolutePath();
+    int n = 0;
+    for (const QString& folder : recentCompanies()) {
+        if (QDir::cleanPath(folder) == QDir::cleanPath(here)) continue;
+        const QString name = companyName(folder.toStdString());
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(++n).arg(name.isEmpty() ? folder : name + " (" + folder + ")"),
+                                   this);
+        action->setObjectName(QStringLiteral("mnuRecentCompany_%1").arg(n));
+        connect(action, &QAction::triggered, this, [this, folder] {
+            run([this, folder] { openCompany(desktop().app(), folder.toStdString()); });
+        });
+        file->insertAction(before, action);
+    }
+    if (n > 0) file->insertSeparator(before);
+}
+
 void PaySheetView::beforeEvent() { sheet().amountTextSelected = false; }
 
 void PaySheetView::pull() {
     View::pull();
+    // The company's name from its employer record beside the title.
+    const std::filesystem::path employer = desktop().app().folder() / kEmployerFileName;
+    std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(employer, ec);
+    if (ec ? employerStamp_.has_value() : employerStamp_ != stamp) {
+        employerStamp_ = ec ? std::nullopt : std::optional(stamp);
+        company_ = companyName(desktop().app().folder());
+    }
+    if (!company_.isEmpty()) setWindowTitle(shown(sheet().Caption) + QStringLiteral(" - ") + company_);
     // A procedure that moved the focus among the amount boxes (Enter, the
     // arrows, ADD) has the box entered and its text selected.
     PaySheetForm& f = sheet();

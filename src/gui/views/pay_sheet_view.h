@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
 
 #include "gui/view.h"
 
@@ -27,6 +31,11 @@ private:
     QWidget* buildResults();
     QWidget* buildTaxes();
     QWidget* buildCommands();
+    // The companies opened lately, in the File menu below "Restore…".
+    void addRecentCompanies();
+    // The company's name for the title, read again when its record changes.
+    QString company_;
+    std::optional<std::filesystem::file_time_type> employerStamp_;
 };
 
 }  // namespace qv::gui

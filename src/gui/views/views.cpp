@@ -5,6 +5,7 @@
 #include "forms/employee/w4_form.h"
 #include "forms/filings/employer_form.h"
 #include "forms/filings/filing_report_form.h"
+#include "forms/federal/tax_years_form.h"
 #include "forms/filings/w2_form.h"
 #include "forms/leave/leave_form.h"
 #include "forms/ledger/ledger_form.h"
@@ -43,6 +44,7 @@
 #include "gui/views/profile_view.h"
 #include "gui/views/save_employee_view.h"
 #include "gui/views/state_view.h"
+#include "gui/views/tax_years_view.h"
 #include "gui/views/w2_view.h"
 #include "gui/views/w4_view.h"
 #include "gui/views/year_totals_view.h"
@@ -52,6 +54,7 @@ namespace qv::gui {
 // One line a view.
 void addAllViews(Desktop& desktop) {
     desktop.addView<PaySheetForm, PaySheetView>();
+    desktop.addView<TaxYearsForm, TaxYearsView>();
     desktop.addView<SaveEmployeeForm, SaveUserView>();
     desktop.addView<LedgerForm, LedgerFrameView>();
     desktop.addView<LedgerGridForm, LedgerGridView>();
