@@ -45,7 +45,9 @@ TaxYearsView::TaxYearsView(Desktop& desktop, TaxYearsForm& form)
     table_->horizontalHeader()->setSectionResizeMode(kValue, QHeaderView::Interactive);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setColumnWidth(kValue, table_->fontMetrics().horizontalAdvance(QStringLiteral("2026 Pub 15-T Annual")) + 16);
-    table_->setMinimumWidth(table_->fontMetrics().averageCharWidth() * 110);
+    table_->setWordWrap(false);
+    // Room for the source of each figure on one line on a laptop's screen.
+    table_->setMinimumWidth(table_->fontMetrics().averageCharWidth() * 150);
     table_->setMinimumHeight(table_->fontMetrics().height() * 22);
     right->addWidget(table_, 1);
     auto* status = w.make<QLabel>("lblStatus");
