@@ -36,19 +36,21 @@ bool holdsFiles(const std::filesystem::path& folder) {
 
 bool openCompany(App& app, const std::filesystem::path& folder) {
     if (sameFolder(folder, app.folder())) return false;
-    std::string problem;
-    bool created = false;
-    if (!prepareWorkingFolder(folder, shippedOf(app), &problem, &created)) {
-        app.ui().message(problem, kCompanyTitle);
-        return false;
-    }
-    {
-        // Only asked here: the program that opens it takes the lock for good.
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) {
+        // Nothing is written into a folder another Quorvane works in. Only
+        // asked here: the program that opens it takes the lock for good.
         FolderLock probe(folder, std::chrono::milliseconds(0));
         if (probe.busy()) {
             app.ui().message(kFolderBusyMessage, kCompanyTitle);
             return false;
         }
+    }
+    std::string problem;
+    bool created = false;
+    if (!prepareWorkingFolder(folder, shippedOf(app), &problem, &created)) {
+        app.ui().message(problem, kCompanyTitle);
+        return false;
     }
     if (created) app.ui().message(newCompanyFolderMessage(folder), kCompanyTitle);
     app.nextFolder = folder;
