@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "engine/filings/employer.h"
 #include "forms/federal/tax_years_form.h"
 #include "support/pdf_reading.h"
 #include "view_session.h"
@@ -37,6 +38,7 @@ class TaxYearsViewTest : public QObject {
 private slots:
     void aNewYearTypedInTheTableIsTheFileTheCommandLineWrites();
     void theFileMenuHasTheCompanyAndBackupEntries();
+    void theTitleShowsTheCompanysName();
 };
 
 void TaxYearsViewTest::aNewYearTypedInTheTableIsTheFileTheCommandLineWrites() {
@@ -91,6 +93,24 @@ void TaxYearsViewTest::theFileMenuHasTheCompanyAndBackupEntries() {
     for (QAction* a : file->actions()) captions << a->text();
     for (const char* entry : {"Open Company Folder…", "New Company Folder…", "Back Up…", "Restore…"})
         QVERIFY2(captions.contains(QString::fromUtf8(entry)), entry);
+}
+
+// The employer record's name beside the title, followed when it changes.
+void TaxYearsViewTest::theTitleShowsTheCompanysName() {
+    ViewSession s;
+    const QString plain = s.sheetWindow()->windowTitle();
+    QVERIFY(!plain.contains(QStringLiteral("Acme")));
+    qv::EmployerRecord record;
+    record.name = "Acme Bakery LLC";
+    record.ein = "123456789";
+    record.address = "1 Main St";
+    record.cityStateZip = "Salem, OR 97301";
+    record.state = "OR";
+    record.schedule = "Monthly";
+    std::string problem;
+    QVERIFY2(qv::saveEmployer(s.folder(), record, &problem), problem.c_str());
+    s.desktop().refresh();
+    QCOMPARE(s.sheetWindow()->windowTitle(), plain + QStringLiteral(" - Acme Bakery LLC"));
 }
 
 QTEST_MAIN(TaxYearsViewTest)
