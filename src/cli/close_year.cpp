@@ -2,6 +2,7 @@
 // file ("NAME.YYYY.yrw" or ".yrb") and the ledger emptied for the next year.
 #include "cli/command.h"
 #include "cli/report.h"
+#include "common/date.h"
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "engine/employee/employee_records.h"
@@ -11,7 +12,13 @@
 namespace qv::cli {
 namespace {
 
+bool& early() {
+    static bool e = false;
+    return e;
+}
+
 // The employee's ledger as it lies on disk, closed from the files alone.
+// Before the year is over it is closed only when --early says so.
 bool closeYear(Session& s) {
     App& app = *s.app;
     const std::string name = s.options.user.value_or(app.UserFile);
@@ -26,6 +33,11 @@ bool closeYear(Session& s) {
     }
     if (plan->year == 0 || !rec.ledgerFileBytes) {
         s.ui.message(kNothingToClose, kCloseYearTitle);
+        return false;
+    }
+    if (const std::optional<EarlyClose> soon = earlyClose(rec.ledger, rec.profile.Weekly, app.clock().today());
+        soon && !early()) {
+        s.ui.message(closeYearEarlyRefusedMessage(soon->year, shortDate(soon->date), soon->payDate), kCloseYearTitle);
         return false;
     }
     const std::string closedName = plan->closedPath.filename().string();
@@ -57,7 +69,10 @@ int run(Session& s) {
 Registrar registrar{Command{
     "close-year",
     "Close the ledger's year: keep it as \"<employee>.<year>.yrw\" (or .yrb) and start an empty ledger",
-    nullptr,
+    [](CLI::App& sub) {
+        sub.add_flag("--early", early(),
+                     "Close the year even though it is not over (pay dates of it are still to come)");
+    },
     nullptr,
     run,
 }};

@@ -42,6 +42,7 @@ SheetView sheetViewOf(App& app) {
     v.title = s.Caption;
     v.user = s.lbUser;
     v.payDate = s.txtWeek;
+    v.taxVerCaption = s.lbTaxVerCaption;
     v.taxVer = s.lbTaxVer;
     v.tableNotice = s.lbTableNotice;
     v.louisianaVisible = s.ckLouisPriorVisible;
@@ -91,6 +92,7 @@ SheetView sheetViewAfter(SheetView v, const PayResult& r, const std::string& use
         v.period.clearResults();
         return v;
     }
+    v.taxVerCaption = r.lbTaxVerCaption;
     v.taxVer = r.lbTaxVer;
     v.showLines(r.sheet);
     // A period without taxable wages leaves the gross line as it stands.
@@ -109,7 +111,7 @@ void printSheetText(std::ostream& out, const SheetView& s, const platform::Scrip
     out << s.title << "\n";
     out << "User: " << s.user << "\n";
     out << PaySheetForm::kWeekEndingLabel << " " << s.payDate << "\n";
-    out << PaySheetForm::kFederalTableLabel << "  " << s.taxVer << "\n";
+    out << s.taxVerCaption << "  " << s.taxVer << "\n";
     if (!s.tableNotice.empty()) out << s.tableNotice << "\n";
     if (s.louisianaVisible)
         out << "[" << (s.louisianaPrior ? "x" : " ") << "] " << PaySheetForm::kLouisPriorCaption << "\n";

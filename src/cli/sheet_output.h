@@ -15,7 +15,7 @@ namespace qv::cli {
 
 // Everything the printed sheet shows, as values.
 struct SheetView {
-    std::string title, user, payDate, taxVer, tableNotice;
+    std::string title, user, payDate, taxVerCaption, taxVer, tableNotice;
     bool louisianaVisible = false, louisianaPrior = false, ot2x = false;
     int taxYear = 0;
     std::array<std::string, 8> amounts{};

@@ -120,6 +120,25 @@ std::string closeYearQuestion(int ledgerYear, std::string_view closedFile) {
                 "the next year empty.");
 }
 
+std::string yearNotOverMessage(int ledgerYear, std::string_view date, bool payDate) {
+    const std::string year = std::to_string(ledgerYear);
+    if (payDate)
+        return join("The year ", year, " is not over: the employee's pay schedule gives pay dates up to ", date,
+                    " after the last period posted.");
+    return join("The year ", year, " is not over until ", date, ".");
+}
+
+std::string closeYearEarlyQuestion(int ledgerYear, std::string_view date, bool payDate, std::string_view closedFile) {
+    return join(yearNotOverMessage(ledgerYear, date, payDate), "\r\n\r\n", closeYearQuestion(ledgerYear, closedFile),
+                "\r\n\r\nA period paid later in ", std::to_string(ledgerYear),
+                " is then refused until Reopen Year brings the year back.");
+}
+
+std::string closeYearEarlyRefusedMessage(int ledgerYear, std::string_view date, bool payDate) {
+    return join(yearNotOverMessage(ledgerYear, date, payDate), " Nothing was closed; give \"close-year --early\" ",
+                "to close it all the same.");
+}
+
 std::string laterYearRefusedMessage(int ledgerYear, int payYear) {
     return join("The pay date is in ", std::to_string(payYear), " but the ledger still holds the year ",
                 std::to_string(ledgerYear),

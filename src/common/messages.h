@@ -103,6 +103,13 @@ inline constexpr std::string_view kCloseYearTitle = "Close Year";
 std::string closeYearBeforeQuestion(int ledgerYear, int payYear, std::string_view closedFile);
 // Asked by the ledger's "Close Year".
 std::string closeYearQuestion(int ledgerYear, std::string_view closedFile);
+// Why a year's close comes too soon: `date` ("12/25/2026") is its last pay
+// date still missing from the ledger (`payDate`) or its last day.
+std::string yearNotOverMessage(int ledgerYear, std::string_view date, bool payDate);
+// Asked by the ledger's "Close Year" before the year is over.
+std::string closeYearEarlyQuestion(int ledgerYear, std::string_view date, bool payDate, std::string_view closedFile);
+// The command line's close-year before the year is over, without --early.
+std::string closeYearEarlyRefusedMessage(int ledgerYear, std::string_view date, bool payDate);
 // The command line asks nothing: it refuses and names the command that closes.
 std::string laterYearRefusedMessage(int ledgerYear, int payYear);
 std::string closedYearExistsMessage(int ledgerYear, std::string_view closedFile);

@@ -1,8 +1,10 @@
 #include "gui/widgets.h"
 
 #include <QAction>
+#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 
 #include <vector>
 
@@ -32,6 +34,17 @@ QLabel* Widgets::fixed(std::string_view text, std::string_view tip) {
     auto* label = new QLabel(shown(text));
     label->setTextFormat(Qt::PlainText);
     if (!tip.empty()) label->setToolTip(shown(tip));
+    return label;
+}
+
+QLabel* Widgets::note(std::string_view name, int index) {
+    auto* label = make<QLabel>(name, index);
+    label->setTextFormat(Qt::PlainText);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    small.setItalic(true);
+    label->setFont(small);
+    label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
 

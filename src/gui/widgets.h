@@ -42,6 +42,8 @@ public:
 
     // A label of the window that no procedure changes.
     static QLabel* fixed(std::string_view text, std::string_view tip = {});
+    // A small read-only note beside another control (how a deduction is taxed).
+    QLabel* note(std::string_view name, int index = 0);
 
     // Every menu of the table in order, with its entries, rules and accelerators.
     void menus(QMenuBar* bar) const;

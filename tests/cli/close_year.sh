@@ -30,8 +30,9 @@ rc=$?
 grep -q 'close-year' <<<"$err" || fail "the refusal does not name close-year: $err"
 [[ "$(state)" == "$before" ]] || fail "the refused calculation wrote files"
 
-# close-year keeps the year byte for byte and empties the ledger.
-"$CLI" --folder "$WORK" close-year > /dev/null 2>&1 || fail "close-year exited $?"
+# close-year keeps the year byte for byte and empties the ledger (the
+# year's later pay dates are not in this ledger: --early says to go on).
+"$CLI" --folder "$WORK" close-year --early > /dev/null 2>&1 || fail "close-year exited $?"
 cmp -s "$WORK/year2026" "$WORK/.2026.$ext" || fail "the closed year differs from the ledger"
 grep -q '2026' "$WORK/.$ext" && fail "the open ledger still holds 2026"
 "$CLI" --folder "$WORK" close-year > /dev/null 2>&1 && fail "an empty ledger was closed again"

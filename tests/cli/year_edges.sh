@@ -22,7 +22,15 @@ sed 's/^"Year",2026/"Year",2027/' "$data/TaxYear2026.txt" > "$work/TaxYear2027.t
 "$cli" --folder "$work" --user Baker profile --rate 20 >/dev/null || fail "profile"
 "$cli" --folder "$work" --user Baker --date 12/4/2026 calc --amounts 40 --post 1 >/dev/null || fail "12/4 posted"
 "$cli" --folder "$work" --user Baker --date 12/11/2026 calc --amounts 40 --post 2 >/dev/null || fail "12/11 posted"
-"$cli" --folder "$work" --user Baker close-year >/dev/null || fail "close-year"
+# 12/18 and 12/25 are still to come: the close is refused, naming the last
+# of them, until --early says to go on.
+before="$(state)"
+out="$("$cli" --folder "$work" --user Baker close-year 2>&1)"; rc=$?
+[ "$rc" -eq 1 ] || fail "an early close-year: exit $rc"
+grep -q '12/25/2026' <<<"$out" || fail "the early close does not name the last pay date: $out"
+grep -q -- '--early' <<<"$out" || fail "the early close does not say how to go on: $out"
+[ "$(state)" = "$before" ] || fail "a refused close-year wrote files"
+"$cli" --folder "$work" --user Baker close-year --early >/dev/null || fail "close-year"
 "$cli" --folder "$work" --user Baker --date 1/8/2027 calc --amounts 40 --post 1 >/dev/null || fail "1/8/2027 posted"
 
 # 12/18/2026 is refused by calc, the run and the ledger, and writes nothing.
@@ -55,7 +63,7 @@ rm "$work/closed.keep"
 # The same pay date into a second row is refused.
 "$cli" --folder "$work" --user Baker --date 12/18/2026 calc --amounts 40 --post 4 >/dev/null 2>&1 \
   && fail "12/18 posted twice"
-"$cli" --folder "$work" --user Baker close-year >/dev/null || fail "close-year again"
+"$cli" --folder "$work" --user Baker close-year --early >/dev/null || fail "close-year again"
 w2="$("$cli" --folder "$work" w2 --year 2026 --json)" || fail "w2 2026"
 python3 -c 'import json,sys; assert json.loads(sys.argv[1])["Baker"]["1"] == 2400' "$w2" \
   || fail "the W-2 lacks the reopened week: $w2"

@@ -48,8 +48,38 @@ TEST_F(Session, NewShowsTheNewEmployeesCaptions) {
     for (std::size_t i = 0; i < captions.size(); ++i) EXPECT_EQ(sheet().lbTaxTag[5 + i], captions[i]);
 }
 
+// New asks to save only when an employee is open, and the save prompt's
+// first line names what waits for it.
+TEST_F(Session, TheSaveQuestionsNameWhatTheyAreFor) {
+    std::vector<std::string> firstLines;
+    app.saveEmployeeForm().modalUser = [&](SaveEmployeeForm& p) {
+        firstLines.push_back(p.lbLine1);
+        p.cmdEnd_Click();
+    };
+    ui.answerInput("Smith");
+    sheet().mnuNew_Click();
+    EXPECT_EQ(app.UserFile, "Smith");
+    EXPECT_TRUE(ui.questions().empty()) << ui.questions().front();
+
+    ui.clearShown();
+    ui.answerYes().answerInput("Jones");
+    sheet().mnuNew_Click();
+    EXPECT_EQ(ui.questions(), std::vector<std::string>{std::string(kSavePreviousUser)});
+    EXPECT_EQ(app.UserFile, "Jones");
+
+    ui.answerFile(std::nullopt);
+    OpenUser(app);
+    sheet().mnuSave_Click();
+    ui.answerYes();
+    sheet().mnuExitItem_Click();
+    EXPECT_EQ(firstLines, (std::vector<std::string>{std::string(SaveEmployeeForm::kLine1New),
+                                                    std::string(SaveEmployeeForm::kLine1),
+                                                    std::string(SaveEmployeeForm::kLine1Save),
+                                                    std::string(SaveEmployeeForm::kLine1Exit)}));
+}
+
 TEST_F(Session, ExitWithSaveKeepsWhatWasTypedInTheTrackerAndLeave) {
-    ui.answerNo().answerInput("Smith");
+    ui.answerInput("Smith");  // no employee is open: nobody to save
     sheet().mnuNew_Click();
     sheet().cmdOT_Click();
     OvertimeForm& tracker = app.overtimeForm();

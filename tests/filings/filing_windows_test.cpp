@@ -2,6 +2,7 @@
 // Options and Reports menus of the pay sheet, the printer and the messages.
 #include <gtest/gtest.h>
 
+#include "common/date.h"
 #include "common/file_io.h"
 #include "forms/filings/employer_form.h"
 #include "forms/filings/filing_report_form.h"
@@ -95,6 +96,49 @@ TEST_F(FilingWindows, WithoutTheEmployerRecordTheReportNamesTheWindow) {
     ui.answerPrinter(true);
     f.cmdPrint_Click();
     EXPECT_TRUE(printer.documents().empty());
+}
+
+// The quarterly windows open on the quarter whose return is due in the month
+// after it, and on the quarter being paid the rest of the time.
+TEST_F(FilingWindows, QuarterlyWindowsOpenOnTheQuarterAUserWorksOn) {
+    struct Case {
+        Date today;
+        const char* period;
+    } cases[] = {
+        {{2026, 12, 13}, "2026Q4"}, {{2026, 11, 2}, "2026Q4"}, {{2026, 10, 31}, "2026Q3"},
+        {{2026, 4, 15}, "2026Q1"},  {{2026, 5, 1}, "2026Q2"},  {{2027, 1, 10}, "2026Q4"},
+        {{2026, 3, 31}, "2026Q1"},  {{2026, 7, 1}, "2026Q2"},
+    };
+    const std::pair<const char*, void (PaySheetForm::*)()> windows[] = {
+        {"941", &PaySheetForm::mnuReport941_Click},
+        {"state unemployment", &PaySheetForm::mnuReportSui_Click},
+    };
+    for (const auto& [name, open] : windows)
+        for (const Case& c : cases) {
+            clock.set(c.today);
+            (app.paySheetForm().*open)();
+            EXPECT_EQ(app.filingReportForm().txtPeriod, c.period) << name << " on " << shortDate(c.today);
+            app.filingReportForm().cmdClose_Click();
+        }
+}
+
+// Words longer than their column go on over the next line, on the screen and
+// on paper: none is cut.
+TEST_F(FilingWindows, The940sWordsAreWrappedNeverCut) {
+    app.paySheetForm().mnuReport940_Click();
+    FilingReportForm& f = app.filingReportForm();
+    ASSERT_TRUE(f.reportShown);
+    EXPECT_EQ(f.lbReport.find("..."), std::string::npos) << f.lbReport;
+    EXPECT_NE(f.lbReport.find("cafeteria plan)"), std::string::npos) << f.lbReport;
+    ui.answerPrinter(true);
+    f.cmdPrint_Click();
+    const std::string printed = printer.text();
+    EXPECT_EQ(printed.find("..."), std::string::npos);
+    EXPECT_NE(printed.find("cafeteria plan)"), std::string::npos);
+    // The 941's longest words too.
+    app.paySheetForm().mnuReport941_Click();
+    EXPECT_EQ(f.lbReport.find("..."), std::string::npos) << f.lbReport;
+    EXPECT_NE(f.lbReport.find("Additional Medicare"), std::string::npos);
 }
 
 }  // namespace

@@ -121,6 +121,53 @@ TEST_F(YearClose, ANewYearsPayDateClosesTheYearAfterAskingAndTheNewYearIsTaxedFr
     EXPECT_EQ(read.rows[51].YrDate, friday(51));
 }
 
+// The ledger window's Close Year on December 13 with the 12/18 and 12/25
+// weeks still to come names the last of them; after the year it asks only
+// the ordinary question.
+TEST_F(YearClose, TheLedgersCloseYearBeforeTheYearIsOverNamesTheDateItWaitsFor) {
+    clock.set(Date{2026, 12, 13});
+    calculateAndPost("12/4/2026", 0);
+    calculateAndPost("12/11/2026", 1);
+    const std::string before = readWholeFile(ledgerFile()).value();
+    openYearLedger(app);
+    ui.clearShown();
+    ui.answerNo();
+    app.ledgerForm().mnuCloseYear_Click();
+    EXPECT_EQ(questionAsked(),
+              closeYearEarlyQuestion(2026, "12/25/2026", true, "Smith.2026.yrw"));
+    EXPECT_NE(questionAsked().find("12/25/2026"), std::string::npos);
+    EXPECT_FALSE(fs::exists(closedFile()));
+    EXPECT_EQ(readWholeFile(ledgerFile()), before);
+
+    // With every Friday posted, a close after Christmas still waits for the
+    // year's last day.
+    calculateAndPost("12/18/2026", 2);
+    calculateAndPost("12/25/2026", 3);
+    clock.set(Date{2026, 12, 28});
+    openYearLedger(app);
+    ui.clearShown();
+    ui.answerNo();
+    app.ledgerForm().mnuCloseYear_Click();
+    EXPECT_NE(questionAsked().find("until 12/31/2026"), std::string::npos) << questionAsked();
+
+    clock.set(Date{2027, 1, 2});
+    ui.clearShown();
+    ui.answerYes();
+    app.ledgerForm().mnuCloseYear_Click();
+    EXPECT_EQ(questionAsked(), closeYearQuestion(2026, "Smith.2026.yrw"));
+    EXPECT_TRUE(fs::exists(closedFile()));
+    // The emptied ledger reads as empty, not as rows of zeros.
+    const LedgerGridForm& grid = app.ledgerGridForm();
+    ASSERT_TRUE(grid.loaded);
+    for (std::size_t row : {0u, 3u, 52u}) {
+        EXPECT_EQ(grid.txtDate[row], "") << row;
+        EXPECT_EQ(grid.txtFed[row], "") << row;
+        EXPECT_EQ(grid.txtGross[row], "") << row;
+        EXPECT_EQ(grid.txtNet[row], "") << row;
+    }
+    EXPECT_EQ(readWholeFile(ledgerFile()), yearLedgerFileText(YearLedger{}, true));
+}
+
 TEST_F(YearClose, PostingALaterYearsPeriodAsksTooAndNoPostsNothing) {
     calculateAndPost("12/25/2026", 0);
     const std::string year2026 = readWholeFile(ledgerFile()).value();

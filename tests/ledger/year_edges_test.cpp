@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "engine/ledger/ledger_years.h"
+#include "engine/ledger/year_closing.h"
 #include "engine/ledger/year_edges.h"
 #include "support/temp_folder.h"
 
@@ -89,6 +90,45 @@ TEST(YearEdges, OnlyTheLastClosedYearReopensAndOnlyOverAnEmptyLedger) {
     EXPECT_EQ(plan->text, "year 2026\r\n");
     EXPECT_EQ(plan->openPath, dir / "Smith.yrw");
     EXPECT_EQ(plan->closedPath, dir / "Smith.2026.yrw");
+}
+
+TEST(YearEdges, AYearsCloseIsEarlyWhileItsPayDatesOrItsDaysAreStillToCome) {
+    const YearLedger dec11 = ledgerWith({{0, "12/4/2026"}, {1, "12/11/2026"}});
+    const YearLedger dec25 = ledgerWith({{0, "12/11/2026"}, {2, "12/25/2026"}});
+    const YearLedger jan2 = ledgerWith({{0, "1/2/2026"}});
+    struct Case {
+        const char* what;
+        YearLedger ledger;
+        bool weekly;
+        Date today;
+        const char* date;  // empty: not early
+        bool payDate;
+    } cases[] = {
+        {"weekly, two Fridays to come", dec11, true, {2026, 12, 13}, "12/25/2026", true},
+        {"bi-weekly, one to come", dec11, false, {2026, 12, 13}, "12/25/2026", true},
+        {"missed pay dates count after the year", dec11, true, {2027, 1, 5}, "12/25/2026", true},
+        {"last pay date posted, days to come", dec25, true, {2026, 12, 28}, "12/31/2026", false},
+        {"the last day itself is the year's end", dec25, true, {2026, 12, 31}, "", false},
+        {"after the year, all posted", dec25, true, {2027, 1, 4}, "", false},
+        {"a posted row earlier than the last does not count", ledgerWith({{0, "12/25/2026"}, {1, "12/4/2026"}}),
+         true, {2027, 1, 4}, "", false},
+        {"January's ledger has all its Fridays to come", jan2, true, {2027, 2, 1}, "12/25/2026", true},
+        {"a pay date on December 31 is the last", ledgerWith({{0, "12/17/2027"}}), false, {2028, 1, 3},
+         "12/31/2027", true},
+        {"a leap day on the way", ledgerWith({{0, "2/22/2028"}}), true, {2029, 1, 1}, "12/26/2028", true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<EarlyClose> soon = earlyClose(c.ledger, c.weekly, c.today);
+        if (*c.date == '\0') {
+            EXPECT_FALSE(soon) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(soon) << c.what;
+        EXPECT_EQ(shortDate(soon->date), c.date) << c.what;
+        EXPECT_EQ(soon->payDate, c.payDate) << c.what;
+        EXPECT_EQ(soon->year, parseShortDate(c.date)->year) << c.what;
+    }
+    EXPECT_FALSE(earlyClose(YearLedger{}, true, {2026, 1, 1}));
 }
 
 }  // namespace

@@ -391,7 +391,9 @@ protected:
         App& app = s.app;
         app.paySheetForm();
         for (const char* name : kNames) {
-            s.ui.answerNo().answerInput(name);
+            // Saving the previous employee is asked once one is open.
+            if (!app.UserFile.empty()) s.ui.answerNo();
+            s.ui.answerInput(name);
             ASSERT_TRUE(NewUser(app)) << name;
             app.profile.Weekly = true;
             app.profile.BiWeekly = false;

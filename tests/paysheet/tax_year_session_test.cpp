@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "common/date.h"
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "forms/employee/new_open_save.h"
@@ -72,6 +73,69 @@ TEST_F(TaxYearSession, A2026PayDateTakesThe2026Figures) {
     EXPECT_EQ(sheet().lbTaxVer, "2026 Pub 15-T Annual Percentage Method");
     EXPECT_EQ(app.taxYear.year, 2026);
     EXPECT_TRUE(ui.messages().empty());
+}
+
+// The caption before the edition says what the edition is: the 2018 tables'
+// circular, or the method of a later year, never the one before the other.
+TEST_F(TaxYearSession, TheEditionsCaptionFollowsThePayDatesMethod) {
+    weeklyEmployee();
+    ASSERT_EQ(add("12/11/2026"), CalcOutcome::Done);
+    EXPECT_EQ(sheet().lbTaxVerCaption, "Federal withholding:");
+    EXPECT_EQ(sheet().lbTaxVer, "2026 Pub 15-T Annual Percentage Method");
+    ASSERT_EQ(add("6/1/2018"), CalcOutcome::Done);
+    EXPECT_EQ(sheet().lbTaxVerCaption, PaySheetForm::kFederalTableLabel);
+    EXPECT_EQ(sheet().lbTaxVerCaption, "Federal Table: Cir E - Pub15");
+}
+
+// The Form W-4 window of an employee on the older form starts on the status
+// the profile gives, and counts one allowance as one.
+TEST_F(TaxYearSession, TheFormW4StartsOnTheProfilesStatus) {
+    struct Case {
+        const char* status;
+        const char* allowances;
+        const char* shown;
+        const char* told;
+    } cases[] = {
+        {"Married", "3", "Married filing jointly", "(3 allowances)"},
+        {"Single", "1", "Single or Married filing separately", "(1 allowance)"},
+        {"Married", "0", "Married filing jointly", "(0 allowances)"},
+    };
+    for (const Case& c : cases) {
+        editProfile([&](EmployeeProfile& p) {
+            p.FedStatus = c.status;
+            p.FedExemptions = c.allowances;
+        });
+        sheet().mnuW4_Click();
+        W4Form& w4 = app.w4Form();
+        ASSERT_TRUE(w4.optForm2019) << c.status;
+        EXPECT_EQ(w4.cboFilingStatus, c.shown) << c.status;
+        EXPECT_NE(w4.lbOlderForm.find(c.told), std::string::npos) << w4.lbOlderForm;
+        // Changing to the form of 2020 keeps it.
+        w4.optForm2019 = false;
+        w4.optForm2020 = true;
+        w4.optForm_Click();
+        EXPECT_EQ(w4.cboFilingStatus, c.shown) << c.status;
+        w4.cmdCancel_Click();
+    }
+}
+
+// A new employee's health insurance line, taken before taxes, is called
+// so from 2019 on; 2018's new employee keeps "Misc.".
+TEST_F(TaxYearSession, ANewEmployeesHealthLineIsCalledSo) {
+    struct Case {
+        Date today;
+        const char* caption;
+    } cases[] = {{{2026, 12, 13}, "Health Ins"}, {{2018, 6, 1}, "Misc."}};
+    int n = 0;
+    for (const Case& c : cases) {
+        clock.set(c.today);
+        ui.answerInput("New" + std::to_string(++n));
+        sheet().mnuNew_Click();
+        EXPECT_EQ(app.profile.DedName9, c.caption) << shortDate(c.today);
+        EXPECT_EQ(sheet().lbTaxTag[9], c.caption) << shortDate(c.today);
+        EXPECT_EQ(sheet().lbDedKind[9], "pre-tax health insurance");
+        ui.answerNo();  // the next New's save question
+    }
 }
 
 TEST_F(TaxYearSession, A2018PayDateIsExactlyWhatItWasWithoutTaxYearFiles) {
@@ -242,6 +306,9 @@ TEST_F(TaxYearSession, AFormW4WithABadAmountSavesNothing) {
     w4.optForm2019 = false;
     w4.optForm2020 = true;
     w4.optForm_Click();
+    // The window starts on the profile's status (married); this form is
+    // single or married filing separately.
+    w4.cboFilingStatus = "Single or Married filing separately";
     const auto before = folderContents();
     const auto profile = app.profile;
     struct Case {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/filings/period_wages.h"
+#include "engine/paysheet/deduction_kinds.h"
 #include "engine/filings/w2.h"
 #include "engine/paysheet/fica.h"
 #include "filings/w2_folder.h"
@@ -154,6 +155,49 @@ TEST(WageRules, TheW2AddsUpTheRules) {
         EXPECT_EQ(f[W2Box::LocalWages], cents(c.local)) << c.what;
         EXPECT_EQ(f[W2Box::SsWages] + f[W2Box::SsTips], cents(c.ss)) << c.what;
         EXPECT_EQ(f[W2Box::MedicareWages], cents(c.medicare)) << c.what;
+    }
+}
+
+// The kind told beside each deduction's caption is what the rules do with
+// an amount on that line: 50 on it, and which wages fell.
+TEST(WageRules, EachDeductionLineIsToldAsTheRulesTaxIt) {
+    struct Lowered {
+        bool federal, state, local, payroll;  // payroll: Social Security and Medicare
+    };
+    const auto lowered = [](DeductionKind kind) -> Lowered {
+        switch (kind) {
+            case DeductionKind::PreTaxHealth: return {true, true, true, true};
+            case DeductionKind::PreTaxKPlan: return {true, true, true, false};
+            case DeductionKind::Pension: return {true, false, false, false};
+            case DeductionKind::AfterTax: return {false, false, false, false};
+        }
+        return {};
+    };
+    struct Line {
+        int line;
+        Currency PeriodAmounts::*amount;  // null: the line never reaches the wages
+        std::string_view text;
+    } lines[] = {
+        {5, nullptr, "after-tax"},
+        {6, nullptr, "after-tax"},
+        {7, nullptr, "after-tax"},
+        {8, &PeriodAmounts::pension, "pension: before federal tax"},
+        {9, &PeriodAmounts::healthIns, "pre-tax health insurance"},
+        {10, &PeriodAmounts::kPlan, "pre-tax K plan"},
+    };
+    for (const Line& l : lines) {
+        PeriodAmounts a;
+        a.gross = usd(1000);
+        if (l.amount) a.*l.amount = usd(50);
+        const TaxedWages w = taxedWages(a, YearSoFar{}, figures2026());
+        const DeductionKind kind = deductionKindOfLine(l.line);
+        const Lowered expect = lowered(kind);
+        EXPECT_EQ(w.federal < usd(1000), expect.federal) << l.line;
+        EXPECT_EQ(w.state < usd(1000), expect.state) << l.line;
+        EXPECT_EQ(w.local < usd(1000), expect.local) << l.line;
+        EXPECT_EQ(w.socialSecurity < usd(1000), expect.payroll) << l.line;
+        EXPECT_EQ(w.medicare < usd(1000), expect.payroll) << l.line;
+        EXPECT_EQ(deductionKindText(kind), l.text) << l.line;
     }
 }
 

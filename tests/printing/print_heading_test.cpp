@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "common/file_io.h"
+#include "engine/filings/employer.h"
+#include "forms/printing/employer_heading.h"
 #include "forms/printing/print_heading.h"
 #include "platform/headless/scripted_ui.h"
 #include "support/app_fixture.h"
@@ -77,6 +79,45 @@ TEST_F(HeadingTest, UnwritableFileReportsAndKeepsDialogOpen) {
     EXPECT_NE(ui.messages()[0].find("Header.sav"), std::string::npos);
     EXPECT_TRUE(d.loaded);
     EXPECT_EQ(d.txtHeader[0], "Changed");
+}
+
+// The heading is the employer's record unless the user typed their own:
+// none, or the dialog's placeholders, is not a heading of their own.
+TEST_F(HeadingTest, TheEmployersRecordIsTheHeadingUnlessOneWasTyped) {
+    EmployerRecord employer;
+    employer.name = "Harbor Lane Bakery LLC";
+    employer.ein = "123456789";
+    employer.address = "12 Harbor Lane";
+    employer.cityStateZip = "Salem, OR 97301";
+    employer.schedule = "Monthly";
+    ASSERT_TRUE(saveEmployer(dir, employer, nullptr));
+    const PrintHeading ofEmployer{"Harbor Lane Bakery LLC", "12 Harbor Lane", "Salem, OR 97301", "12-3456789"};
+    struct Case {
+        const char* what;
+        const char* file;  // nullptr: no Header.sav
+        PrintHeading expected;
+    } cases[] = {
+        {"no heading file", nullptr, ofEmployer},
+        {"the placeholders saved", "\"Company\",\"Address\",\"Zip Code\",\"ID Number\"\r\n", ofEmployer},
+        {"an empty heading saved", "\"\",\"\",\"\",\"\"\r\n", ofEmployer},
+        {"the user's own", "\"Acme\",\"\",\"Salem\",\"77\"\r\n", {"Acme", "", "Salem", "77"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "Header.sav");
+        if (c.file) ASSERT_TRUE(replaceFile(dir / "Header.sav", c.file));
+        App fresh(ui, clock, dir);
+        LoadHeading(fresh);
+        EXPECT_EQ(fresh.heading, c.expected) << c.what;
+    }
+
+    // The dialog shows what prints; Cancel after it leaves the employer's.
+    std::filesystem::remove(dir / "Header.sav");
+    HeadingForm& d = app.headingForm();
+    d.show();
+    EXPECT_EQ(d.txtHeader, (std::array<std::string, 4>{"Harbor Lane Bakery LLC", "12 Harbor Lane", "Salem, OR 97301",
+                                                       "12-3456789"}));
+    d.cmdCancel_Click();
+    EXPECT_EQ(app.heading, ofEmployer);
 }
 
 }  // namespace

@@ -78,6 +78,36 @@ TEST(CheckLayout, FaceAndTwoStubCopies) {
     testing::expectGolden("check.txt", printer.text());
 }
 
+// From 2019 on the stubs name who pays, each on the blank line above its
+// copy: nothing else on the check stock moves.
+TEST(CheckLayout, LaterYearsStubsCarryTheEmployerWhereTheLinesWereBlank) {
+    auto linesOf = [](const StubData& d) {
+        platform::TextPrinter printer;
+        printCheckLayout(printer, faceOf(), d, 0, 3);
+        printer.endDocument();
+        return printer.documents().at(0).pages.at(0).lines;
+    };
+    StubData d = weekOfDecember();
+    const auto of2018 = linesOf(d);
+    d.sheet.txtWeek = "12/4/2026";
+    const auto of2026 = linesOf(d);
+    ASSERT_EQ(of2026.size(), of2018.size());
+    const std::string employer = "Acme Widgets, Inc., 100 Commerce Way, Salem, OR 97301";
+    int employerLines = 0;
+    for (std::size_t i = 0; i < of2018.size(); ++i) {
+        if (of2018[i] == of2026[i] || of2018[i].find("12/7/2018") != std::string::npos) continue;
+        EXPECT_EQ(of2018[i].find_first_not_of(' '), std::string::npos) << "line " << i << " was not blank";
+        EXPECT_NE(of2026[i].find(employer), std::string::npos) << of2026[i];
+        ++employerLines;
+    }
+    EXPECT_EQ(employerLines, 2);
+
+    // A heading of placeholders names nobody.
+    d.heading = {"Company", "Address", "Zip Code", "ID Number"};
+    const auto unnamed = linesOf(d);
+    for (const std::string& line : unnamed) EXPECT_EQ(line.find("Company"), std::string::npos) << line;
+}
+
 // Where the date and the words land for each offset choice, printed
 // through the offset dialog as the user does it.
 class CheckOffsets : public testing::AppTest {

@@ -106,6 +106,19 @@ TEST_F(Shell, AboutShowsTheVersion) {
     EXPECT_FALSE(about.visible);
 }
 
+// The title is the product's, not one year's: the years are told from the
+// tax year files the working folder holds.
+TEST_F(Shell, AboutNamesTheProductAndTheTaxYearsAtHand) {
+    EXPECT_EQ(AboutForm::kProductTitle, "Quorvane");
+    copyShippedTaxYears({2027});
+    app.paySheetForm().mnuAbout_Click();
+    EXPECT_EQ(app.aboutForm().lblTaxYears, "Tax years 2018, 2026, 2027");
+    app.aboutForm().cmdOK_Click();
+    std::filesystem::remove(dir / "TaxYear2027.txt");
+    app.paySheetForm().mnuAbout_Click();
+    EXPECT_EQ(app.aboutForm().lblTaxYears, "Tax years 2018, 2026");
+}
+
 class Help : public Shell {
 protected:
     void SetUp() override {

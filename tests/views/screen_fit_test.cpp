@@ -11,6 +11,7 @@
 
 #include "every_window.h"
 #include "gui/desktop.h"
+#include "gui/platform/help_window.h"
 
 using qv::testing::ViewSession;
 using qv::testing::WindowCase;
@@ -32,6 +33,7 @@ private slots:
     void screenIsTheOneAskedFor();
     void windowOpensWhollyOnTheScreen_data();
     void windowOpensWhollyOnTheScreen();
+    void helpTopicTakesMostOfTheWidth();
 };
 
 void ScreenFitTest::screenIsTheOneAskedFor() {
@@ -89,4 +91,24 @@ void ScreenFitTest::windowOpensWhollyOnTheScreen() {
 }
 
 QTEST_MAIN(ScreenFitTest)
+// The help reads on the screen: the topic's text takes most of the window,
+// the list of topics a narrow column beside it, and the window fits.
+void ScreenFitTest::helpTopicTakesMostOfTheWidth() {
+    auto* help = new qv::gui::HelpWindow;
+    help->open(QStringLiteral(QUORVANE_DATA "/help/Qvhelp.html"), qv::platform::HelpTopic::Default);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTest::qWait(20);
+    const QRect screen = help->screen()->availableGeometry();
+    QVERIFY(screen.contains(help->frameGeometry()));
+    const auto* contents = help->findChild<QWidget*>(QStringLiteral("helpContents"));
+    const auto* browser = help->findChild<QWidget*>(QStringLiteral("helpBrowser"));
+    QVERIFY(contents && browser);
+    QVERIFY2(browser->width() * 10 >= help->width() * 6,
+             qPrintable(QStringLiteral("topic %1 of %2").arg(browser->width()).arg(help->width())));
+    QVERIFY2(contents->width() * 3 <= help->width(),
+             qPrintable(QStringLiteral("contents %1 of %2").arg(contents->width()).arg(help->width())));
+    QVERIFY(browser->width() >= 400);
+    delete help;
+}
+
 #include "screen_fit_test.moc"

@@ -290,9 +290,10 @@ void SessionTest::cancelInTheDialogsChangesNothing() {
     const auto before = files();
     QWidget* sheet = s.sheetWindow();
 
-    // File New: "No" to saving, then Cancel in the input box.
+    // File New: with no employee open nothing is asked about saving; Cancel
+    // in the input box.
     {
-        DialogAnswers answers({pressInMessageBox(QMessageBox::No), cancel<QInputDialog>()});
+        DialogAnswers answers({cancel<QInputDialog>()});
         sheet->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
         QVERIFY(answers.allAnswered());
     }

@@ -3,6 +3,7 @@
 #include "common/format.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "engine/federal/tax_year.h"
 
 namespace qv {
 
@@ -151,6 +152,10 @@ ProfileEntry profileFromBoxes(const EmployeeProfile& current, const ProfileBoxes
     for (std::size_t i = 0; i < names.size(); ++i) p.*names[i] = b.txtTax[i];
     out.profile = std::move(p);
     return out;
+}
+
+std::array<std::string_view, 5> newEmployeeDedNames(int year) {
+    return year > kFirstTaxYear ? kDefaultDedNames : kNewDedNames;
 }
 
 }  // namespace qv

@@ -32,8 +32,12 @@ struct ProfileBoxes {
 
 // The caption each deduction line 5 to 9 takes when its box is empty.
 inline constexpr std::array<std::string_view, 5> kDefaultDedNames{"CrUnion", "Bond", "Dues", "Pension", "Health Ins"};
-// What a new employee starts with; line 9 differs from the blank default.
+// What a new employee started with in 2018; line 9 differs from the blank default.
 inline constexpr std::array<std::string_view, 5> kNewDedNames{"CrUnion", "Bond", "Dues", "Pension", "Misc."};
+// What a new employee starts with in `year`: after 2018 line 9, the health
+// insurance taken before taxes, is called so, never a "Misc." that invites
+// amounts that must not lower the taxed wages.
+std::array<std::string_view, 5> newEmployeeDedNames(int year);
 // Shown in the rate box instead of a rate of 0.
 inline constexpr std::string_view kDefaultRateText = "7.5";
 

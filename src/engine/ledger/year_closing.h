@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/date.h"
 #include "engine/ledger/year_ledger.h"
 
 namespace qv {
@@ -29,5 +30,17 @@ struct YearClose {
 // bytes (that year was closed before and is kept as it is).
 std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name, bool weekly,
                                        const YearLedger& ledger, const std::string& ledgerText, std::string* refusal);
+
+// Why closing the ledger's year on a given day comes too soon: `date` is the
+// last pay date the weekly or bi-weekly schedule gives in that year, counted
+// on from the last period posted, while that pay date is not posted
+// (`payDate`); else December 31 of that year while it is still to come.
+struct EarlyClose {
+    int year = 0;
+    Date date;
+    bool payDate = false;
+};
+// Nothing when the year is over (or the ledger holds no dated period).
+std::optional<EarlyClose> earlyClose(const YearLedger& ledger, bool weekly, const Date& today);
 
 }  // namespace qv

@@ -19,6 +19,10 @@
 
 namespace qv {
 
+std::string_view federalEditionCaption(FederalMethod method) {
+    return method == FederalMethod::AnnualPercentage ? "Federal withholding:" : "Federal Table: Cir E - Pub15";
+}
+
 namespace {
 
 constexpr double kLargestAmount = 1e9;
@@ -161,6 +165,7 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
     r.messages = year.federalMessages;
     bool complete = year.federalMessages.empty();
     r.lbTaxVer = year.edition;
+    r.lbTaxVerCaption = federalEditionCaption(year.taxYear.federalMethod);
 
     // The year's figures so far, with the opening balances of the year.
     const int ledgerYearNow = ledgerYear(rec.ledger) != 0 ? ledgerYear(rec.ledger) : payYear;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/employee/employee_records.h"
@@ -63,6 +64,10 @@ struct FileWrite {
     std::string bytes;
 };
 
+// The caption the pay sheet shows before the edition of the federal figures
+// in use: the allowance tables' circular, or the method of a later year.
+std::string_view federalEditionCaption(FederalMethod method);
+
 // A pay date's tax year and its federal tables, read once for any number of
 // employees. Never changed once loaded, so calculations may share it.
 struct PayYear {
@@ -109,6 +114,7 @@ struct PayResult {
     // The sheet as it shows the period, and its other labels.
     PaySheetSnapshot sheet;
     std::string lbOverT, lbTips, lbTaxVer;
+    std::string_view lbTaxVerCaption;  // what stands before lbTaxVer
     // The employee's files as the save after ADD writes them, in its order.
     std::vector<FileWrite> files;
 };

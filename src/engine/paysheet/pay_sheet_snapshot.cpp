@@ -30,6 +30,7 @@ PaySheetSnapshot sheetOfPeriod(const PayPeriod& p, const EmployeeProfile& e, con
     s.lbTaxes = p.TaxDeduct.format(kFmtDollar);
     s.lbDeduct = p.TotDeduct.format(kFmtDollar);
     s.lbNet = formatNumber(p.NetPay, kFmtDollar);
+    s.dedNames = {e.DedName5, e.DedName6, e.DedName7, e.DedName8, e.DedName9};
     s.TotalOt = p.TotalOt;
     s.TotalTips = p.TotalTips;
     s.GrossPay = p.GrossPay;

@@ -17,6 +17,8 @@ struct PaySheetSnapshot {
     std::array<std::string, 11> lbTaxDed{};  // tax and deduction lines 0 to 10 as shown
     std::string lbSDI, lbSUI, lbCafe;
     std::string lbGross, lbTaxes, lbDeduct, lbNet;
+    // The employee's own captions of deduction lines 5 to 9.
+    std::array<std::string, 5> dedNames{};
     // The period's figures, unrounded.
     float TotalOt = 0;
     float TotalTips = 0;

@@ -201,8 +201,9 @@ void showProfileCaptions(App& app) {
 
 bool NewUser(App& app) {
     platform::Ui& ui = app.ui();
-    if (ui.askYesNo(kSavePreviousUser, "Save")) {
-        app.saveEmployeeForm().showModal();
+    // With no employee open (the default files) there is nobody to save.
+    if (!app.UserFile.empty() && ui.askYesNo(kSavePreviousUser, "Save")) {
+        app.saveEmployeeForm().showModal(SaveEmployeeForm::kLine1New);
         if (app.paySheetForm().programEnded) return false;
     }
     const std::string previous = app.UserFile;
@@ -270,11 +271,11 @@ bool openEmployee(App& app, const std::filesystem::path& folder, const std::stri
     return true;
 }
 
-void SaveUser(App& app) { app.saveEmployeeForm().showModal(); }
+void SaveUser(App& app) { app.saveEmployeeForm().showModal(SaveEmployeeForm::kLine1Save); }
 
 void ExitProgram(App& app) {
     if (app.ui().askYesNo(kSaveUserSettings, "Save")) {
-        app.saveEmployeeForm().showModal();
+        app.saveEmployeeForm().showModal(SaveEmployeeForm::kLine1Exit);
         if (app.paySheetForm().programEnded) return;
     }
     closeAllWindows(app);

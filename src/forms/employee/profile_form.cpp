@@ -7,6 +7,8 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "engine/employee/profile_files.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/paysheet/deduction_kinds.h"
 #include "forms/employee/profile_files.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
@@ -17,7 +19,20 @@ namespace qv {
 
 ProfileForm& App::profileForm() { return formIn(profileForm_); }
 
-ProfileForm::ProfileForm(App& app) : Form(app) {}
+namespace {
+
+// The year a new employee starts in: the pay sheet's pay date's (New sets it
+// to today), else today's. The sheet is only asked when it is there.
+int newEmployeeYear(App& app) {
+    for (Form* form : app.createdForms())
+        if (auto* sheet = dynamic_cast<PaySheetForm*>(form); sheet && sheet->loaded)
+            if (int year = payDateYear(sheet->txtWeek)) return year;
+    return app.clock().today().year;
+}
+
+}  // namespace
+
+ProfileForm::ProfileForm(App& app) : Form(app), lbDedKind(deductionKindTexts()) {}
 
 bool ProfileForm::amountBoxAccepts(char key) { return numericKeyAccepted(key); }
 
@@ -44,6 +59,7 @@ std::span<const Control> ProfileForm::controls() {
         control<&ProfileForm::txtTax7>("txtTax7"),
         control<&ProfileForm::txtTax8>("txtTax8"),
         control<&ProfileForm::txtTax9>("txtTax9"),
+        control<&ProfileForm::lbDedKind>("lbDedKind").without({0, 1, 2, 3, 4}),
         control<&ProfileForm::txtMuni>("txtMuni").onKeyPress<&ProfileForm::amountBoxAccepts>().selectsAll(),
         control<&ProfileForm::txtBond>("txtBond").onKeyPress<&ProfileForm::amountBoxAccepts>().selectsAll(),
         control<&ProfileForm::txtDues>("txtDues").onKeyPress<&ProfileForm::amountBoxAccepts>().selectsAll(),
@@ -200,11 +216,12 @@ void ProfileForm::ClearAll() {
     p.EmpCityStateZip = "City, State Zip Code";
     p.EmpSsn = "Soc Sec #";
     p.EmpName = "Employee's Name";
-    p.DedName5 = kNewDedNames[0];
-    p.DedName6 = kNewDedNames[1];
-    p.DedName7 = kNewDedNames[2];
-    p.DedName8 = kNewDedNames[3];
-    p.DedName9 = kNewDedNames[4];
+    const std::array<std::string_view, 5> names = newEmployeeDedNames(newEmployeeYear(app()));
+    p.DedName5 = names[0];
+    p.DedName6 = names[1];
+    p.DedName7 = names[2];
+    p.DedName8 = names[3];
+    p.DedName9 = names[4];
     // A screen not loaded shows the reset values when it next opens.
     if (loaded) {
         showProfile();

@@ -55,6 +55,8 @@ public:
     std::string txtDues;     // line 7, dollars
     std::string txtPension;  // line 8, percent of gross
     std::string txtMisc;     // line 9, dollars
+    // How lines 5 to 9 and the K plan (10) are taxed, beside their captions.
+    std::array<std::string, 11> lbDedKind{};
     // K plan: an amount that is dollars ($, ckKpFix) or a percentage (%, ckKpPer).
     std::string txtKplan;
     int ckKpFix = 0;

@@ -24,6 +24,7 @@ void SaveEmployeeForm::Form_Load() {
 
 std::span<const Control> SaveEmployeeForm::controls() {
     static constexpr Control kTable[] = {
+        control<&SaveEmployeeForm::lbLine1>("lbLine1"),
         control<&SaveEmployeeForm::txtSaveUser>("txtSaveUser").tip(kNameTip).selectsAll(),
         command<&SaveEmployeeForm::cmdSaveUser_Click>("cmdSaveUser").caption("&Save"),
         command<&SaveEmployeeForm::cmdEnd_Click>("cmdEnd").caption("&No"),
@@ -37,8 +38,9 @@ void SaveEmployeeForm::resetControls() {
     txtSaveUserSelected = false;
 }
 
-void SaveEmployeeForm::showModal() {
+void SaveEmployeeForm::showModal(std::string_view line1) {
     show();
+    lbLine1 = line1;
     if (modalUser)
         modalUser(*this);
     else

@@ -17,7 +17,11 @@ public:
     explicit SaveEmployeeForm(App& app);
 
     static constexpr std::string_view kCaption = "Save User";
+    // The prompt's first line names what waits for the answer.
     static constexpr std::string_view kLine1 = "Before opening a user file,";
+    static constexpr std::string_view kLine1New = "Before starting a new user,";
+    static constexpr std::string_view kLine1Exit = "Before closing the program,";
+    static constexpr std::string_view kLine1Save = "Type another name to save under it.";
     static constexpr std::string_view kLine2 = "Do you want to save this user?";
     static constexpr std::string_view kDesignedName = "TYPE NAME";
     static constexpr std::string_view kNameTip = "File that is already opened.";
@@ -27,6 +31,7 @@ public:
 
     // The name box: the one place a different name can be typed to save the
     // employee under it. Shows `UserFile` once the prompt is loaded.
+    std::string lbLine1{kLine1};
     std::string txtSaveUser{kDesignedName};
     bool txtSaveUserSelected = false;
 
@@ -35,8 +40,9 @@ public:
     // button). Without one the prompt is declined, as "&No" does.
     std::function<void(SaveEmployeeForm&)> modalUser;
 
-    // Shows the prompt modally and returns when it has been closed.
-    void showModal();
+    // Shows the prompt modally, its first line `line1`, and returns when it
+    // has been closed.
+    void showModal(std::string_view line1 = kLine1);
 
     // "&Save": the save-all. False when nothing was saved (a name that cannot
     // be a file name, a file that could not be written).

@@ -13,6 +13,16 @@ namespace qv {
 
 W4Form& App::w4Form() { return formIn(w4Form_); }
 
+namespace {
+
+// The status of the form of 2020 that matches a profile's federal status
+// ("Married" or "Single"), for an employee who has filed only the older form.
+W4Status statusOfProfile(std::string_view fedStatus) {
+    return fedStatus == "Married" ? W4Status::MarriedJointly : W4Status::SingleOrSeparate;
+}
+
+}  // namespace
+
 std::span<const Control> W4Form::controls() {
     using F = W4Form;
     static constexpr Control kTable[] = {
@@ -77,9 +87,13 @@ void W4Form::optForm_Click() {
     std::string allowances = screen ? screen->cboDepend : p.FedExemptions;
     if (status.empty()) status = "Single";
     if (allowances.empty()) allowances = "0";
+    // While the older form stands, a form of 2020 would start from the
+    // profile's status.
+    if (!optForm2020) cboFilingStatus = statusName(statusOfProfile(status));
     lbOlderForm = optForm2020 ? std::string()
                               : "The form of 2019 or earlier takes the profile's federal status (" + status +
-                                    ") and exemptions (" + allowances + " allowances).";
+                                    ") and exemptions (" + allowances +
+                                    (allowances == "1" ? " allowance)." : " allowances).");
 }
 
 bool W4Form::cmdSave_Click() {

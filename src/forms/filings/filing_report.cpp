@@ -158,8 +158,36 @@ std::vector<std::size_t> columnWidths(const FilingReport& report) {
     return widths;
 }
 
-std::string clipped(const std::string& s, std::size_t width) {
-    return s.size() <= width ? s : s.substr(0, width - 3) + "...";
+// A text longer than its column goes on over the next lines, broken at a
+// blank where there is one, so no word of the form is lost.
+std::vector<std::string> wrapped(const std::string& s, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string rest = s;
+    while (rest.size() > width) {
+        std::size_t cut = rest.rfind(' ', width);
+        if (cut == std::string::npos || cut == 0) cut = width;
+        std::string line = rest.substr(0, cut);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+        const std::size_t next = rest.find_first_not_of(' ', cut);
+        rest = next == std::string::npos ? std::string() : rest.substr(next);
+    }
+    if (!rest.empty() || lines.empty()) lines.push_back(rest);
+    return lines;
+}
+
+// The printed lines of a row: its cells wrapped to their columns, each line
+// holding the part of every cell that falls on it.
+std::vector<std::vector<std::string>> rowLines(const std::vector<std::string>& cells,
+                                               const std::vector<std::size_t>& widths) {
+    std::vector<std::vector<std::string>> lines;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const std::vector<std::string> parts =
+            wrapped(i < cells.size() ? cells[i] : std::string(), widths[i]);
+        if (lines.size() < parts.size()) lines.resize(parts.size(), std::vector<std::string>(widths.size()));
+        for (std::size_t k = 0; k < parts.size(); ++k) lines[k][i] = parts[k];
+    }
+    return lines;
 }
 
 std::vector<std::string> headingLines(const FilingReport& r) {
@@ -173,18 +201,22 @@ void printFilingReport(platform::Printer& printer, const FilingReport& report) {
     printer.setFontName("Courier New");
     printer.setFontSize(9);
     const auto widths = columnWidths(report);
+    int onPage = 0;
     auto printRow = [&](const std::vector<std::string>& cells) {
-        int column = 1;
-        for (std::size_t i = 0; i < widths.size(); ++i) {
-            const std::string cell = i < cells.size() ? clipped(cells[i], widths[i]) : std::string();
-            // The columns after the line and words (or SSN and name) hold
-            // amounts, right-aligned.
-            const bool amount = i >= 2;
-            const std::string padded = amount ? std::string(widths[i] - cell.size(), ' ') + cell : cell;
-            printer.printAt(column, padded);
-            column += static_cast<int>(widths[i]) + 2;
+        for (const std::vector<std::string>& pieces : rowLines(cells, widths)) {
+            int column = 1;
+            for (std::size_t i = 0; i < widths.size(); ++i) {
+                const std::string& cell = pieces[i];
+                // The columns after the line and words (or SSN and name) hold
+                // amounts, right-aligned.
+                const bool amount = i >= 2;
+                const std::string padded = amount ? std::string(widths[i] - cell.size(), ' ') + cell : cell;
+                printer.printAt(column, padded);
+                column += static_cast<int>(widths[i]) + 2;
+            }
+            printer.endLine();
+            ++onPage;
         }
-        printer.endLine();
     };
     auto printHeading = [&] {
         for (const std::string& l : headingLines(report)) {
@@ -195,15 +227,14 @@ void printFilingReport(platform::Printer& printer, const FilingReport& report) {
         printRow(report.columns);
     };
     printHeading();
-    int onPage = 0;
+    onPage = 0;
     for (const auto& row : report.rows) {
-        if (onPage == kReportLinesPerPage) {
+        if (onPage >= kReportLinesPerPage) {
             printer.endLine();
             printHeading();
             onPage = 0;
         }
         printRow(row);
-        ++onPage;
     }
     printer.endLine();
     for (const std::string& n : report.notes) {
@@ -219,17 +250,19 @@ std::string filingReportText(const FilingReport& report) {
     out += "\n";
     const auto widths = columnWidths(report);
     auto addRow = [&](const std::vector<std::string>& cells) {
-        std::string line;
-        for (std::size_t i = 0; i < widths.size(); ++i) {
-            const std::string cell = i < cells.size() ? clipped(cells[i], widths[i]) : std::string();
-            if (i >= 2)
-                line += std::string(widths[i] - cell.size(), ' ') + cell;
-            else
-                line += cell + std::string(widths[i] - cell.size(), ' ');
-            if (i + 1 < widths.size()) line += "  ";
+        for (const std::vector<std::string>& pieces : rowLines(cells, widths)) {
+            std::string line;
+            for (std::size_t i = 0; i < widths.size(); ++i) {
+                const std::string& cell = pieces[i];
+                if (i >= 2)
+                    line += std::string(widths[i] - cell.size(), ' ') + cell;
+                else
+                    line += cell + std::string(widths[i] - cell.size(), ' ');
+                if (i + 1 < widths.size()) line += "  ";
+            }
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            out += line + "\n";
         }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + "\n";
     };
     addRow(report.columns);
     for (const auto& row : report.rows) addRow(row);

@@ -36,12 +36,13 @@ void FilingReportForm::open(FilingKind kind) {
         txtPeriod = std::to_string(today.month == 1 ? today.year - 1 : today.year);
     } else {
         lbPeriod = "Quarter (YYYYQN)";
-        // The quarter that ended last.
-        int q = quarterOf(today) - 1;
+        // In the month after a quarter its return is due: that quarter.
+        // Later, the quarter being paid, so its figures show as they grow.
+        int q = quarterOf(today);
         int y = today.year;
-        if (q == 0) {
-            q = 4;
-            --y;
+        if ((today.month - 1) % 3 == 0) {
+            q = q == 1 ? 4 : q - 1;
+            if (q == 4) --y;
         }
         txtPeriod = std::to_string(y) + "Q" + std::to_string(q);
     }

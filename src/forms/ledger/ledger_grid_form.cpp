@@ -1,5 +1,6 @@
 #include "forms/ledger/ledger_grid_form.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "common/format.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
+#include "engine/federal/tax_year.h"
 #include "engine/ledger/ledger_posting.h"
 #include "engine/ledger/year_edges.h"
 #include "forms/ledger/ledger_form.h"
@@ -113,13 +115,19 @@ void LedgerGridForm::Form_Load() {
     loadReadFile_ = LoadAnnual(app());
 }
 
+std::string LedgerGridForm::emptyCellText() { return shownLedgerYear(app()) > kFirstTaxYear ? "" : "0"; }
+
 void LedgerGridForm::showRecord() {
     const int n = activeRows();
+    const std::string empty = emptyCellText();
     for (int i = 0; i < n; ++i) {
         const auto s = static_cast<std::size_t>(i);
         const LedgerRow& row = app().ledger.rows[s];
         txtDate[s] = row.YrDate;
-        for (auto f : kCellColumns) cell(f)[s] = plainNumber(row.*f);
+        const bool nothing = row.YrDate.find_first_not_of(' ') == std::string::npos &&
+                             std::all_of(std::begin(kCellColumns), std::end(kCellColumns),
+                                         [&](auto f) { return row.*f == 0; });
+        for (auto f : kCellColumns) cell(f)[s] = nothing ? empty : plainNumber(row.*f);
     }
     const EmployeeProfile& p = app().profile;
     const std::array<const std::string*, 5> names = {&p.DedName5, &p.DedName6, &p.DedName7, &p.DedName8, &p.DedName9};
@@ -187,7 +195,8 @@ void LedgerGridForm::DeleteRow(int i) {
     if (refuseClosedYearChange(app())) return;
     const auto s = static_cast<std::size_t>(i);
     txtDate[s].clear();
-    for (auto f : kCellColumns) cell(f)[s] = "0";
+    const std::string empty = emptyCellText();
+    for (auto f : kCellColumns) cell(f)[s] = empty;
     LedgerRow& row = app().ledger.rows[s];
     row.YrSdi = 0;
     row.YrSui = 0;
@@ -205,10 +214,11 @@ void LedgerGridForm::clearWholeYear() { clearRows(kLedgerSlots); }
 
 void LedgerGridForm::clearRows(int n) {
     ensureLoaded();
+    const std::string empty = emptyCellText();
     for (int i = 0; i < n; ++i) {
         const auto s = static_cast<std::size_t>(i);
         txtDate[s].clear();
-        for (auto f : kCellColumns) cell(f)[s] = "0";
+        for (auto f : kCellColumns) cell(f)[s] = empty;
     }
     clearLedgerRecord(app().ledger, n);
     YearTotalsForm& tot = app().yearTotalsForm();

@@ -1,5 +1,6 @@
 #include "forms/ledger/year_close.h"
 
+#include "common/date.h"
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "common/record_line.h"
@@ -188,8 +189,14 @@ bool closeYearFromLedger(App& app) {
         app.ui().message(kNothingToClose, kCloseYearTitle);
         return false;
     }
-    if (!app.ui().askYesNo(closeYearQuestion(source.year, closedFileName(app, source.year)), kCloseYearTitle))
-        return false;
+    // Before the year is over the question names the day it waits for: a
+    // December pay date closed out of its year is refused until reopened.
+    const std::string closedName = closedFileName(app, source.year);
+    const std::optional<EarlyClose> soon = earlyClose(source.ledger, app.profile.Weekly, app.clock().today());
+    const std::string question =
+        soon ? closeYearEarlyQuestion(source.year, shortDate(soon->date), soon->payDate, closedName)
+             : closeYearQuestion(source.year, closedName);
+    if (!app.ui().askYesNo(question, kCloseYearTitle)) return false;
     return closeYearOf(app, source, {});
 }
 

@@ -38,7 +38,22 @@ RegisterLine registerLine(const std::string& employee, const PaySheetSnapshot& s
     line.amounts[13] = shown(sheet.lbSUI);
     line.amounts[14] = shown(sheet.lbCafe);
     line.amounts[15] = toCents(sheet.NetPay);
+    line.dedNames = sheet.dedNames;
     return line;
+}
+
+std::array<std::string, kRegisterAmounts> registerHeadings(const PayrollRegister& reg) {
+    std::array<std::string, kRegisterAmounts> headings;
+    for (std::size_t c = 0; c < kRegisterAmounts; ++c) headings[c] = kRegisterHeadings[c];
+    constexpr std::size_t kFirstDeductionColumn = 6;  // deduction line 5
+    for (std::size_t i = 0; i < 5 && !reg.lines.empty(); ++i) {
+        const std::string& first = reg.lines.front().dedNames[i];
+        const bool agree = std::all_of(reg.lines.begin(), reg.lines.end(),
+                                       [&](const RegisterLine& l) { return l.dedNames[i] == first; });
+        // A caption of blanks names nothing.
+        if (agree && first.find_first_not_of(' ') != std::string::npos) headings[kFirstDeductionColumn + i] = first;
+    }
+    return headings;
 }
 
 void totalRegister(PayrollRegister& reg) {
@@ -66,9 +81,10 @@ std::string registerText(const PayrollRegister& reg) {
     std::size_t nameWidth = 8;
     for (const auto& l : reg.lines) nameWidth = std::max(nameWidth, l.employee.size());
     nameWidth += 2;
+    const auto headings = registerHeadings(reg);
     std::array<std::size_t, kRegisterAmounts> widths{};
     for (std::size_t c = 0; c < kRegisterAmounts; ++c) {
-        widths[c] = std::max(kRegisterHeadings[c].size(), registerNumber(reg.totals.amounts[c]).size()) + 2;
+        widths[c] = std::max(headings[c].size(), registerNumber(reg.totals.amounts[c]).size()) + 2;
         for (const auto& l : reg.lines) widths[c] = std::max(widths[c], registerNumber(l.amounts[c]).size() + 2);
     }
     std::ostringstream out;
@@ -82,7 +98,7 @@ std::string registerText(const PayrollRegister& reg) {
         }
         out << line << "\n";
     };
-    row("Employee", [&](std::size_t c) { return std::string(kRegisterHeadings[c]); });
+    row("Employee", [&](std::size_t c) { return headings[c]; });
     for (const auto& l : reg.lines) row(l.employee, [&](std::size_t c) { return registerNumber(l.amounts[c]); });
     row(reg.totals.employee, [&](std::size_t c) { return registerNumber(reg.totals.amounts[c]); });
     return out.str();
@@ -90,7 +106,7 @@ std::string registerText(const PayrollRegister& reg) {
 
 std::string registerCsv(const PayrollRegister& reg) {
     std::string out = "Employee";
-    for (auto h : kRegisterHeadings) out += "," + csvField(h);
+    for (const std::string& h : registerHeadings(reg)) out += "," + csvField(h);
     out += "\r\n";
     auto line = [&](const RegisterLine& l) {
         out += csvField(l.employee);
@@ -111,8 +127,8 @@ void writeRegisterWorkbook(platform::Spreadsheet& sheet, const PayrollRegister& 
     sheet.setCellValue(1, 1, "Pay date");
     sheet.setCellValue(1, 2, reg.payDate);
     sheet.setCellValue(2, 1, "Employee");
-    for (std::size_t c = 0; c < kRegisterAmounts; ++c)
-        sheet.setCellValue(2, static_cast<int>(c) + 2, kRegisterHeadings[c]);
+    const auto headings = registerHeadings(reg);
+    for (std::size_t c = 0; c < kRegisterAmounts; ++c) sheet.setCellValue(2, static_cast<int>(c) + 2, headings[c]);
     sheet.setFont(2, 1, lastColumn, true, {});
     int r = 3;
     auto line = [&](const RegisterLine& l) {
@@ -154,9 +170,10 @@ void printRegister(platform::Printer& pr, const PayrollRegister& reg, const Prin
         }
         pr.endLine();
     };
+    const auto headings = registerHeadings(reg);
     line("Employee", [&](std::size_t c) {
         // "Muni Cr Union" and "Union Dues" shortened to the column.
-        return std::string(kRegisterHeadings[c]).substr(0, kStep - 1);
+        return headings[c].substr(0, kStep - 1);
     });
     pr.printAt(1, std::string(kFirst + kStep * static_cast<int>(kRegisterAmounts), '-'));
     pr.endLine();

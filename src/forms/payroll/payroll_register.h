@@ -28,6 +28,8 @@ extern const std::array<std::string_view, kRegisterAmounts> kRegisterHeadings;
 struct RegisterLine {
     std::string employee;
     std::array<Currency, kRegisterAmounts> amounts{};
+    // The employee's own captions of deduction lines 5 to 9.
+    std::array<std::string, 5> dedNames{};
 };
 
 struct PayrollRegister {
@@ -39,6 +41,9 @@ struct PayrollRegister {
 // A line from what the pay sheet showed after the calculation: gross and net
 // to the cent as the ledger takes them, the rest as shown.
 RegisterLine registerLine(const std::string& employee, const PaySheetSnapshot& sheet);
+// The register's column headings: a deduction column takes the caption
+// every employee of the run gives that line, else the line's own name.
+std::array<std::string, kRegisterAmounts> registerHeadings(const PayrollRegister& reg);
 // Adds the totals line of `lines`.
 void totalRegister(PayrollRegister& reg);
 

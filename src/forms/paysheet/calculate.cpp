@@ -91,6 +91,7 @@ void tellResult(App& app, const PayYear& year, const PayResult& r, DamageReport&
 // (a table file that could not be read leaves what was there).
 void takeFederal(App& app, const PayYear& year) {
     PaySheetForm& sheet = app.paySheetForm();
+    sheet.lbTaxVerCaption = federalEditionCaption(year.taxYear.federalMethod);
     if (year.taxYear.federalMethod == FederalMethod::AnnualPercentage) {
         sheet.lbTaxVer = year.edition;
     } else {
@@ -244,6 +245,7 @@ void showPayDateEdition(App& app) {
     const std::optional<Date> payDate = parseShortDate(app.paySheetForm().txtWeek);
     TaxYear year;
     if (!payDate || !readTaxYearFile(app.folder(), payDate->year, year, nullptr)) return;
+    app.paySheetForm().lbTaxVerCaption = federalEditionCaption(year.federalMethod);
     if (year.federalMethod == FederalMethod::AnnualPercentage)
         app.paySheetForm().lbTaxVer = year.edition;
     else

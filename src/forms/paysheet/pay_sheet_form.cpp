@@ -5,6 +5,7 @@
 #include "common/date.h"
 #include "common/key_filter.h"
 #include "engine/federal/federal_tables.h"
+#include "engine/paysheet/deduction_kinds.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
@@ -60,7 +61,7 @@ PaySheetForm& App::paySheetForm() {
     return f;
 }
 
-PaySheetForm::PaySheetForm(App& app) : Form(app) {
+PaySheetForm::PaySheetForm(App& app) : Form(app), lbDedKind(deductionKindTexts()) {
     for (std::size_t i = 0; i < lbTaxTag.size(); ++i) lbTaxTag[i] = std::string(kTaxTagCaptions[i]);
 }
 
@@ -89,6 +90,7 @@ std::span<const Control> PaySheetForm::controls() {
         // Taxes/Deductions
         control<&PaySheetForm::lbTaxDed>("lbTaxDed"),
         control<&PaySheetForm::lbTaxTag>("lbTaxTag"),
+        control<&PaySheetForm::lbDedKind>("lbDedKind").without({0, 1, 2, 3, 4}),
         control<&PaySheetForm::lbSDI>("lbSDI"),
         control<&PaySheetForm::lbSUI>("lbSUI"),
         control<&PaySheetForm::lbCafe>("lbCafe"),
@@ -100,6 +102,7 @@ std::span<const Control> PaySheetForm::controls() {
         // Pay date, employee, federal tables
         control<&PaySheetForm::txtWeek>("txtWeek").tip("Click for Date change").onClick<&PaySheetForm::txtWeek_Click>(),
         control<&PaySheetForm::lbUser>("lbUser"),
+        control<&PaySheetForm::lbTaxVerCaption>("lbTaxVerCaption").tip("Latest Fed tax rate"),
         control<&PaySheetForm::lbTaxVer>("lbTaxVer"),
         control<&PaySheetForm::lbTableNotice>("lbTableNotice"),
         // Saved periods, the state option

@@ -63,10 +63,12 @@ public:
     std::string lbTaxes, lbDeduct, lbNet, lbOverT, lbTips;
     std::array<std::string, 11> lbTaxDed{};  // tax and deduction lines 0 to 10
     std::array<std::string, 18> lbTaxTag{};  // their captions, and those beside them
+    std::array<std::string, 11> lbDedKind{};  // how deduction lines 5 to 10 are taxed
     std::string lbSDI, lbSUI, lbCafe;
     std::string txtWeek;  // the pay date
     std::string lbUser{kUserLabel};
-    std::string lbTaxVer;  // edition of the federal tables
+    std::string lbTaxVerCaption{kFederalTableLabel};  // what stands before it: the tables or the method
+    std::string lbTaxVer;                             // edition of the federal tables
     std::string lbTableNotice;
     int ckLouisPrior = 0;
     bool ckLouisPriorVisible = false;

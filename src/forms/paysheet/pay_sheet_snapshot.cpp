@@ -23,6 +23,8 @@ PaySheetSnapshot snapshotPaySheet(App& app) {
     s.lbTaxes = f.lbTaxes;
     s.lbDeduct = f.lbDeduct;
     s.lbNet = f.lbNet;
+    const EmployeeProfile& e = app.profile;
+    s.dedNames = {e.DedName5, e.DedName6, e.DedName7, e.DedName8, e.DedName9};
     s.TotalOt = p.TotalOt;
     s.TotalTips = p.TotalTips;
     s.GrossPay = p.GrossPay;

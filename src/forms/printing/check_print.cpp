@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/numbers.h"
-
 #include "common/messages.h"
+#include "common/numbers.h"
+#include "engine/federal/tax_year.h"
+#include "engine/ledger/ledger_years.h"
 #include "forms/ledger/ledger_form.h"
 #include "forms/paysheet/app.h"
 #include "forms/printing/check_form.h"
+#include "forms/printing/employer_heading.h"
+#include "forms/printing/print_heading.h"
 #include "forms/printing/print_offset_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "forms/printing/stub_rows.h"
 
 namespace qv {
@@ -72,6 +76,22 @@ void printStubCopy(platform::Printer& pr, const CheckFace& face, const StubData&
     // The YTD line is ended by whatever follows it.
 }
 
+// Who pays, printed on the last blank line above each stub copy so that
+// nothing on the check stock moves: the heading's company, address and zip
+// code line (none while the heading holds only placeholders). 2018's checks
+// carried none.
+std::string employerLine(const StubData& d) {
+    if (payDateYear(d.sheet.txtWeek) <= kFirstTaxYear || !typedHeading(d.heading)) return {};
+    return employerLineOf(d.heading);
+}
+
+void blankLinesThenEmployer(platform::Printer& pr, const std::string& employer, int h, int lines) {
+    for (int i = 0; i < lines - (employer.empty() ? 0 : 1); ++i) pr.endLine();
+    if (employer.empty()) return;
+    pr.printAt(h + 5, employer);
+    pr.endLine();
+}
+
 }  // namespace
 
 int offsetChoice(std::string_view text) { return roundedOffset(static_cast<long double>(valueOf(text))); }
@@ -113,9 +133,10 @@ void printCheckLayout(platform::Printer& pr, const CheckFace& face, const StubDa
     pr.endLine();
 
     pr.setFontSize(8);
-    for (int i = 0; i < 10; ++i) pr.endLine();
+    const std::string employer = employerLine(d);
+    blankLinesThenEmployer(pr, employer, h, 10);
     printStubCopy(pr, face, d, h, 2);
-    for (int i = 0; i < 7; ++i) pr.endLine();
+    blankLinesThenEmployer(pr, employer, h, 7);
     printStubCopy(pr, face, d, h, 1);
 }
 
@@ -135,6 +156,8 @@ bool PrintCheck(App& app) {
         app.ui().message(kNoPrinterMessage);
         return false;
     }
+    // The stubs name the employer: the heading as the pay stub has it.
+    if (payDateYear(app.paySheetForm().txtWeek) > kFirstTaxYear) LoadHeading(app);
     auto data = gatherStubData(app);
     if (!data) return false;
 

@@ -4,12 +4,37 @@
 #include "common/messages.h"
 #include "common/record_line.h"
 #include "forms/paysheet/app.h"
+#include "forms/printing/employer_heading.h"
 
 namespace qv {
 
 HeadingForm& App::headingForm() { return formIn(headingForm_); }
 
-void LoadHeading(App& app) {
+bool typedHeading(const PrintHeading& h) {
+    const std::array<const std::string*, 4> texts{&h.HeadCompany, &h.HeadAddress, &h.HeadZip, &h.HeadIdNumber};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i]->empty() && *texts[i] != kHeadingPlaceholders[i]) return true;
+    return false;
+}
+
+PrintHeading headingOfEmployer(const EmployerRecord& e) {
+    return PrintHeading{e.name, e.address, e.cityStateZip, formatEin(e.ein)};
+}
+
+std::string employerLineOf(const PrintHeading& h) {
+    const std::array<const std::string*, 3> texts{&h.HeadCompany, &h.HeadAddress, &h.HeadZip};
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i]->empty() || *texts[i] == kHeadingPlaceholders[i]) continue;
+        if (!line.empty()) line += ", ";
+        line += *texts[i];
+    }
+    return line;
+}
+
+namespace {
+
+void readHeadingFile(App& app) {
     const std::filesystem::path path = app.pathOf(kHeadingFileName);
     if (!fileExists(path)) return;
     auto content = readWholeFile(path);
@@ -29,6 +54,18 @@ void LoadHeading(App& app) {
     }
 }
 
+}  // namespace
+
+void LoadHeading(App& app) {
+    readHeadingFile(app);
+    if (typedHeading(app.heading)) return;
+    // A missing or damaged employer file leaves the heading as it is; the
+    // filings tell about a damaged one where it is used.
+    EmployerRecord employer;
+    if (loadEmployer(app.folder(), employer, nullptr) && !employer.name.empty())
+        app.heading = headingOfEmployer(employer);
+}
+
 bool SaveHeader(App& app) {
     const PrintHeading& h = app.heading;
     RecordWriter out;
@@ -45,10 +82,10 @@ void HeadingForm::Form_Load() {
     App& a = app();
     LoadHeading(a);
     PrintHeading& h = a.heading;
-    if (h.HeadCompany.empty()) h.HeadCompany = "Company";
-    if (h.HeadAddress.empty()) h.HeadAddress = "Address";
-    if (h.HeadZip.empty()) h.HeadZip = "Zip Code";
-    if (h.HeadIdNumber.empty()) h.HeadIdNumber = "ID Number";
+    if (h.HeadCompany.empty()) h.HeadCompany = kHeadingPlaceholders[0];
+    if (h.HeadAddress.empty()) h.HeadAddress = kHeadingPlaceholders[1];
+    if (h.HeadZip.empty()) h.HeadZip = kHeadingPlaceholders[2];
+    if (h.HeadIdNumber.empty()) h.HeadIdNumber = kHeadingPlaceholders[3];
     txtHeader = {h.HeadCompany, h.HeadAddress, h.HeadZip, h.HeadIdNumber};
 }
 

@@ -1,5 +1,6 @@
 #include "forms/shell/about_form.h"
 
+#include "engine/federal/tax_year_file.h"
 #include "forms/paysheet/app.h"
 
 namespace qv {
@@ -9,6 +10,7 @@ AboutForm& App::aboutForm() { return formIn(aboutForm_); }
 std::span<const Control> AboutForm::controls() {
     static constexpr Control kTable[] = {
         control<&AboutForm::lblVersion>("lblVersion"),
+        control<&AboutForm::lblTaxYears>("lblTaxYears"),
         command<&AboutForm::cmdOK_Click>("cmdOK").caption(kOKCaption),
     };
     return kTable;
@@ -16,6 +18,9 @@ std::span<const Control> AboutForm::controls() {
 
 void AboutForm::Form_Load() {
     lblVersion = "Version " + std::to_string(kMajor) + "." + std::to_string(kMinor) + "." + std::to_string(kRevision);
+    lblTaxYears.clear();
+    for (int year : taxYearsInFolder(app().folder()))
+        lblTaxYears += (lblTaxYears.empty() ? "Tax years " : ", ") + std::to_string(year);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
-// The About box: the maker's brand word, the product title and the version.
-// A view binds kBrand, kProductTitle, lblVersion and kOKCaption, and calls
+// The About box: the maker's brand word, the product title, the version and
+// the tax years the working folder holds figures for.
+// A view binds kBrand, kProductTitle, lblVersion, lblTaxYears and kOKCaption, and calls
 // cmdOK_Click() for the button (closing by the frame does the same). Modal.
 #pragma once
 
@@ -16,13 +17,16 @@ public:
     explicit AboutForm(App& app) : Form(app) {}
 
     static constexpr std::string_view kBrand = "VORNAXEL";
-    static constexpr std::string_view kProductTitle = "Quorvane 2018";
+    // The product, not one tax year of it: the years are told below.
+    static constexpr std::string_view kProductTitle = "Quorvane";
     static constexpr std::string_view kOKCaption = "OK";
     // This edition's version numbers.
     static constexpr int kMajor = 18, kMinor = 0, kRevision = 0;
 
     // "Version 18.0.0" once the box has opened.
     std::string lblVersion;
+    // "Tax years 2018, 2026": the years whose figures the working folder holds.
+    std::string lblTaxYears;
 
     // Every control of the window.
     static std::span<const Control> controls();

@@ -1,6 +1,8 @@
 #include "gui/platform/help_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -9,6 +11,8 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "gui/platform/qt_ui.h"
 
@@ -31,15 +35,27 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
+    // The topics' list is a narrow column; long titles wrap in it, and the
+    // topic's text takes the rest of the window.
+    contents_->setWordWrap(true);
+    contents_->setTextElideMode(Qt::ElideNone);
+    contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     splitter->addWidget(contents_);
     splitter->addWidget(browser_);
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    splitter_ = splitter;
     layout->addWidget(splitter);
     QObject::connect(contents_, &QListWidget::currentItemChanged, browser_, [this](QListWidgetItem* item) {
         if (item) browser_->scrollToAnchor(item->data(Qt::UserRole).toString());
     });
+    // Wide enough to read a topic, within the screen it opens on.
     const int line = fontMetrics().height();
-    resize(line * 50, line * 36);
+    QSize size(line * 78, line * 46);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 void HelpWindow::open(const QString& file, platform::HelpTopic topic) {
@@ -74,7 +90,12 @@ void HelpWindow::fillContents() {
         item->setData(Qt::UserRole, m.captured(1));
         contents_->addItem(item);
     }
-    contents_->setFixedWidth(contents_->sizeHintForColumn(0) + fontMetrics().height() * 2);
+    // The list as wide as its titles, but never more than a quarter of the
+    // window: the topic's text is what the window is for.
+    const int wanted = contents_->sizeHintForColumn(0) + fontMetrics().height() * 2;
+    const int most = std::max(fontMetrics().height() * 10, width() / 4);
+    const int list = std::min(wanted, most);
+    splitter_->setSizes({list, std::max(width() - list, 1)});
 }
 
 void QtHelpViewer::showHelp(const std::filesystem::path& file, platform::HelpTopic topic) {

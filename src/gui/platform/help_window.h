@@ -9,6 +9,7 @@
 #include "platform/help_viewer.h"
 
 class QListWidget;
+class QSplitter;
 class QTextBrowser;
 
 namespace qv::gui {
@@ -22,6 +23,7 @@ private:
     void fillContents();
     QListWidget* contents_;
     QTextBrowser* browser_;
+    QSplitter* splitter_;
     QString file_;
 };
 

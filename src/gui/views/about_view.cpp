@@ -34,6 +34,7 @@ AboutView::AboutView(Desktop& desktop, AboutForm& form)
     title->setFont(larger);
     text->addWidget(title);
     text->addWidget(w.make<QLabel>("lblVersion"));
+    text->addWidget(w.make<QLabel>("lblTaxYears"));
     text->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -281,6 +281,8 @@ QWidget* PaySheetView::buildTaxes() {
     for (int i = 0; i <= 10; ++i, ++row) {
         grid->addWidget(captionLabel(w, "lbTaxTag", i), row, 0);
         grid->addWidget(amountLabel(w, "lbTaxDed", i), row, 1);
+        // Beside each deduction, how it is taxed.
+        if (i >= 5) grid->addWidget(w.note("lbDedKind", i), row, 2);
     }
     const std::pair<int, std::string_view> beside[] = {{14, "lbSDI"}, {15, "lbSUI"}, {16, "lbCafe"}};
     for (const auto& [tag, name] : beside) {
@@ -317,7 +319,7 @@ QWidget* PaySheetView::buildCommands() {
     row->addStretch(1);
 
     auto* federal = new QGridLayout;
-    federal->addWidget(Widgets::fixed(PaySheetForm::kFederalTableLabel, "Latest Fed tax rate"), 0, 0);
+    federal->addWidget(w.make<QLabel>("lbTaxVerCaption"), 0, 0);
     federal->addWidget(w.make<QLabel>("lbTaxVer"), 0, 1);
     federal->addWidget(w.make<QLabel>("lbTableNotice"), 1, 0, 1, 2);
     row->addLayout(federal);

@@ -117,25 +117,27 @@ QWidget* TaxInfoView::buildDeductions() {
         lines->addWidget(textBox(w, name));
     layout->addWidget(address);
 
-    // Each deduction: its caption (the user's own), "$" or "%", the amount.
+    // Each deduction: its caption (the user's own), "$" or "%", the amount,
+    // and how it is taxed.
     auto* deductions = new QGroupBox;
     auto* grid = new QGridLayout(deductions);
     auto unit = [](const char* text) { return Widgets::fixed(text); };
     int row = 0;
-    auto line = [&](QWidget* caption, QWidget* before, std::string_view amount, QWidget* after) {
+    auto line = [&](QWidget* caption, QWidget* before, std::string_view amount, QWidget* after, int kindOfLine) {
         grid->addWidget(caption, row, 0);
         if (before) grid->addWidget(before, row, 1);
         grid->addWidget(numberBox(w, amount), row, 2);
         if (after) grid->addWidget(after, row, 3);
+        if (kindOfLine) grid->addWidget(w.note("lbDedKind", kindOfLine), row, 4);
         ++row;
     };
-    line(w.make<QLineEdit>("txtTax8"), nullptr, "txtPension", unit("%"));
-    line(Widgets::fixed("K Plan"), w.make<QCheckBox>("ckKpFix"), "txtKplan", w.make<QCheckBox>("ckKpPer"));
-    line(w.make<QLineEdit>("txtTax7"), unit("$"), "txtDues", nullptr);
-    line(w.make<QLineEdit>("txtTax6"), unit("$"), "txtBond", nullptr);
-    line(w.make<QLineEdit>("txtTax9"), unit("$"), "txtMisc", nullptr);
-    line(w.make<QLineEdit>("txtTax5"), unit("$"), "txtMuni", nullptr);
-    line(Widgets::fixed("Cafeteria Plan"), nullptr, "txtCafe", w.make<QCheckBox>("ckCafeState"));
+    line(w.make<QLineEdit>("txtTax8"), nullptr, "txtPension", unit("%"), 8);
+    line(Widgets::fixed("K Plan"), w.make<QCheckBox>("ckKpFix"), "txtKplan", w.make<QCheckBox>("ckKpPer"), 10);
+    line(w.make<QLineEdit>("txtTax7"), unit("$"), "txtDues", nullptr, 7);
+    line(w.make<QLineEdit>("txtTax6"), unit("$"), "txtBond", nullptr, 6);
+    line(w.make<QLineEdit>("txtTax9"), unit("$"), "txtMisc", nullptr, 9);
+    line(w.make<QLineEdit>("txtTax5"), unit("$"), "txtMuni", nullptr, 5);
+    line(Widgets::fixed("Cafeteria Plan"), nullptr, "txtCafe", w.make<QCheckBox>("ckCafeState"), 0);
     grid->setColumnStretch(2, 1);
     layout->addWidget(deductions);
     layout->addStretch(1);

@@ -20,7 +20,7 @@ SaveUserView::SaveUserView(Desktop& desktop, SaveEmployeeForm& form)
     Widgets w(SaveEmployeeForm::controls());
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(Widgets::fixed(SaveEmployeeForm::kLine1));
+    page->addWidget(w.make<QLabel>("lbLine1"));
     page->addWidget(Widgets::fixed(SaveEmployeeForm::kLine2));
     auto* name = w.make<QLineEdit>("txtSaveUser");
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
