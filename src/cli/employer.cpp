@@ -93,12 +93,6 @@ int run(Session& s) {
         show(r, o.json);
         return kOk;
     }
-    // Changing the record is one read-modify-write of the folder.
-    FolderLock lock(folder);
-    if (lock.busy()) {
-        reportMessage(kFolderBusyMessage);
-        return kFailed;
-    }
     if (!loaded && fileExists(folder / kEmployerFileName)) {
         // A damaged record is not silently replaced by a few fields.
         reportError("employer", problem);

@@ -20,15 +20,21 @@ namespace qv::cli {
 struct PrintTarget {
     std::string out;
     std::string printerName;
+    bool force = false;  // --force: an existing --out file may be replaced
 };
 
-// Declares --out and --printer on a print command.
+// Declares --out, --printer and --force on a print command.
 void addPrintTargetOptions(CLI::App& sub, PrintTarget& target);
 // A usage message, or empty when exactly one target is given and usable.
 std::string printTargetProblem(const PrintTarget& target);
 // Why this build cannot print to the target (a PDF or a printer without the
 // desktop), or empty.
 std::string printTargetUnavailable(const PrintTarget& target);
+
+// True when an output may be written to `out`: never over a file the
+// program keeps in the working folder or anything but a regular file, and
+// over an existing file only with `force`. Otherwise says why on stderr.
+bool outputAllowed(const Session& session, const std::string& out, bool force);
 
 // The printer of one command run: opened before the command prints, finished
 // after it (the ".txt" file is written then).
