@@ -96,6 +96,7 @@ std::pair<std::filesystem::path, std::filesystem::path> pdfPaths(const std::stri
 void addPrintTargetOptions(CLI::App& sub, PrintTarget& target) {
     sub.add_option("--out", target.out, "Print to this file: a PDF (.pdf) or the character grid (.txt)");
     sub.add_option("--printer", target.printerName, "Print on this system printer");
+    target.force = false;
     sub.add_flag("--force", target.force, "Replace an existing --out file");
 }
 

@@ -20,7 +20,11 @@ namespace qv::cli {
 struct PrintTarget {
     std::string out;
     std::string printerName;
-    bool force = false;  // --force: an existing --out file may be replaced
+    // An existing --out file may be replaced. A command that declares the
+    // options starts it false (--force sets it); a target made up in code
+    // without a --force of its own replaces, as such outputs always did. The
+    // program's own files and what is not a regular file are refused either way.
+    bool force = true;
 };
 
 // Declares --out, --printer and --force on a print command.
