@@ -76,7 +76,8 @@ std::string validate() {
     const EmployerOptions& o = opts();
     if (o.ein && einDigits(*o.ein).empty()) return "--ein must be nine digits, as 123456789 or 12-3456789.";
     if (o.ein && !einAssignable(einDigits(*o.ein)))
-        return "--ein \"" + *o.ein + "\" is not a number the IRS assigns (it begins with " + einDigits(*o.ein).substr(0, 2) + ").";
+        return "--ein \"" + *o.ein + "\" is not a number the IRS assigns (it begins with " +
+               einDigits(*o.ein).substr(0, 2) + ").";
     if (o.schedule && scheduleName(*o.schedule).empty()) return "--schedule must be monthly or semiweekly.";
     return {};
 }

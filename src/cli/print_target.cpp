@@ -4,8 +4,8 @@
 #include "cli/report.h"
 #include "common/date.h"
 #include "common/file_io.h"
-#include "common/output_target.h"
 #include "common/messages.h"
+#include "common/output_target.h"
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/pay_sheet_snapshot.h"
@@ -84,7 +84,8 @@ private:
 // The file a PDF replaces (a link followed) and its temporary name beside it.
 std::pair<std::filesystem::path, std::filesystem::path> pdfPaths(const std::string& out) {
     std::error_code ec;
-    std::filesystem::path file = std::filesystem::exists(out, ec) ? std::filesystem::canonical(out, ec) : std::filesystem::path(out);
+    std::filesystem::path file =
+        std::filesystem::exists(out, ec) ? std::filesystem::canonical(out, ec) : std::filesystem::path(out);
     if (ec) file = out;
     const std::filesystem::path partial = file.parent_path() / ("." + file.filename().string() + ".part");
     return {file, partial};

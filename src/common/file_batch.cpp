@@ -72,8 +72,7 @@ enum class RecordState { Torn, Refused, Whole };
 
 // Reads the record: the current form (checksums) or the one an older version
 // wrote (whole paths, no checksums), of which only paths in `folder` count.
-RecordState readRecord(const fs::path& folder, std::string_view record, std::vector<Entry>& out,
-                       std::string* refusal) {
+RecordState readRecord(const fs::path& folder, std::string_view record, std::vector<Entry>& out, std::string* refusal) {
     std::vector<std::string_view> lines;
     std::size_t pos = 0;
     while (pos < record.size()) {
@@ -257,8 +256,8 @@ BatchRecovery recoverUnfinishedBatch(const fs::path& folder) {
                 if (::rename(temporaryOf(folder, e->name).c_str(), (folder / e->name).c_str()) == 0)
                     out.finished.push_back(e->name);
                 else
-                    out.problems.push_back("Cannot rename the new content of " + e->name + ": " +
-                                           std::strerror(errno) + ".");
+                    out.problems.push_back("Cannot rename the new content of " + e->name + ": " + std::strerror(errno) +
+                                           ".");
             }
             for (const Entry* e : done) out.finished.push_back(e->name);
             for (const Entry* e : missing)
@@ -291,14 +290,16 @@ std::string batchRecoveryMessage(const BatchRecovery& r) {
         return out + ".";
     };
     std::string out;
-    if (r.outcome == UnfinishedBatch::Finished && r.problems.empty()) out = std::string(kRunInterruptedFinished);
+    if (r.outcome == UnfinishedBatch::Finished && r.problems.empty())
+        out = std::string(kRunInterruptedFinished);
     else if (r.outcome == UnfinishedBatch::Finished)
         out = "A payroll run was interrupted while it posted. Its posting could be finished only in part.";
     else if (r.outcome == UnfinishedBatch::Discarded && r.problems.empty())
         out = std::string(kRunInterruptedDiscarded);
     else if (r.outcome == UnfinishedBatch::Discarded)
-        out = "A payroll run was interrupted while it posted, and its posting could not be finished. It has been "
-              "undone: every employee's ledger is as it was before the run.";
+        out =
+            "A payroll run was interrupted while it posted, and its posting could not be finished. It has been "
+            "undone: every employee's ledger is as it was before the run.";
     else
         return {};
     if (!r.finished.empty()) out += "\r\nFinished: " + list(r.finished);

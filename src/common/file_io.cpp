@@ -83,8 +83,6 @@ int openForReading(const fs::path& path, struct stat* st) {
     return fd;
 }
 
-
-
 // Temporary files are ".qv" + 8 hex digits + ".tmp": short, so any name
 // whose final file fits can be saved, and recognisable, so a later run can
 // remove what a killed one left.
@@ -119,7 +117,6 @@ int createTemporary(const fs::path& folder, fs::path& tmp) {
     errno = EEXIST;
     return -1;
 }
-
 
 }  // namespace
 

@@ -251,9 +251,13 @@ TEST(Efw2, AccentedLettersAndUnusedAmountsAreWrittenAsTheFileTakesThem) {
     std::vector<W2Figures> five = fiveOf2026(dir);
     EmployerRecord er = acme();
     er.name = "Caf\xC3\xA9 Ni\xC3\xB1o's";  // UTF-8
-    five[0].name = "Jos\xC3\xA9 \xC3\x91\xC3\xBA\xC3\xB1" "ez";
+    five[0].name =
+        "Jos\xC3\xA9 \xC3\x91\xC3\xBA\xC3\xB1"
+        "ez";
     five[1].name = "Se\xE1n O'Brien";  // an older file's Windows-1252
-    five[2].cityStateZip = "Pe\xC3\xB1" "asco, NM 87553";
+    five[2].cityStateZip =
+        "Pe\xC3\xB1"
+        "asco, NM 87553";
     std::string problem;
     const auto text = efw2Text(er, 2026, five, &problem);
     ASSERT_TRUE(text) << problem;
@@ -265,7 +269,8 @@ TEST(Efw2, AccentedLettersAndUnusedAmountsAreWrittenAsTheFileTakesThem) {
     EXPECT_EQ(field(recs[3], 12, 16), "SEAN ");
     EXPECT_EQ(field(recs[4], 110, 117), "PENASCO ");
     const std::size_t rwUnused[] = {276, 298, 309, 320, 331, 353, 364, 375, 386, 408, 419, 430, 441, 452, 463, 474};
-    const std::size_t rtUnused[] = {130, 160, 175, 190, 205, 235, 250, 265, 280, 295, 310, 325, 340, 355, 370, 385, 400};
+    const std::size_t rtUnused[] = {130, 160, 175, 190, 205, 235, 250, 265, 280,
+                                    295, 310, 325, 340, 355, 370, 385, 400};
     for (std::size_t r = 2; r < 7; ++r)
         for (std::size_t at : rwUnused) EXPECT_EQ(field(recs[r], at, at + 10), "00000000000") << r << " " << at;
     for (std::size_t at : rtUnused) EXPECT_EQ(field(recs[7], at, at + 14), "000000000000000") << at;

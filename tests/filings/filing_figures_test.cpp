@@ -264,10 +264,9 @@ TEST(Filings, QuarterText) {
         bool ok;
         int year, quarter;
     } cases[] = {
-        {"2026Q3", true, 2026, 3},  {"2026q1", true, 2026, 1}, {"Q4 2026", true, 2026, 4},
-        {"2026-Q2", true, 2026, 2}, {"2026Q5", false, 0, 0},   {"2026Q0", false, 0, 0},
-        {"26Q1", false, 0, 0},      {"2026", false, 0, 0},     {"", false, 0, 0},
-        {"2026Q-1", false, 0, 0},   {"-2026Q1", false, 0, 0},  {"2026Q1-", false, 0, 0},
+        {"2026Q3", true, 2026, 3}, {"2026q1", true, 2026, 1}, {"Q4 2026", true, 2026, 4}, {"2026-Q2", true, 2026, 2},
+        {"2026Q5", false, 0, 0},   {"2026Q0", false, 0, 0},   {"26Q1", false, 0, 0},      {"2026", false, 0, 0},
+        {"", false, 0, 0},         {"2026Q-1", false, 0, 0},  {"-2026Q1", false, 0, 0},   {"2026Q1-", false, 0, 0},
     };
     for (const auto& c : cases) {
         int y = 0, q = 0;

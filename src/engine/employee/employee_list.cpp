@@ -33,8 +33,7 @@ std::string employeeNameProblem(const std::string& name) {
         std::all_of(name.end() - 4, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return "A name ending in a dot and four digits is how a closed year's files are named.";
     if (n > kLongestEmployeeName)
-        return "The name is too long for its files: at most " + std::to_string(kLongestEmployeeName) +
-               " characters.";
+        return "The name is too long for its files: at most " + std::to_string(kLongestEmployeeName) + " characters.";
     return {};
 }
 

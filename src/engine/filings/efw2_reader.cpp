@@ -174,8 +174,7 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
                 if (ssnDigits(e.ssn) != e.ssn)
                     problems.push_back(at(r.line) + ": the SSN (" + positions(3, 9) + ") \"" + e.ssn +
                                        "\" is not a Social Security number.");
-                checkUnusedMoney(r, efw2::kUnusedRwMoney.data(), efw2::kUnusedRwMoney.size(), kRwMoneyLength,
-                                 problems);
+                checkUnusedMoney(r, efw2::kUnusedRwMoney.data(), efw2::kUnusedRwMoney.size(), kRwMoneyLength, problems);
                 for (const MoneyField& m : kMoneyFields) {
                     auto v = digitsField(r.text, m.rw, kRwMoneyLength);
                     if (!v) {
@@ -198,8 +197,7 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
                     problems.push_back(at(r.line) + ": the RT record counts " +
                                        (count ? std::to_string(*count) : std::string("no number of")) +
                                        " RW records; " + std::to_string(rwSinceRe) + " precede it.");
-                checkUnusedMoney(r, efw2::kUnusedRtMoney.data(), efw2::kUnusedRtMoney.size(), kRtMoneyLength,
-                                 problems);
+                checkUnusedMoney(r, efw2::kUnusedRtMoney.data(), efw2::kUnusedRtMoney.size(), kRtMoneyLength, problems);
                 for (const MoneyField& m : kMoneyFields) {
                     const auto box = std::string(kW2Boxes[static_cast<std::size_t>(m.box)].number);
                     auto v = digitsField(r.text, m.rt, kRtMoneyLength);

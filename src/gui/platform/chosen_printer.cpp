@@ -44,17 +44,17 @@ bool ChosenPrinter::choose(QWidget* parent, const QString& documentName) {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) return false;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    const OutputRefusal refusal =
-        toFile && workingFolder_ ? outputRefusal(workingFolder_(), printer.outputFileName().toStdString())
-                                 : OutputRefusal::None;
+    const OutputRefusal refusal = toFile && workingFolder_
+                                      ? outputRefusal(workingFolder_(), printer.outputFileName().toStdString())
+                                      : OutputRefusal::None;
     if (refusal == OutputRefusal::ProgramFile || refusal == OutputRefusal::NotRegular) {
-        QMessageBox refused(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                            QStringLiteral("The file %1 cannot be replaced: %2")
-                                .arg(QDir::toNativeSeparators(printer.outputFileName()),
-                                     refusal == OutputRefusal::ProgramFile
-                                         ? QStringLiteral("it is one of the program's own files.")
-                                         : QStringLiteral("it is not a regular file.")),
-                            QMessageBox::Ok, parent);
+        QMessageBox refused(
+            QMessageBox::Warning, QApplication::applicationDisplayName(),
+            QStringLiteral("The file %1 cannot be replaced: %2")
+                .arg(QDir::toNativeSeparators(printer.outputFileName()),
+                     refusal == OutputRefusal::ProgramFile ? QStringLiteral("it is one of the program's own files.")
+                                                           : QStringLiteral("it is not a regular file.")),
+            QMessageBox::Ok, parent);
         refused.setObjectName(QStringLiteral("refusedFileBox"));
         refused.exec();
         return false;
