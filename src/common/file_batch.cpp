@@ -302,6 +302,9 @@ std::string batchRecoveryMessage(const BatchRecovery& r) {
             "undone: every employee's ledger is as it was before the run.";
     else
         return {};
+    // A whole finish or undo is said in one sentence; a partial one names
+    // every file and what became of it.
+    if (r.problems.empty()) return out;
     if (!r.finished.empty()) out += "\r\nFinished: " + list(r.finished);
     if (!r.undone.empty()) out += "\r\nUndone: " + list(r.undone);
     for (const std::string& p : r.problems) out += "\r\n" + p;

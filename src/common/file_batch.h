@@ -66,8 +66,9 @@ struct BatchRecovery {
 BatchRecovery recoverUnfinishedBatch(const std::filesystem::path& folder);
 
 // What the user is told of a recovery: empty when there was nothing to do;
-// otherwise what was finished, what was undone and what could not be done,
-// naming the files, lines separated by CR LF.
+// one sentence when the run was wholly finished or undone; otherwise what was
+// finished, what was undone and what could not be done, naming the files,
+// lines separated by CR LF.
 std::string batchRecoveryMessage(const BatchRecovery& recovery);
 
 // recoverUnfinishedBatch, its outcome only.

@@ -10,6 +10,7 @@
 
 #include "common/file_batch.h"
 #include "common/file_io.h"
+#include "common/messages.h"
 #include "support/app_fixture.h"
 
 namespace qv {
@@ -127,7 +128,11 @@ TEST_F(FileBatch, AnInterruptedBatchEndsWhollyBeforeOrAfter) {
             EXPECT_NE(batchRecoveryMessage(r).find(c.problem), std::string::npos);
         } else {
             EXPECT_TRUE(r.problems.empty());
+            EXPECT_EQ(batchRecoveryMessage(r), kRunInterruptedFinished);
         }
+        if (!r.problems.empty() && !r.finished.empty())
+            EXPECT_NE(batchRecoveryMessage(r).find("Finished: B.yrw, A.yrw."), std::string::npos)
+                << batchRecoveryMessage(r);
         EXPECT_FALSE(leftovers());
         EXPECT_EQ(recoverUnfinishedBatch(dir()).outcome, UnfinishedBatch::None);
     }
