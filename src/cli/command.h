@@ -50,7 +50,7 @@ struct Command {
     // Runs the command; returns the exit status.
     std::function<int(Session&)> run;
     // True when the command needs the employee opened (--user/--date) first;
-    // it then runs holding the working folder's lock.
+    // every command runs holding the working folder's lock.
     bool opensEmployee = true;
     // Checks, before anything is touched, that this build can do what the
     // options ask: returns why not (a failure, not a usage error), or empty.

@@ -75,6 +75,9 @@ void show(const EmployerRecord& r, bool json) {
 std::string validate() {
     const EmployerOptions& o = opts();
     if (o.ein && einDigits(*o.ein).empty()) return "--ein must be nine digits, as 123456789 or 12-3456789.";
+    if (o.ein && !einAssignable(einDigits(*o.ein)))
+        return "--ein \"" + *o.ein + "\" is not a number the IRS assigns (it begins with " +
+               einDigits(*o.ein).substr(0, 2) + ").";
     if (o.schedule && scheduleName(*o.schedule).empty()) return "--schedule must be monthly or semiweekly.";
     return {};
 }
@@ -92,12 +95,6 @@ int run(Session& s) {
         }
         show(r, o.json);
         return kOk;
-    }
-    // Changing the record is one read-modify-write of the folder.
-    FolderLock lock(folder);
-    if (lock.busy()) {
-        reportMessage(kFolderBusyMessage);
-        return kFailed;
     }
     if (!loaded && fileExists(folder / kEmployerFileName)) {
         // A damaged record is not silently replaced by a few fields.

@@ -5,6 +5,7 @@
 #include "cli/command.h"
 #include "cli/ledger_record.h"
 #include "cli/ledger_year.h"
+#include "cli/print_target.h"
 #include "cli/report.h"
 #include "forms/ledger/ledger_export.h"
 #include "forms/ledger/year_close.h"
@@ -28,6 +29,9 @@ int run(Session& s) {
     const LedgerWorkbook book{ledgerWorkbookPath(app.folder(), app.UserFile, shown->closed ? shown->year : 0),
                               app.UserFile, app.profile, opening,
                               ledgerSheetTextOf(shown->ledger, opening, app.profile.Weekly)};
+    // The workbook is the export's own file, replaced by each export; never a
+    // file the program keeps, or a FIFO or device in its place.
+    if (!outputAllowed(s, book.path.string(), true)) return kFailed;
     platform::XlsxSpreadsheet sheet(s.ui);
     const std::string error = exportLedger(&sheet, book);
     if (!error.empty()) {

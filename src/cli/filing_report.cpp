@@ -23,6 +23,7 @@ struct ReportOptions {
     int year = 0;
     std::string out;
     bool json = false;
+    bool force = false;
     FilingRequest request;
 };
 
@@ -125,7 +126,7 @@ std::string validate() {
         r.quarter = 0;
     } else {
         if (o.year != 0) return "this report is for a quarter: give --quarter YYYYQN.";
-        if (!parseQuarter(o.quarter, r.year, r.quarter)) return "give --quarter as YYYYQN, e.g. 2026Q3.";
+        if (!parseQuarterCode(o.quarter, r.year, r.quarter)) return "give --quarter as YYYYQN, e.g. 2026Q3.";
     }
     if (o.json && !o.out.empty()) return "give either --json or --out, not both.";
     if (!o.out.empty() && !endsWith(o.out, ".pdf") && !endsWith(o.out, ".xlsx") && !endsWith(o.out, ".txt") &&
@@ -142,6 +143,7 @@ std::string unavailable() {
 }
 
 int write(Session& s, const Filing& f, const std::string& out) {
+    if (!outputAllowed(s, out, opts().force)) return kFailed;
     if (endsWith(out, ".csv")) {
         std::string error;
         if (!replaceFile(out, filingReportCsv(f.report), &error)) {
@@ -161,7 +163,7 @@ int write(Session& s, const Filing& f, const std::string& out) {
         reportMessages(s.ui);
         return kOk;
     }
-    auto printer = OpenedPrinter::open(s, PrintTarget{out, {}});
+    auto printer = OpenedPrinter::open(s, PrintTarget{out, {}, true});
     if (!printer) return kFailed;
     printFilingReport(*s.app->printer, f.report);
     return printer->finish();
@@ -208,6 +210,7 @@ const Registrar registrar{Command{
         sub.add_option("--quarter", o.quarter, "The quarter, e.g. 2026Q3 (941 and sui)");
         sub.add_option("--year", o.year, "The year (940)");
         sub.add_option("--out", o.out, "Write to a .pdf, .xlsx, .txt (or, for sui, .csv) file");
+        sub.add_flag("--force", o.force, "Replace an existing --out file");
         sub.add_flag("--json", o.json, "Print the figures as one JSON object keyed by the form's line numbers");
     },
     validate,

@@ -1,10 +1,10 @@
 // quorvane-cli: the headless front end on the same App and forms as the
 // desktop. Global options, then one command.
 #include <iostream>
-#include <optional>
 
 #include "cli/command.h"
 #include "cli/report.h"
+#include "common/file_batch.h"
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "engine/shell/shipped_files.h"
@@ -48,6 +48,18 @@ int main(int argc, char** argv) {
 
     for (auto& [sub, cmd] : subs) {
         if (!sub->parsed()) continue;
+        // An empty value ("--hours \"\"") names nothing: taken as given it
+        // would turn the command into a silent success.
+        for (const CLI::App* scope : {static_cast<const CLI::App*>(&cliApp), static_cast<const CLI::App*>(sub)}) {
+            for (const CLI::Option* opt : scope->get_options()) {
+                if (opt->count() == 0 || opt->get_type_size_max() == 0) continue;
+                for (const std::string& value : opt->results()) {
+                    if (!value.empty()) continue;
+                    reportError(cmd->name, opt->get_name() + " needs a value; an empty one names nothing.");
+                    return kUsage;
+                }
+            }
+        }
         if (cmd->validate) {
             std::string problem = cmd->validate();
             if (!problem.empty()) {
@@ -83,15 +95,17 @@ int main(int argc, char** argv) {
             reportError(qv::folderMissingMessage(session.options.folder.string()));
             return kFailed;
         }
-        // A command's reads and writes of the employee's files are one step:
-        // two runs on one folder would otherwise lose each other's rows.
-        std::optional<qv::FolderLock> lock;
-        if (cmd->opensEmployee) {
-            lock.emplace(session.options.folder);
-            if (lock->busy()) {
-                reportMessage(qv::kFolderBusyMessage);
-                return kFailed;
-            }
+        // A command's reads and writes of the folder are one step: two runs
+        // would otherwise lose each other's rows, and a filing would read a
+        // payroll run half posted. A run a crash cut short is settled first.
+        qv::FolderLock lock(session.options.folder);
+        if (lock.busy()) {
+            reportMessage(qv::kFolderBusyMessage);
+            return kFailed;
+        }
+        if (lock.locked()) {
+            const std::string settled = qv::batchRecoveryMessage(qv::recoverUnfinishedBatch(session.options.folder));
+            if (!settled.empty()) reportMessage(settled);
         }
         session.app = std::make_unique<qv::App>(session.ui, session.clock, session.options.folder);
         session.app->dataFolder = session.options.shipped;

@@ -5,6 +5,7 @@
 #include "cli/sheet_output.h"
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "engine/employee/employee_list.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/paysheet/pay_sheet_form.h"
 
@@ -22,7 +23,7 @@ NewOptions& opts() {
 }
 
 std::string validate() {
-    if (std::string problem = fileNameProblem(opts().name); !problem.empty())
+    if (std::string problem = employeeNameProblem(opts().name); !problem.empty())
         return notAnEmployeeNameMessage(opts().name, problem);
     if (opts().name.empty()) return "give the new employee's name.";
     return {};

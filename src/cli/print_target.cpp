@@ -5,6 +5,7 @@
 #include "common/date.h"
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "common/output_target.h"
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/pay_sheet_snapshot.h"
@@ -45,9 +46,16 @@ private:
 };
 
 #ifdef QUORVANE_HAS_DESKTOP
+// A PDF is written beside its file under a temporary name and renamed over
+// it once whole: a failed print leaves what was there.
 class QtOutput : public OpenedPrinter {
 public:
-    explicit QtOutput(std::unique_ptr<gui::QtPrinter> p) : printer(std::move(p)) {}
+    QtOutput(std::unique_ptr<gui::QtPrinter> p, std::filesystem::path partial, std::filesystem::path file)
+        : printer(std::move(p)), partial_(std::move(partial)), file_(std::move(file)) {}
+    ~QtOutput() override {
+        std::error_code ec;
+        if (!partial_.empty()) std::filesystem::remove(partial_, ec);
+    }
     std::unique_ptr<gui::QtPrinter> printer;
 
     int finish() override {
@@ -55,10 +63,33 @@ public:
             reportError(printer->error());
             return kFailed;
         }
-        return printed() ? kOk : kFailed;
+        if (!printed()) return kFailed;
+        if (!partial_.empty()) {
+            std::error_code ec;
+            std::filesystem::rename(partial_, file_, ec);
+            if (ec) {
+                reportError(cannotWriteOutputMessage(file_.string(), ec.message()));
+                return kFailed;
+            }
+            partial_.clear();
+        }
+        return kOk;
     }
     bool printed() const override { return printer->pagesPrinted() > 0; }
+
+private:
+    std::filesystem::path partial_, file_;
 };
+
+// The file a PDF replaces (a link followed) and its temporary name beside it.
+std::pair<std::filesystem::path, std::filesystem::path> pdfPaths(const std::string& out) {
+    std::error_code ec;
+    std::filesystem::path file =
+        std::filesystem::exists(out, ec) ? std::filesystem::canonical(out, ec) : std::filesystem::path(out);
+    if (ec) file = out;
+    const std::filesystem::path partial = file.parent_path() / ("." + file.filename().string() + ".part");
+    return {file, partial};
+}
 #endif
 
 }  // namespace
@@ -66,6 +97,15 @@ public:
 void addPrintTargetOptions(CLI::App& sub, PrintTarget& target) {
     sub.add_option("--out", target.out, "Print to this file: a PDF (.pdf) or the character grid (.txt)");
     sub.add_option("--printer", target.printerName, "Print on this system printer");
+    target.force = false;
+    sub.add_flag("--force", target.force, "Replace an existing --out file");
+}
+
+bool outputAllowed(const Session& session, const std::string& out, bool force) {
+    const std::string problem = outputTargetProblem(session.options.folder, out, force);
+    if (problem.empty()) return true;
+    reportError(problem);
+    return false;
 }
 
 std::string printTargetProblem(const PrintTarget& target) {
@@ -86,19 +126,21 @@ std::string printTargetUnavailable(const PrintTarget& target) {
 }
 
 std::unique_ptr<OpenedPrinter> OpenedPrinter::open(Session& session, const PrintTarget& target) {
+    if (!target.out.empty() && !outputAllowed(session, target.out, target.force)) return nullptr;
     if (!target.out.empty() && endsWith(target.out, ".txt")) {
         auto p = std::make_unique<TextFilePrinter>(target.out);
         session.app->printer = &p->printer;
         return p;
     }
 #ifdef QUORVANE_HAS_DESKTOP
-    auto qt =
-        target.out.empty() ? gui::QtPrinter::toSystemPrinter(target.printerName) : gui::QtPrinter::toPdf(target.out);
+    std::filesystem::path file, partial;
+    if (!target.out.empty()) std::tie(file, partial) = pdfPaths(target.out);
+    auto qt = target.out.empty() ? gui::QtPrinter::toSystemPrinter(target.printerName) : gui::QtPrinter::toPdf(partial);
     if (!qt->error().empty()) {
         reportError(qt->error());
         return nullptr;
     }
-    auto p = std::make_unique<QtOutput>(std::move(qt));
+    auto p = std::make_unique<QtOutput>(std::move(qt), partial, file);
     session.app->printer = p->printer.get();
     return p;
 #else

@@ -20,15 +20,25 @@ namespace qv::cli {
 struct PrintTarget {
     std::string out;
     std::string printerName;
+    // An existing --out file may be replaced. A command that declares the
+    // options starts it false (--force sets it); a target made up in code
+    // without a --force of its own replaces, as such outputs always did. The
+    // program's own files and what is not a regular file are refused either way.
+    bool force = true;
 };
 
-// Declares --out and --printer on a print command.
+// Declares --out, --printer and --force on a print command.
 void addPrintTargetOptions(CLI::App& sub, PrintTarget& target);
 // A usage message, or empty when exactly one target is given and usable.
 std::string printTargetProblem(const PrintTarget& target);
 // Why this build cannot print to the target (a PDF or a printer without the
 // desktop), or empty.
 std::string printTargetUnavailable(const PrintTarget& target);
+
+// True when an output may be written to `out`: never over a file the
+// program keeps in the working folder or anything but a regular file, and
+// over an existing file only with `force`. Otherwise says why on stderr.
+bool outputAllowed(const Session& session, const std::string& out, bool force);
 
 // The printer of one command run: opened before the command prints, finished
 // after it (the ".txt" file is written then).

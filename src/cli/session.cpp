@@ -4,6 +4,7 @@
 #include "cli/report.h"
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "engine/employee/employee_list.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/paysheet/calculate.h"
 #include "forms/paysheet/pay_sheet_form.h"
@@ -14,7 +15,7 @@ int prepareEmployee(Session& session) {
     App& app = *session.app;
     if (session.options.user) {
         const std::string& name = *session.options.user;
-        if (std::string problem = fileNameProblem(name); !problem.empty()) {
+        if (std::string problem = employeeNameProblem(name); !problem.empty()) {
             reportError("--user \"" + name + "\": " + problem);
             return kUsage;
         }

@@ -116,6 +116,7 @@ int run(Session& s) {
         if (printer->finish() != kOk) status = kFailed;
     }
     if (!o.efw2.empty()) {
+        if (!outputAllowed(s, o.efw2, o.target.force)) return kFailed;
         if (!writeEfw2(o.efw2, er, o.year, y.employees, &problem)) {
             reportError("w2", problem);
             return kFailed;

@@ -1,5 +1,5 @@
 #include "common/file_io.h"
-#include "common/file_batch.h"
+#include "common/file_io_detail.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,26 +17,14 @@
 
 namespace qv {
 
-namespace {
-
 namespace fs = std::filesystem;
 
-int openRetrying(const char* path, int flags, mode_t mode = 0) {
+namespace fileio {
+
+int openRetrying(const char* path, int flags, mode_t mode) {
     int fd;
     do fd = ::open(path, flags, mode);
     while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-// Opens anything but a folder for reading; -1 when that is not possible.
-// Without O_NONBLOCK opening a FIFO would wait for a writer for ever.
-int openForReading(const fs::path& path, struct stat* st) {
-    int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return -1;
-    if (::fstat(fd, st) != 0 || S_ISDIR(st->st_mode)) {
-        ::close(fd);
-        return -1;
-    }
     return fd;
 }
 
@@ -67,6 +55,32 @@ fs::path followLinks(fs::path path) {
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return path;
+}
+
+void syncFolder(const fs::path& folder) {
+    int dfd = openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+}  // namespace fileio
+
+using namespace fileio;
+
+namespace {
+
+// Opens anything but a folder for reading; -1 when that is not possible.
+// Without O_NONBLOCK opening a FIFO would wait for a writer for ever.
+int openForReading(const fs::path& path, struct stat* st) {
+    int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    if (::fstat(fd, st) != 0 || S_ISDIR(st->st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Temporary files are ".qv" + 8 hex digits + ".tmp": short, so any name
@@ -102,14 +116,6 @@ int createTemporary(const fs::path& folder, fs::path& tmp) {
     }
     errno = EEXIST;
     return -1;
-}
-
-void syncFolder(const fs::path& folder) {
-    int dfd = openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
 }
 
 }  // namespace
@@ -287,162 +293,6 @@ FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds patienc
 
 FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);
-}
-
-// ---- Many files replaced as one step (see file_batch.h) -----------------------
-
-namespace {
-
-constexpr std::string_view kBatchSuffix = ".qvrun";
-constexpr std::string_view kRecordEnd = "end";
-
-fs::path temporaryOf(const fs::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + std::string(kBatchSuffix));
-}
-
-bool isBatchTemporary(std::string_view name) {
-    return name.size() > kBatchSuffix.size() + 1 && name.front() == '.' &&
-           name.substr(name.size() - kBatchSuffix.size()) == kBatchSuffix;
-}
-
-// Writes one temporary file, unsynced: the batch syncs them all at once.
-bool writeTemporary(const fs::path& target, std::string_view content, std::string* error) {
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    const mode_t mode = exists ? (old.st_mode & 07777) : 0600;
-    const fs::path tmp = temporaryOf(target);
-    int fd = openRetrying(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    bool ok = fd >= 0 && (mode == 0600 || ::fchmod(fd, mode) == 0) && writeAll(fd, content);
-    const int savedErrno = errno;
-    if (fd >= 0) ::close(fd);
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        if (error) *error = "Cannot write " + target.filename().string() + ": " + std::strerror(savedErrno);
-    }
-    return ok;
-}
-
-std::vector<fs::path> recordedTargets(std::string_view record, bool* whole) {
-    std::vector<fs::path> out;
-    *whole = false;
-    std::size_t pos = 0;
-    while (pos < record.size()) {
-        std::size_t end = record.find('\n', pos);
-        if (end == std::string_view::npos) break;
-        std::string_view line = record.substr(pos, end - pos);
-        pos = end + 1;
-        if (line == kRecordEnd) {
-            *whole = pos == record.size();
-            break;
-        }
-        out.emplace_back(std::string(line));
-    }
-    return out;
-}
-
-void removeTemporaries(const fs::path& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    std::vector<fs::path> found;
-    while (const dirent* e = ::readdir(dir))
-        if (isBatchTemporary(e->d_name)) found.push_back(folder / e->d_name);
-    ::closedir(dir);
-    for (const auto& p : found) ::unlink(p.c_str());
-}
-
-}  // namespace
-
-bool commitFileBatch(const fs::path& folder, const std::vector<FileReplacement>& files, std::string* error,
-                     const std::function<void(BatchStep)>& step) {
-    auto at = [&](BatchStep s) {
-        if (step) step(s);
-    };
-    // Only what changes is written: most runs repost few files.
-    std::vector<fs::path> targets;
-    std::string record;
-    for (const FileReplacement& f : files) {
-        const fs::path target = followLinks(f.path);
-        if (auto current = readWholeFile(target); current && *current == f.content) continue;
-        if (target.string().find('\n') != std::string::npos) {
-            if (error) *error = "Cannot write " + target.filename().string() + ": the name holds a line end";
-            removeTemporaries(folder);
-            return false;
-        }
-        if (!writeTemporary(target, f.content, error)) {
-            for (const auto& t : targets) ::unlink(temporaryOf(t).c_str());
-            return false;
-        }
-        targets.push_back(target);
-        record += target.string() + "\n";
-    }
-    at(BatchStep::TemporariesWritten);
-    if (targets.empty()) {
-        at(BatchStep::Done);
-        return true;
-    }
-    // One barrier for the whole batch rather than one per file.
-    {
-        int fd = openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        bool synced = fd >= 0 && ::syncfs(fd) == 0;
-        const int savedErrno = errno;
-        if (fd >= 0) ::close(fd);
-        if (!synced) {
-            for (const auto& t : targets) ::unlink(temporaryOf(t).c_str());
-            if (error) *error = std::string("Cannot write the run's files: ") + std::strerror(savedErrno);
-            return false;
-        }
-    }
-    at(BatchStep::Synced);
-    record += std::string(kRecordEnd) + "\n";
-    std::string recordError;
-    if (!replaceFile(folder / kBatchRecordName, record, &recordError)) {
-        for (const auto& t : targets) ::unlink(temporaryOf(t).c_str());
-        if (error) *error = recordError;
-        return false;
-    }
-    at(BatchStep::Recorded);
-    // From here the batch is done: a rename that fails now is finished by
-    // the next start, which finds the record.
-    for (const auto& t : targets) ::rename(temporaryOf(t).c_str(), t.c_str());
-    syncFolder(folder);
-    for (const auto& t : targets)
-        if (t.parent_path() != folder) syncFolder(t.parent_path());
-    at(BatchStep::Renamed);
-    ::unlink((folder / kBatchRecordName).c_str());
-    syncFolder(folder);
-    at(BatchStep::Done);
-    return true;
-}
-
-UnfinishedBatch finishUnfinishedBatch(const fs::path& folder) {
-    const fs::path recordPath = folder / kBatchRecordName;
-    auto record = readWholeFile(recordPath);
-    if (record) {
-        bool whole = false;
-        const std::vector<fs::path> targets = recordedTargets(*record, &whole);
-        if (whole) {
-            for (const auto& t : targets) {
-                const fs::path tmp = temporaryOf(t);
-                if (fileExists(tmp)) ::rename(tmp.c_str(), t.c_str());
-            }
-            syncFolder(folder);
-            ::unlink(recordPath.c_str());
-            syncFolder(folder);
-            return UnfinishedBatch::Finished;
-        }
-        // A record is written whole or not at all; a torn one is no commit.
-        ::unlink(recordPath.c_str());
-    }
-    bool any = false;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(dir))
-            if (isBatchTemporary(e->d_name)) any = true;
-        ::closedir(dir);
-    }
-    if (!any) return record ? UnfinishedBatch::Discarded : UnfinishedBatch::None;
-    removeTemporaries(folder);
-    syncFolder(folder);
-    return UnfinishedBatch::Discarded;
 }
 
 }  // namespace qv

@@ -50,7 +50,68 @@ std::size_t validSequence(std::string_view s) {
     return 0;
 }
 
+// The plain letters of U+00C0 to U+00FF; 0 where there is none (× ÷) or
+// the letter is written with two (handled apart).
+constexpr char kLatin1Letters[] = "AAAAAA\0CEEEEIIIIDNOOOOO\0OUUUUY\0\0aaaaaa\0ceeeeiiiidnooooo\0ouuuuy\0y";
+// U+0100 to U+017F, in the same way.
+constexpr char kLatinExtendedLetters[] =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi\0\0JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo\0\0RrRrRrSsSsSsSsTtTtTtUuUuUu"
+    "UuUu"
+    "UuWwYyYZzZzZzs";
+static_assert(sizeof kLatin1Letters == 0x40 + 1 && sizeof kLatinExtendedLetters == 0x80 + 1);
+
+// The plain form of one code point, or nothing.
+std::string_view plainLetters(char32_t c) {
+    switch (c) {
+    case 0xC6:
+        return "AE";
+    case 0xE6:
+        return "ae";
+    case 0xDE:
+        return "TH";
+    case 0xFE:
+        return "th";
+    case 0xDF:
+        return "ss";
+    case 0x132:
+        return "IJ";
+    case 0x133:
+        return "ij";
+    case 0x152:
+        return "OE";
+    case 0x153:
+        return "oe";
+    default:
+        break;
+    }
+    if (c >= 0xC0 && c <= 0xFF && kLatin1Letters[c - 0xC0] != 0) return {&kLatin1Letters[c - 0xC0], 1};
+    if (c >= 0x100 && c <= 0x17F && kLatinExtendedLetters[c - 0x100] != 0)
+        return {&kLatinExtendedLetters[c - 0x100], 1};
+    return {};
+}
+
 }  // namespace
+
+std::string withoutMarks(std::string_view bytes) {
+    const std::string text = displayText(bytes);
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<std::uint8_t>(text[i]);
+        // displayText left only valid UTF-8: two bytes cover U+0080 to U+07FF.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size()) {
+            const char32_t c =
+                static_cast<char32_t>(((lead & 0x1F) << 6) | (static_cast<std::uint8_t>(text[i + 1]) & 0x3F));
+            if (std::string_view plain = plainLetters(c); !plain.empty()) {
+                out.append(plain);
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i++]);
+    }
+    return out;
+}
 
 std::string displayText(std::string_view bytes) {
     std::string out;

@@ -12,4 +12,10 @@ namespace qv {
 // byte is read as Windows-1252 ("\xE9" becomes "é").
 std::string displayText(std::string_view bytes);
 
+// The text (read as displayText does) with Latin letters written without
+// their marks, for a format that takes plain ASCII letters only: "É" becomes
+// "E", "ñ" "n", "ß" "ss", "Æ" "AE". Every other character is kept as it is,
+// for the caller to refuse.
+std::string withoutMarks(std::string_view bytes);
+
 }  // namespace qv

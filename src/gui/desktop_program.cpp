@@ -15,6 +15,7 @@ DesktopProgram::DesktopProgram(const std::filesystem::path& folder)
       app(ui, clock, folder),
       desktop(app) {
     app.printer = &printer;
+    printer.setWorkingFolder([this] { return app.folder(); });
     app.spreadsheet = &spreadsheet;
     app.helpViewer = &help;
     app.dataFolder = qv::shippedFolder();

@@ -233,6 +233,15 @@ TEST(TaxYearFile, DamagedFilesAreRefusedNamingTheField) {
         {replaced("\"Federal method\",\"Annual percentage\"", "\"Federal method\",\"Allowance tables\",\"../x\""),
          "is not the name of a file"},
         {"", "does not end with a line end"},
+        {replaced("184500", "1e300"), "\"Social Security wage base\": \"1e300\" is not a number"},
+        {replaced("184500", "18450000"), "\"18450000\" is beyond 10000000.00"},
+        {replaced("\"Married filing jointly, standard\",120100,11600,.22\r\n", ""),
+         "the row over 230700 does not follow from the row before"},
+        {replaced("44100,2480,.12", "44100,2408,.12"), "the row over 44100 does not follow from the row before"},
+        {good.substr(0, good.find("\"Head of household, Step 2\",45800")),
+         "\"Head of household, Step 2\" has 3 rows where"},
+        {good.substr(0, good.find("\"Single or Married filing separately, standard\",7500")),
+         "\"Single or Married filing separately, standard\" has a single row"},
     };
     for (const Case& c : cases) {
         testing::TempFolder dir("qv_taxyear_");

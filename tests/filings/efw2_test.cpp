@@ -157,6 +157,18 @@ TEST(Efw2, TheCheckFindsWhatIsWrong) {
         {"no RF", [&](std::string t) { return t.substr(0, 8 * 514); }, "ends before its final record RF"},
         {"letters in an amount", [&](std::string t) { return t.replace(rw1 + 199, 1, "X"); },
          "box 2 (positions 199-209) is not digits"},
+        {"a lower-case letter", [&](std::string t) { return t.replace(rw1 + 12, 1, "n"); },
+         "line 3, position 13: \"n\" is lower case"},
+        {"a byte beyond ASCII", [&](std::string t) { return t.replace(rw1 + 12, 1, "\xC9"); },
+         "line 3, position 13: a character outside the file's set"},
+        {"a blank money field of the RW", [&](std::string t) { return t.replace(rw1 + 275, 11, 11, ' '); },
+         "line 3: the money field at positions 276-286 is not digits"},
+        {"a blank money field of the RT", [&](std::string t) { return t.replace(7 * 514 + 129, 15, 15, ' '); },
+         "line 8: the money field at positions 130-144 is not digits"},
+        {"an all-zero EIN", [&](std::string t) { return t.replace(514 + 7, 9, "000000000"); },
+         "line 2: the employer's EIN (positions 8-16) \"000000000\" is not one the IRS assigns"},
+        {"an SSN never issued", [&](std::string t) { return t.replace(rw1 + 2, 3, "000"); },
+         "line 3: the SSN (positions 3-11) \"000456789\" is not a Social Security number"},
     };
     for (const Case& c : cases) {
         const auto problems = checkEfw2(c.damage(good), acme(), 2026, five);
@@ -205,6 +217,10 @@ TEST(Efw2, RefusalsNameTheEmployeeAndTheFieldAndWriteNothing) {
          "the employer, EIN: \"36-123456\" is not nine digits"},
         {"EIN never assigned", [](auto& e, auto&) { e.ein = "07-1234567"; },
          "the employer, EIN: \"07-1234567\" begins with 07"},
+        {"EIN all zeros", [](auto& e, auto&) { e.ein = "000000000"; },
+         "the employer, EIN: \"000000000\" begins with 00"},
+        {"a letter with no plain form", [](auto&, auto& f) { f[2].name = "Li Ch\xC5\x93n\xE2\x80\xA0"; },
+         "employee Chen (\"Li Ch\xC5\x93n\xE2\x80\xA0\"), last name"},
         {"no BSO user ID", [](auto& e, auto&) { e.bsoUserId = ""; }, "the employer, BSO user ID: it is missing"},
         {"no e-mail", [](auto& e, auto&) { e.email = ""; }, "the employer, e-mail: it is missing"},
         {"no employer address", [](auto& e, auto&) { e.address = ""; }, "the employer, address: it is missing"},
@@ -227,6 +243,38 @@ TEST(Efw2, RefusalsNameTheEmployeeAndTheFieldAndWriteNothing) {
     bad[0].ssn = "12-345";
     EXPECT_FALSE(writeEfw2(dir / "W2REPORT", acme(), 2026, bad, nullptr));
     EXPECT_EQ(dir.read("W2REPORT"), before);
+}
+
+// Letters with marks lose them; every money field without a figure is zeros.
+TEST(Efw2, AccentedLettersAndUnusedAmountsAreWrittenAsTheFileTakesThem) {
+    TempFolder dir;
+    std::vector<W2Figures> five = fiveOf2026(dir);
+    EmployerRecord er = acme();
+    er.name = "Caf\xC3\xA9 Ni\xC3\xB1o's";  // UTF-8
+    five[0].name =
+        "Jos\xC3\xA9 \xC3\x91\xC3\xBA\xC3\xB1"
+        "ez";
+    five[1].name = "Se\xE1n O'Brien";  // an older file's Windows-1252
+    five[2].cityStateZip =
+        "Pe\xC3\xB1"
+        "asco, NM 87553";
+    std::string problem;
+    const auto text = efw2Text(er, 2026, five, &problem);
+    ASSERT_TRUE(text) << problem;
+    const std::vector<std::string> recs = recordsOf(*text);
+    ASSERT_EQ(recs.size(), 9u);
+    EXPECT_EQ(field(recs[0], 38, 48), "CAFE NINO'S");
+    EXPECT_EQ(field(recs[2], 12, 16), "JOSE ");
+    EXPECT_EQ(field(recs[2], 42, 47), "NUNEZ ");
+    EXPECT_EQ(field(recs[3], 12, 16), "SEAN ");
+    EXPECT_EQ(field(recs[4], 110, 117), "PENASCO ");
+    const std::size_t rwUnused[] = {276, 298, 309, 320, 331, 353, 364, 375, 386, 408, 419, 430, 441, 452, 463, 474};
+    const std::size_t rtUnused[] = {130, 160, 175, 190, 205, 235, 250, 265, 280,
+                                    295, 310, 325, 340, 355, 370, 385, 400};
+    for (std::size_t r = 2; r < 7; ++r)
+        for (std::size_t at : rwUnused) EXPECT_EQ(field(recs[r], at, at + 10), "00000000000") << r << " " << at;
+    for (std::size_t at : rtUnused) EXPECT_EQ(field(recs[7], at, at + 14), "000000000000000") << at;
+    EXPECT_TRUE(checkEfw2(*text, er, 2026, five).empty());
 }
 
 TEST(Efw2, SsnShapes) {

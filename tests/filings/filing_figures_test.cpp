@@ -264,13 +264,16 @@ TEST(Filings, QuarterText) {
         bool ok;
         int year, quarter;
     } cases[] = {
-        {"2026Q3", true, 2026, 3},  {"2026q1", true, 2026, 1}, {"Q4 2026", true, 2026, 4},
-        {"2026-Q2", true, 2026, 2}, {"2026Q5", false, 0, 0},   {"2026Q0", false, 0, 0},
-        {"26Q1", false, 0, 0},      {"2026", false, 0, 0},     {"", false, 0, 0},
+        {"2026Q3", true, 2026, 3}, {"2026q1", true, 2026, 1}, {"Q4 2026", true, 2026, 4}, {"2026-Q2", true, 2026, 2},
+        {"2026Q5", false, 0, 0},   {"2026Q0", false, 0, 0},   {"26Q1", false, 0, 0},      {"2026", false, 0, 0},
+        {"", false, 0, 0},         {"2026Q-1", false, 0, 0},  {"-2026Q1", false, 0, 0},   {"2026Q1-", false, 0, 0},
     };
     for (const auto& c : cases) {
         int y = 0, q = 0;
         EXPECT_EQ(parseQuarter(c.text, y, q), c.ok) << c.text;
+        // A code on the command line is exactly YYYYQn.
+        const bool code = c.ok && std::string_view(c.text).size() == 6 && std::string_view(c.text)[4] != ' ';
+        EXPECT_EQ(parseQuarterCode(c.text, y, q), code) << c.text;
         if (c.ok) {
             EXPECT_EQ(std::make_pair(y, q), std::make_pair(c.year, c.quarter)) << c.text;
         }

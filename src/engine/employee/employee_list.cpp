@@ -26,4 +26,15 @@ std::vector<std::string> employeesOfFolder(const std::filesystem::path& folder) 
     return names;
 }
 
+std::string employeeNameProblem(const std::string& name) {
+    if (std::string problem = fileNameProblem(name); !problem.empty()) return problem;
+    const std::size_t n = name.size();
+    if (n >= 5 && name[n - 5] == '.' &&
+        std::all_of(name.end() - 4, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return "A name ending in a dot and four digits is how a closed year's files are named.";
+    if (n > kLongestEmployeeName)
+        return "The name is too long for its files: at most " + std::to_string(kLongestEmployeeName) + " characters.";
+    return {};
+}
+
 }  // namespace qv

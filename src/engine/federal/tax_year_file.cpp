@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <vector>
@@ -27,6 +28,16 @@ constexpr std::string_view kLine1gOther = "Line 1g, other statuses";
 constexpr std::string_view kAllowanceValue = "Allowance value";
 constexpr std::string_view kAllowanceTables = "Allowance tables";
 constexpr std::string_view kAnnualPercentage = "Annual percentage";
+
+// No payroll figure of a year comes near this: a larger one is a typing
+// slip (or "1e300"), not a wage base.
+constexpr double kLargestAmount = 10'000'000;
+
+std::string formatCents(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
 
 // Why a file cannot be used; caught once, at the top.
 struct Damaged {
@@ -94,9 +105,21 @@ public:
             if (rows.empty() && r.over != Currency()) throw Damaged{where(l, name) + "the first row must start at 0"};
             if (!rows.empty() && r.over <= rows.back().over)
                 throw Damaged{where(l, name) + "the rows must rise: " + l.fields[1] + " is not above the row before"};
+            // Each row starts where the one before it ends: its base is the
+            // previous base plus the previous rate on the width. The published
+            // tables round their amounts to the dollar, so a dollar is allowed;
+            // a row left out or mistyped breaks the chain by far more.
+            if (!rows.empty()) {
+                const AnnualRow& p = rows.back();
+                const double expected = p.base.toDouble() + p.rate.toDouble() * (r.over - p.over).toDouble();
+                if (std::fabs(expected - r.base.toDouble()) >= 1.0)
+                    throw Damaged{where(l, name) + "the row over " + l.fields[1] + " does not follow from the row " +
+                                  "before: its amount would be " + formatCents(expected)};
+            }
             rows.push_back(r);
         }
         if (rows.empty()) throw Damaged{"the table \"" + std::string(name) + "\" is missing"};
+        if (rows.size() < 2) throw Damaged{"the table \"" + std::string(name) + "\" has a single row: it is cut short"};
         return rows;
     }
     // The line of a figure whatever its number of values.
@@ -122,8 +145,15 @@ private:
     }
     static double numberOf(const Line& l, std::string_view name, const std::string& text) {
         const bool blank = text.find_first_not_of(" \t") == std::string::npos;
-        auto v = blank ? std::nullopt : convertNumber(text);
+        // Digits with at most one point and a sign: no exponent, no other
+        // notation a typing slip could make of a figure.
+        const std::size_t digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool plain = digits > 0 && text.find_first_not_of("0123456789.-+ \t") == std::string::npos &&
+                           std::count(text.begin(), text.end(), '.') <= 1;
+        auto v = blank || !plain ? std::nullopt : convertNumber(text);
         if (!v || !std::isfinite(*v)) throw Damaged{where(l, name) + "\"" + text + "\" is not a number"};
+        if (std::fabs(*v) > kLargestAmount)
+            throw Damaged{where(l, name) + "\"" + text + "\" is beyond " + formatCents(kLargestAmount)};
         return *v;
     }
     // An amount or rate of the annual tables: exact to four decimals.
@@ -177,6 +207,15 @@ TaxYear parse(std::string_view content, const std::string& fileName, int year) {
         for (std::size_t i = 0; i < 3; ++i) {
             y.standardTables[i] = f.table(kAnnualTableNames[i]);
             y.step2Tables[i] = f.table(kAnnualTableNames[i + 3]);
+        }
+        // The tables share their brackets' count: one with fewer rows than
+        // the others lost its last ones.
+        for (std::size_t i = 1; i < 6; ++i) {
+            const AnnualTable& t = i < 3 ? y.standardTables[i] : y.step2Tables[i - 3];
+            if (t.size() != y.standardTables[0].size())
+                throw Damaged{"the table \"" + std::string(kAnnualTableNames[i]) + "\" has " +
+                              std::to_string(t.size()) + " rows where \"" + std::string(kAnnualTableNames[0]) +
+                              "\" has " + std::to_string(y.standardTables[0].size()) + ": one of them is cut short"};
         }
         f.checkAllUsed(true);
     } else {

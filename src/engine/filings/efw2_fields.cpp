@@ -5,6 +5,8 @@
 #include <regex>
 #include <vector>
 
+#include "common/text_encoding.h"
+
 namespace qv {
 
 namespace efw2 {
@@ -29,7 +31,7 @@ std::string digitsOf(std::string_view s) {
 std::string namePart(Refusal& r, const std::string& who, const std::string& field, std::string_view value,
                      std::size_t length) {
     std::string v;
-    for (char c : upper(value)) {
+    for (char c : upper(withoutMarks(value))) {
         if (c == '.' || c == ',') continue;
         if ((c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '\'') {
             v += c;
@@ -90,7 +92,7 @@ std::string trimmed(std::string_view s) {
 // A text field: upper case, printable ASCII only, no longer than the field.
 std::string textField(Refusal& r, const std::string& who, const std::string& field, std::string_view value,
                       std::size_t length, bool required) {
-    std::string v = upper(trimmed(value));
+    std::string v = upper(trimmed(withoutMarks(value)));
     if (v.empty()) {
         if (required) r.fail(who, field, "it is missing.");
         return v;
@@ -193,10 +195,7 @@ std::string einOf(Refusal& r, std::string_view typed) {
         r.fail("the employer", "EIN", "\"" + std::string(typed) + "\" is not nine digits (NN-NNNNNNN).");
         return {};
     }
-    // Prefixes the IRS never assigns; the SSA refuses a file that uses one.
-    static constexpr std::array<std::string_view, 14> kNeverAssigned{"07", "08", "09", "17", "18", "19", "28",
-                                                                     "29", "49", "69", "70", "78", "79", "89"};
-    if (std::find(kNeverAssigned.begin(), kNeverAssigned.end(), digits.substr(0, 2)) != kNeverAssigned.end()) {
+    if (!einAssignable(digits)) {
         r.fail("the employer", "EIN",
                "\"" + std::string(typed) + "\" begins with " + digits.substr(0, 2) + ", which the IRS never assigns.");
         return {};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
@@ -33,6 +34,13 @@ constexpr std::array<MoneyField, 8> kMoneyFields{{
     {W2Box::SsTips, 254, 100},
     {W2Box::CodeD, 287, 145},
 }};
+// The money fields this program has no figure for (dependent care, the other
+// deferral codes, group-term life, the Roth codes, ...): written as zeros,
+// as every money field must be, and read back as digits.
+constexpr std::array<std::size_t, 16> kUnusedRwMoney{276, 298, 309, 320, 331, 353, 364, 375,
+                                                     386, 408, 419, 430, 441, 452, 463, 474};
+constexpr std::array<std::size_t, 17> kUnusedRtMoney{130, 160, 175, 190, 205, 235, 250, 265, 280,
+                                                     295, 310, 325, 340, 355, 370, 385, 400};
 constexpr std::size_t kRwMoneyLength = 11;
 constexpr std::size_t kRtMoneyLength = 15;
 constexpr std::size_t kRtCountStart = 3, kRtCountLength = 7;
@@ -92,6 +100,13 @@ Address splitAddress(Refusal& r, const std::string& who, std::string_view street
 // An address into a record, its parts starting at the positions given.
 void putAddress(Record& rec, std::size_t delivery, std::size_t city, std::size_t state, std::size_t zip,
                 const Address& a);
+
+// Where e-mail addresses stand (start, length): the one field whose letters
+// may be lower case.
+constexpr std::array<std::pair<std::string_view, std::pair<std::size_t, std::size_t>>, 2> kEmailFields{{
+    {"RA", {446, 40}},
+    {"RE", {279, 40}},
+}};
 
 // The employer's EIN as nine digits, refused when the IRS never assigns it.
 std::string einOf(Refusal& r, std::string_view typed);

@@ -35,6 +35,42 @@ std::optional<std::uint64_t> digitsField(std::string_view rec, std::size_t start
     return v;
 }
 
+std::string positions(std::size_t start, std::size_t length) {
+    return "positions " + std::to_string(start) + "-" + std::to_string(start + length - 1);
+}
+
+// Upper-case printable ASCII only; an e-mail address may hold lower case.
+void checkCharacters(const RecordRef& r, std::vector<std::string>& problems) {
+    const std::string_view code = r.text.substr(0, std::min<std::size_t>(2, r.text.size()));
+    for (std::size_t i = 0; i < r.text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(r.text[i]);
+        const std::size_t pos = i + 1;
+        bool inEmail = false;
+        for (const auto& [id, field] : efw2::kEmailFields)
+            if (code == id && pos >= field.first && pos < field.first + field.second) inEmail = true;
+        if (c < 0x20 || c > 0x7e) {
+            problems.push_back(at(r.line) + ", position " + std::to_string(pos) +
+                               ": a character outside the file's set (upper-case ASCII letters, digits, blanks "
+                               "and punctuation).");
+            return;
+        }
+        if (c >= 'a' && c <= 'z' && !inEmail) {
+            problems.push_back(at(r.line) + ", position " + std::to_string(pos) + ": \"" +
+                               std::string(1, static_cast<char>(c)) + "\" is lower case; the file takes upper case.");
+            return;
+        }
+    }
+}
+
+// Every money field the program leaves without a figure must still be zeros.
+void checkUnusedMoney(const RecordRef& r, const std::size_t* starts, std::size_t count, std::size_t length,
+                      std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (!digitsField(r.text, starts[i], length))
+            problems.push_back(at(r.line) + ": the money field at " + positions(starts[i], length) +
+                               " is not digits; an amount field is zero-filled.");
+}
+
 }  // namespace
 
 std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
@@ -65,6 +101,8 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
         return problems;
     }
 
+    for (const RecordRef& r : records) checkCharacters(r, problems);
+
     auto id = [](const RecordRef& r) { return std::string(r.text.substr(0, std::min<std::size_t>(2, r.text.size()))); };
     // RA, then for each employer RE, its RW (each followed by its optional
     // RO and RS), RT (then the optional RU and RV); RF last.
@@ -80,6 +118,9 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
         switch (expect) {
         case Expect::RA:
             if (code != "RA") wrongOrder("the submitter record RA");
+            if (code == "RA" && whole && !einAssignable(r.text.substr(2, 9)))
+                problems.push_back(at(r.line) + ": the submitter's EIN (" + positions(3, 9) + ") \"" +
+                                   std::string(r.text.substr(2, 9)) + "\" is not one the IRS assigns.");
             expect = Expect::RE;
             continue;
         case Expect::RE:
@@ -117,6 +158,9 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
                 else
                     problems.push_back(at(r.line) + ": the tax year (positions 3-6) is not four digits.");
                 out.ein = std::string(r.text.substr(7, 9));
+                if (!einAssignable(out.ein))
+                    problems.push_back(at(r.line) + ": the employer's EIN (" + positions(8, 9) + ") \"" + out.ein +
+                                       "\" is not one the IRS assigns.");
             }
             rwSinceRe = 0;
             sinceRe = {};
@@ -127,6 +171,10 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
             Efw2Contents::Employee e;
             if (whole) {
                 e.ssn = std::string(r.text.substr(2, 9));
+                if (ssnDigits(e.ssn) != e.ssn)
+                    problems.push_back(at(r.line) + ": the SSN (" + positions(3, 9) + ") \"" + e.ssn +
+                                       "\" is not a Social Security number.");
+                checkUnusedMoney(r, efw2::kUnusedRwMoney.data(), efw2::kUnusedRwMoney.size(), kRwMoneyLength, problems);
                 for (const MoneyField& m : kMoneyFields) {
                     auto v = digitsField(r.text, m.rw, kRwMoneyLength);
                     if (!v) {
@@ -149,6 +197,7 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
                     problems.push_back(at(r.line) + ": the RT record counts " +
                                        (count ? std::to_string(*count) : std::string("no number of")) +
                                        " RW records; " + std::to_string(rwSinceRe) + " precede it.");
+                checkUnusedMoney(r, efw2::kUnusedRtMoney.data(), efw2::kUnusedRtMoney.size(), kRtMoneyLength, problems);
                 for (const MoneyField& m : kMoneyFields) {
                     const auto box = std::string(kW2Boxes[static_cast<std::size_t>(m.box)].number);
                     auto v = digitsField(r.text, m.rt, kRtMoneyLength);

@@ -98,6 +98,7 @@ std::string recordRW(Refusal& r, const W2Figures& f, std::map<std::string, std::
             rw.number(m.rw, kRwMoneyLength, static_cast<std::uint64_t>(cents));
         totals[static_cast<std::size_t>(m.box)] += std::max<std::int64_t>(cents, 0);
     }
+    for (std::size_t start : kUnusedRwMoney) rw.number(start, kRwMoneyLength, 0);
     rw.put(486, 1, "0");
     // Elective deferrals make the employee an active plan participant (box 13).
     rw.put(488, 1, f[W2Box::CodeD] > 0 ? "1" : "0");
@@ -111,6 +112,7 @@ std::string recordRT(std::size_t employees, const W2Amounts& totals) {
     rt.number(kRtCountStart, kRtCountLength, employees);
     for (const MoneyField& m : kMoneyFields)
         rt.number(m.rt, kRtMoneyLength, static_cast<std::uint64_t>(totals[static_cast<std::size_t>(m.box)]));
+    for (std::size_t start : kUnusedRtMoney) rt.number(start, kRtMoneyLength, 0);
     return line(rt);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/filings/employer.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -34,6 +36,14 @@ std::string einDigits(std::string_view typed) {
     }
     if (s.size() == 9 && allDigits(s)) return std::string(s);
     return {};
+}
+
+bool einAssignable(std::string_view digits) {
+    if (digits.size() != 9 || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    // Prefixes the IRS never assigns; the SSA refuses a file that uses one.
+    static constexpr std::array<std::string_view, 15> kNeverAssigned{"00", "07", "08", "09", "17", "18", "19", "28",
+                                                                     "29", "49", "69", "70", "78", "79", "89"};
+    return std::find(kNeverAssigned.begin(), kNeverAssigned.end(), digits.substr(0, 2)) == kNeverAssigned.end();
 }
 
 std::string formatEin(std::string_view digits) {

@@ -27,6 +27,9 @@ inline constexpr std::string_view kScheduleSemiweekly = "Semiweekly";
 // The nine digits of an EIN typed as "123456789" or "12-3456789" (blanks
 // around it ignored); an empty string when it is anything else.
 std::string einDigits(std::string_view typed);
+// True when nine digits can be an EIN the IRS assigns: not all zeros, and
+// not beginning with a prefix it never uses.
+bool einAssignable(std::string_view digits);
 // Nine digits shown as NN-NNNNNNN; anything else is shown as it is.
 std::string formatEin(std::string_view digits);
 // "Monthly" or "Semiweekly" for any case of either word; empty otherwise.

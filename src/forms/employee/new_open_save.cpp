@@ -8,6 +8,7 @@
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "common/record_line.h"
+#include "engine/employee/employee_list.h"
 #include "engine/employee/profile_files.h"
 #include "engine/employee/w4_file.h"
 #include "engine/federal/federal_tables.h"
@@ -210,7 +211,7 @@ bool NewUser(App& app) {
     const std::string name = ui.inputBox("Enter new user:", "File New");
     // No name (the box cancelled) starts no new employee.
     if (name.empty()) return false;
-    if (std::string problem = fileNameProblem(name); !problem.empty()) {
+    if (std::string problem = employeeNameProblem(name); !problem.empty()) {
         ui.message(notAnEmployeeNameMessage(name, problem));
         return false;
     }
@@ -249,7 +250,12 @@ bool OpenFile(App& app) {
         return false;
     }
     const std::filesystem::path folder = chosen->has_parent_path() ? chosen->parent_path() : app.folder();
-    return openEmployee(app, folder, fileName.substr(0, fileName.size() - kUserExt.size()));
+    const std::string name = fileName.substr(0, fileName.size() - kUserExt.size());
+    if (std::string problem = employeeNameProblem(name); !problem.empty()) {
+        app.ui().message(notAnEmployeeNameMessage(name, problem));
+        return false;
+    }
+    return openEmployee(app, folder, name);
 }
 
 bool openEmployee(App& app, const std::filesystem::path& folder, const std::string& name) {

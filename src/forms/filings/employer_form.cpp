@@ -56,6 +56,10 @@ void EmployerForm::cmdOK_Click() {
         app().ui().message("The EIN must be nine digits (NN-NNNNNNN).", kCaption);
         return;
     }
+    if (!einAssignable(r.ein)) {
+        app().ui().message("The EIN " + formatEin(r.ein) + " is not a number the IRS assigns.", kCaption);
+        return;
+    }
     r.address = txtAddress;
     r.cityStateZip = txtCityStateZip;
     r.state = txtState;

@@ -7,10 +7,16 @@
 namespace qv {
 
 bool parseQuarter(std::string_view text, int& year, int& quarter) {
+    // Spaces are the typist's; a dash only as the one between the year and
+    // the quarter ("2026-Q2"): "2026Q-1" or "-2026Q1" is no quarter.
     std::string s;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c)) && c != '-')
-            s.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        if (c == '-' && !(s.size() == 4 && i + 1 < text.size() && (text[i + 1] == 'Q' || text[i + 1] == 'q')))
+            return false;
+        if (c != '-') s.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
     auto digits = [](std::string_view d) {
         if (d.size() != 4) return -1;
         int v = 0;
@@ -32,6 +38,13 @@ bool parseQuarter(std::string_view text, int& year, int& quarter) {
     year = y;
     quarter = q;
     return true;
+}
+
+bool parseQuarterCode(std::string_view text, int& year, int& quarter) {
+    if (text.size() != 6 || (text[4] != 'Q' && text[4] != 'q')) return false;
+    for (std::size_t i : {0, 1, 2, 3, 5})
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return parseQuarter(text, year, quarter);
 }
 
 bool makeFiling(const std::filesystem::path& folder, const FilingRequest& request, Filing& out, std::string* message) {

@@ -22,6 +22,8 @@ struct FilingRequest {
 
 // "2026Q3" (also "2026q3", "Q3 2026", "2026-Q3") into year and quarter.
 bool parseQuarter(std::string_view text, int& year, int& quarter);
+// A quarter given as a code: exactly "YYYYQn" (or "YYYYqn"), n 1 to 4.
+bool parseQuarterCode(std::string_view text, int& year, int& quarter);
 
 struct Filing {
     EmployerRecord employer;

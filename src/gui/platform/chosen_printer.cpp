@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "common/output_target.h"
 #include "gui/platform/qt_ui.h"
 
 namespace qv::gui {
@@ -43,6 +44,21 @@ bool ChosenPrinter::choose(QWidget* parent, const QString& documentName) {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) return false;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const OutputRefusal refusal = toFile && workingFolder_
+                                      ? outputRefusal(workingFolder_(), printer.outputFileName().toStdString())
+                                      : OutputRefusal::None;
+    if (refusal == OutputRefusal::ProgramFile || refusal == OutputRefusal::NotRegular) {
+        QMessageBox refused(
+            QMessageBox::Warning, QApplication::applicationDisplayName(),
+            QStringLiteral("The file %1 cannot be replaced: %2")
+                .arg(QDir::toNativeSeparators(printer.outputFileName()),
+                     refusal == OutputRefusal::ProgramFile ? QStringLiteral("it is one of the program's own files.")
+                                                           : QStringLiteral("it is not a regular file.")),
+            QMessageBox::Ok, parent);
+        refused.setObjectName(QStringLiteral("refusedFileBox"));
+        refused.exec();
+        return false;
+    }
     if (toFile && QFileInfo::exists(printer.outputFileName())) {
         QMessageBox ask(QMessageBox::Question, QApplication::applicationDisplayName(),
                         QStringLiteral("The file %1 already exists.\nDo you want to replace it?")

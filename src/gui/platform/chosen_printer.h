@@ -6,6 +6,7 @@
 // offset dialog) asks for the printer first.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +25,12 @@ public:
     // `documentName` (employee, kind, date) is the file name a print to a
     // file suggests, in the folder of the previous file; a file that exists
     // is replaced only after the user said Yes to replacing it.
+    // A file of the working folder the program keeps, or anything not a
+    // regular file, is refused with a message.
     bool choose(QWidget* parent, const QString& documentName = {});
+    // Where the program keeps its files, asked at each choice (the folder
+    // can change with the employee opened).
+    void setWorkingFolder(std::function<std::filesystem::path()> folder) { workingFolder_ = std::move(folder); }
     // The printer picked last; null before the first choice.
     QtPrinter* current() const { return current_.get(); }
 
@@ -47,6 +53,7 @@ private:
     std::unique_ptr<QtPrinter> current_;
     QString lastPrinter_;
     QString lastPdf_;
+    std::function<std::filesystem::path()> workingFolder_;
     RecordedDocument document_;
     // A choice made and not yet used by a document.
     bool freshChoice_ = false;
