@@ -1,5 +1,8 @@
 #include "engine/statetax/period_state.h"
 
+#include "common/file_io.h"
+#include "common/record_line.h"
+
 namespace qv::statetax {
 
 namespace {
@@ -81,6 +84,35 @@ std::optional<PeriodLines> periodLines(const PeriodRules& rules, const Date& pay
         lines.local = sum;
     }
     return lines;
+}
+
+std::string localityNameOf(const std::filesystem::path& folder, int year, const EmployeeStateCertificate& c) {
+    StateRules rules;
+    if (!c.locality.empty()) return readStateRules(folder, year, c.locality, rules, nullptr) ? rules.name : c.locality;
+    if (!readStateRules(folder, year, c.state, rules, nullptr) || rules.isPartial() || rules.sets.empty()) return {};
+    if (auto county = c.certificate.fields.find("county"); county != c.certificate.fields.end())
+        for (const Choice& choice : rules.counties)
+            if (choice.code == county->second) return choice.label;
+    if (const auto* taxes = rules.sets.back().lines("Wage tax"); taxes && !taxes->empty())
+        return taxes->front().values[0].text;
+    return {};
+}
+
+bool readCertificateFile(const std::filesystem::path& folder, const std::string& name,
+                         std::optional<EmployeeStateCertificate>& out, std::string* problem) {
+    out.reset();
+    const std::string fileName = name + std::string(kStateCertificateExt);
+    const std::filesystem::path path = folder / fileName;
+    if (!fileExists(path)) return true;
+    try {
+        auto content = readWholeFile(path);
+        if (!content) throw RecordReadError(fileName, "cannot be read");
+        out = readStateCertificateFileText(*content, fileName);
+    } catch (const RecordReadError& e) {
+        if (problem) *problem = "\"" + fileName + "\" is damaged: " + e.what() + ".";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qv::statetax

@@ -38,4 +38,14 @@ struct PeriodLines {
 std::optional<PeriodLines> periodLines(const PeriodRules& rules, const Date& payDate, int periodsPerYear,
                                        Currency wages, Currency federalWithheld, std::string* refusal);
 
+// The W-2's box 20 for an employee on the state's own rules: the locality's
+// name, the county's, or the local tax's own ("OR-STT"); empty when the
+// state has none or its file cannot be read.
+std::string localityNameOf(const std::filesystem::path& folder, int year, const EmployeeStateCertificate& c);
+
+// The employee's certificate file `name` + ".sw4" in `folder`: none when
+// there is no file; false, with the file named in `problem`, when damaged.
+bool readCertificateFile(const std::filesystem::path& folder, const std::string& name,
+                         std::optional<EmployeeStateCertificate>& out, std::string* problem);
+
 }  // namespace qv::statetax
