@@ -44,8 +44,15 @@ for field in status=H allowances=-1 county=49 colour=red; do
 done
 [ "$(snapshot Ada)" = "$before" ] || fail "a refused certificate changed the files"
 
+# A 2018 pay date keeps the table and methods: the same sheet with or without the certificate.
+with="$(q --user Ada --date 6/1/2018 calc --amounts 40 --json)" || fail "2018 calc: exit $?"
+mv "$work/Ada.sw4" "$work/Ada.sw4.aside"
+without="$(q --user Ada --date 6/1/2018 calc --amounts 40 --json)" || fail "2018 calc without: exit $?"
+mv "$work/Ada.sw4.aside" "$work/Ada.sw4"
+[ "$with" = "$without" ] || fail "the certificate changed a 2018 sheet"
+
 # 2026 pay: Oregon's tax for the certificate and the transit tax on the local line.
-out="$(q --user Ada --date 3/6/2026 calc --amounts 40,,,,,,1700 --json)" || fail "calc: exit $?"
+out="$(q --user Ada --date 3/6/2026 calc --amounts 40,,,,,,1700 --post 10 --json)" || fail "calc: exit $?"
 lines="$(echo "$out" | tr -d ' \n' | grep -o '"lbTaxDed":\[[^]]*\]')"
 fed="$(echo "$lines" | cut -d'"' -f4)"
 expected="$(q state-tax --year 2026 --state OR --weekly --wages 2000 --federal-withheld "$fed" \
@@ -55,12 +62,11 @@ transit="$(echo "$expected" | sed 's/.*"OR-STT": \([0-9.]*\).*/\1/')"
 echo "$lines" | grep -q "\"$state\",\"$transit\"" || fail "calc: state and local lines $lines, expected $state and $transit"
 echo "$out" | grep -q '"OR-STT Tax"' || fail "calc: the local caption does not say the transit tax"
 
-# A 2018 pay date keeps the table and methods: the same sheet with or without the certificate.
-with="$(q --user Ada --date 6/1/2018 calc --amounts 40 --json)" || fail "2018 calc: exit $?"
-mv "$work/Ada.sw4" "$work/Ada.sw4.aside"
-without="$(q --user Ada --date 6/1/2018 calc --amounts 40 --json)" || fail "2018 calc without: exit $?"
-mv "$work/Ada.sw4.aside" "$work/Ada.sw4"
-[ "$with" = "$without" ] || fail "the certificate changed a 2018 sheet"
+# The W-2: the employee's own state in box 15, the transit tax in boxes 18 to 20.
+w2="$(q w2 --year 2026 --employee Ada)" || fail "w2: exit $?"
+for want in "15	OR	State" "16	2000.00	" "17	$state	" "18	2000.00	" "19	$transit	" "20	OR-STT	"; do
+  echo "$w2" | grep -q "^  $want" || fail "w2: no '$want' in $w2"
+done
 
 # A PARTIAL locality and a damaged state file: refused, nothing saved.
 q --user Ada state-w4 --state NY --locality NYC --field status=S >/dev/null || fail "state-w4 NY/NYC"
