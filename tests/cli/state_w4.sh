@@ -25,6 +25,10 @@ out="$(q --date 3/6/2026 new Nobody 2>&1)"
 [ -e "$work/Nobody.sw4" ] && fail "new without an employer state wrote a certificate"
 echo "$out" | grep -q "No state was named for the new employee" || fail "new without a state: not said ($out)"
 
+# Asked for the state instead, the answer is the new employee's state.
+q --date 3/6/2026 new Bea --state wa >/dev/null 2>&1 || fail "new Bea --state: exit $?"
+[ "$(cat "$work/Bea.sw4")" = "$(printf '"WA","",#TRUE#\r')" ] || fail "Bea.sw4: $(cat -A "$work/Bea.sw4")"
+
 q employer --name "Rose City Bakery" --ein 12-3456789 --state OR --schedule monthly >/dev/null || fail "employer"
 
 q --date 3/6/2026 new Ada >/dev/null 2>&1 || fail "new Ada: exit $?"
