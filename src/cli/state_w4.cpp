@@ -42,8 +42,7 @@ std::string validate() {
     StateW4Options& o = opts();
     o.state = upper(o.state);
     o.locality = upper(o.locality);
-    if (!o.state.empty() && !isJurisdictionCode(o.state))
-        return "--state must be a state's two-letter code or DC.";
+    if (!o.state.empty() && !isJurisdictionCode(o.state)) return "--state must be a state's two-letter code or DC.";
     if (!o.locality.empty() && o.locality != "NONE" && !isJurisdictionCode(o.locality))
         return "--locality must be NYC, YONKERS or none.";
     if (!o.rules.empty() && o.rules != "state" && o.rules != "table")
@@ -72,7 +71,8 @@ void print(const EmployeeStateCertificate& c, const std::optional<StateDescripti
         if (d)
             for (const FieldDescription& f : d->fields) {
                 auto it = c.certificate.fields.find(f.name);
-                fields[f.name] = it == c.certificate.fields.end() ? nlohmann::ordered_json() : nlohmann::ordered_json(it->second);
+                fields[f.name] =
+                    it == c.certificate.fields.end() ? nlohmann::ordered_json() : nlohmann::ordered_json(it->second);
             }
         for (const auto& [name, value] : c.certificate.fields)
             if (!fields.contains(name)) fields[name] = value;
@@ -83,8 +83,8 @@ void print(const EmployeeStateCertificate& c, const std::optional<StateDescripti
     std::cout << "State: " << c.state << (d ? " (" + d->name + ")" : "") << "\n";
     if (d) std::cout << "Form: " << d->form << " (" << year << ")\n";
     std::cout << "Locality: " << (c.locality.empty() ? "none" : c.locality) << "\n"
-              << "Rules: "
-              << (c.useStateRules ? "the state's own rules" : "the bracket table or a built-in method") << "\n";
+              << "Rules: " << (c.useStateRules ? "the state's own rules" : "the bracket table or a built-in method")
+              << "\n";
     if (d) {
         for (const FieldDescription& f : d->fields) {
             auto it = c.certificate.fields.find(f.name);

@@ -30,15 +30,15 @@ TEST(StateCertificateFile, KeepsStateLocalityChoiceAndFields) {
 
 TEST(StateCertificateFile, DamagedFilesAreRefusedNamingTheFile) {
     const char* cases[] = {
-        "",                                              // empty
-        "\"OR\",\"\",#TRUE#",                            // the last line cut short
-        "\"OR\",#TRUE#\r\n",                             // a field missing
-        "\"Oregon\",\"\",#TRUE#\r\n",                    // no state code
-        "\"or\",\"\",#TRUE#\r\n",                        // nor in small letters
-        "\"NY\",\"New York City\",#TRUE#\r\n",           // no locality code
-        "\"OR\",\"\",\"yes\"\r\n",                       // the choice no boolean
-        "\"OR\",\"\",#TRUE#\r\n\"colour\",\"red\"\r\n",  // no such field
-        "\"OR\",\"\",#TRUE#\r\n\"status\",\"\"\r\n",     // an empty value
+        "",                                                                // empty
+        "\"OR\",\"\",#TRUE#",                                              // the last line cut short
+        "\"OR\",#TRUE#\r\n",                                               // a field missing
+        "\"Oregon\",\"\",#TRUE#\r\n",                                      // no state code
+        "\"or\",\"\",#TRUE#\r\n",                                          // nor in small letters
+        "\"NY\",\"New York City\",#TRUE#\r\n",                             // no locality code
+        "\"OR\",\"\",\"yes\"\r\n",                                         // the choice no boolean
+        "\"OR\",\"\",#TRUE#\r\n\"colour\",\"red\"\r\n",                    // no such field
+        "\"OR\",\"\",#TRUE#\r\n\"status\",\"\"\r\n",                       // an empty value
         "\"OR\",\"\",#TRUE#\r\n\"status\",\"S\"\r\n\"status\",\"M\"\r\n",  // twice
         "\"OR\",\"\",#TRUE#\r\n\"status\",\"S\",\"M\"\r\n",                // a field too many
         "\"OR\",\"\",#TRUE#\r\n\"status\"\r\n",                            // a value missing

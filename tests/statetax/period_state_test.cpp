@@ -38,8 +38,8 @@ TEST(PeriodLines, EachJurisdictionKindFillsTheLocalLineAndSaysWhich) {
         EXPECT_EQ(lines->localCaption, k.caption);
         EXPECT_EQ(localityNameOf(data, 2026, k.c), k.box20);
         // The state line is the state's own computation for the form's fields.
-        const StateOutcome own =
-            stateWithholding(rules->state, payDate, 26, dollars(2000), dollars(200), fieldsOfForm(rules->state, k.c.certificate));
+        const StateOutcome own = stateWithholding(rules->state, payDate, 26, dollars(2000), dollars(200),
+                                                  fieldsOfForm(rules->state, k.c.certificate));
         ASSERT_TRUE(own.result);
         EXPECT_EQ(lines->state, own.result->state);
         if (k.c.locality.empty() && k.local) {

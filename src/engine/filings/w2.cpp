@@ -6,9 +6,9 @@
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
 #include "engine/employee/profile_files.h"
+#include "engine/federal/tax_year.h"
 #include "engine/filings/employer.h"
 #include "engine/filings/filing_year.h"
-#include "engine/federal/tax_year.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/statetax/period_state.h"
 

@@ -24,9 +24,9 @@ namespace qv::statetax {
 inline constexpr std::string_view kStateCertificateExt = ".sw4";
 
 // The field names a certificate may hold, in the order a form lists them.
-inline constexpr std::string_view kCertificateFieldNames[] = {
-    "status", "allowances", "additional_allowances", "dependents", "exemption_amount",
-    "extra",  "exempt",     "county",                "resident"};
+inline constexpr std::string_view kCertificateFieldNames[] = {"status",     "allowances",       "additional_allowances",
+                                                              "dependents", "exemption_amount", "extra",
+                                                              "exempt",     "county",           "resident"};
 
 struct EmployeeStateCertificate {
     std::string state;     // "OR", "DC", ...
@@ -51,8 +51,7 @@ bool isJurisdictionCode(std::string_view code);
 // folder (a missing or damaged file, a field value the form does not allow),
 // or empty. A field the locality's form has but the state's has not (Yonkers'
 // "resident") is checked against the locality's form alone.
-std::string stateCertificateProblem(const std::filesystem::path& folder, int year,
-                                    const EmployeeStateCertificate& c);
+std::string stateCertificateProblem(const std::filesystem::path& folder, int year, const EmployeeStateCertificate& c);
 
 // The fields as the window keeps them: a choice by its code (a label or a
 // code in another case given), a flag as 1 or 0; other values as given.

@@ -56,8 +56,8 @@ std::optional<PeriodRules> loadPeriodRules(const std::filesystem::path& folder, 
 std::optional<PeriodLines> periodLines(const PeriodRules& rules, const Date& payDate, int periods, Currency wages,
                                        Currency federalWithheld, std::string* refusal) {
     const StateCertificate& given = rules.certificate.certificate;
-    const StateOutcome state = stateWithholding(rules.state, payDate, periods, wages, federalWithheld,
-                                                fieldsOfForm(rules.state, given));
+    const StateOutcome state =
+        stateWithholding(rules.state, payDate, periods, wages, federalWithheld, fieldsOfForm(rules.state, given));
     if (!state.result) {
         refuse(refusal, state.refusal);
         return std::nullopt;

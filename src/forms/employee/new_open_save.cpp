@@ -188,8 +188,9 @@ std::optional<std::string> firstUnreadableFile(const App& app, const std::filesy
     if (auto f =
             unreadable(folder, name, kW4Ext, [&](std::string_view c, const std::string& n) { readW4FileText(c, n); }))
         return f;
-    if (auto f = unreadable(folder, name, statetax::kStateCertificateExt,
-                            [](std::string_view c, const std::string& n) { statetax::readStateCertificateFileText(c, n); }))
+    if (auto f = unreadable(folder, name, statetax::kStateCertificateExt, [](std::string_view c, const std::string& n) {
+            statetax::readStateCertificateFileText(c, n);
+        }))
         return f;
     return unreadable(folder, name, ".hol", [&](std::string_view c, const std::string& n) { readLeaveFile(c, n); });
 }

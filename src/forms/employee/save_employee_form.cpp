@@ -3,8 +3,8 @@
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "engine/statetax/certificate_file.h"
-#include "forms/employee/profile_files.h"
 #include "forms/employee/new_open_save.h"
+#include "forms/employee/profile_files.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
 

@@ -49,8 +49,10 @@ NewEmployeeState applyNewEmployeeState(App& app) {
         !statetax::readStateRules(app.folder(), year, state, rules, &problem)) {
         app.ui().message(state.empty()
                              ? "No state was named for the new employee: choose the employee's state in the state "
-                               "settings before paying " + std::to_string(year) + " wages."
-                             : problem.empty() ? "\"" + state + "\" is not a state's two-letter code." : problem);
+                               "settings before paying " +
+                                   std::to_string(year) + " wages."
+                         : problem.empty() ? "\"" + state + "\" is not a state's two-letter code."
+                                           : problem);
         return NewEmployeeState::NoState;
     }
     statetax::EmployeeStateCertificate c;
