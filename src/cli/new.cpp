@@ -14,6 +14,7 @@ namespace {
 
 struct NewOptions {
     std::string name;
+    std::string state;  // the answer when the employer record names no state
     bool json = false;
 };
 
@@ -33,6 +34,8 @@ int run(Session& s) {
     App& app = *s.app;
     s.ui.answerNo();                // "........SAVE PREVIOUS USER?"
     s.ui.answerInput(opts().name);  // "Enter new user:"
+    // The new employee's state, asked only when the employer record names none.
+    if (!opts().state.empty()) s.ui.answerInput(opts().state);
     // New stops at an existing name; a calculation that could not write the
     // new employee's files, or showed another failure, is no success either.
     const int status = NewUser(app) ? kOk : kFailed;
@@ -41,9 +44,12 @@ int run(Session& s) {
 
 Registrar registrar{Command{
     "new",
-    "Create a new employee with the New York presets and calculate once",
+    "Create a new employee (the employer's state on its own rules when the year has state files, else the "
+    "New York presets) and calculate once",
     [](CLI::App& sub) {
         sub.add_option("NAME", opts().name, "The new employee's name")->required();
+        sub.add_option("--state", opts().state,
+                       "The employee's state (two-letter code) when the employer record names none");
         sub.add_flag("--json", opts().json, "Print the sheet as one JSON object");
     },
     validate,

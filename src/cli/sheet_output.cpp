@@ -99,6 +99,7 @@ SheetView sheetViewAfter(SheetView v, const PayResult& r, const std::string& use
     if (r.period.TaxableWages != 0) v.gross = r.sheet.lbGross;
     v.overT = r.lbOverT;
     v.tips = r.lbTips;
+    v.tags[4] = r.localCaption.empty() ? std::string(PaySheetForm::kTaxTagCaptions[4]) : r.localCaption;
     v.period = r.period;
     // The save after the calculation titles the sheet with the name; the
     // default files have none to show.

@@ -62,9 +62,12 @@ nlohmann::ordered_json boxesJson(const W2Amounts& a) {
 void printTable(const W2Year& y) {
     for (const W2Figures& f : y.employees) {
         std::cout << f.base << "  " << f.name << "  SSN " << f.ssn << "\n";
-        for (const W2BoxInfo& b : kW2Boxes)
+        for (const W2BoxInfo& b : kW2Boxes) {
+            // The employee's own state, where a certificate names it.
+            if (b.box == W2Box::StateWages && !f.state.empty()) std::cout << "  15\t" << f.state << "\tState\n";
             std::cout << "  " << b.number << "\t" << centsText(f.amounts[static_cast<std::size_t>(b.box)]) << "\t"
                       << b.words << "\n";
+        }
         if (!f.locality.empty()) std::cout << "  20\t" << f.locality << "\tLocality name\n";
     }
     const W2Amounts w3 = w3Totals(y.employees);

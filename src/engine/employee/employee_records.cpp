@@ -75,6 +75,11 @@ std::optional<std::string> readEmployeeRecords(const std::filesystem::path& fold
     // Without the file that carries it, the state file's Alabama flag stands.
     if (!andExists) state.UseAlabama = out.stateFileUseAlabama;
     out.state = state;
+    const std::string certificate = file(statetax::kStateCertificateExt);
+    if (!readIfThere(folder, certificate, out, [&](std::string_view c) {
+            out.stateCertificate = statetax::readStateCertificateFileText(c, certificate);
+        }))
+        return certificate;
     if (!readIfThere(folder, file(".cti"), out, [&](std::string_view c) {
             CityTaxTables city;
             readCityTables(c, file(".cti"), city);

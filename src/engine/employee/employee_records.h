@@ -17,6 +17,7 @@
 #include "engine/overtime/overtime_tracker.h"
 #include "engine/paysheet/model.h"
 #include "engine/state/state_settings.h"
+#include "engine/statetax/certificate_file.h"
 
 namespace qv {
 
@@ -31,6 +32,8 @@ struct EmployeeRecords {
     bool stateFileRead = false;
     // The ".sta" file's own Alabama flag (the profile files carry one too).
     std::int16_t stateFileUseAlabama = 0;
+    // The ".sw4" state certificate; none when the employee has no file.
+    std::optional<statetax::EmployeeStateCertificate> stateCertificate;
     std::optional<CityTaxTables> cityFile;
     std::optional<NonCityTable> nonCityFile;
     LeaveBalances leave;
@@ -47,8 +50,8 @@ struct EmployeeRecords {
 };
 
 // Reads every file of the employee `name` in `folder`: the profile files, the
-// overtime rows of the pay frequency, the Form W-4, the year ledger, the state,
-// city and non-resident settings and the leave log. A file that is missing
+// overtime rows of the pay frequency, the Form W-4, the year ledger, the state
+// settings and certificate, the city and non-resident settings and the leave log. A file that is missing
 // leaves its record at its empty value, and so does one noted in `setAside`
 // (found damaged already: the next save keeps it aside). Returns the name of
 // the first file that exists but cannot be read; `out` is then incomplete.

@@ -6,9 +6,11 @@
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
 #include "engine/employee/profile_files.h"
+#include "engine/federal/tax_year.h"
 #include "engine/filings/employer.h"
 #include "engine/filings/filing_year.h"
 #include "engine/ledger/ledger_years.h"
+#include "engine/statetax/period_state.h"
 
 namespace qv {
 
@@ -178,6 +180,18 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
         }
         if (!loadOpeningBalances(folder, base, year, s.opening, problem)) return false;
         W2Figures f = w2FiguresOf(s, figures, &out.notes);
+        if (year > kFirstTaxYear) {
+            // The employee's own state, and the county, locality or transit
+            // tax the state's rules withheld, from the certificate.
+            std::optional<statetax::EmployeeStateCertificate> certificate;
+            if (!statetax::readCertificateFile(folder, base, certificate, problem)) return false;
+            if (certificate) {
+                f.state = certificate->state;
+                if (f[W2Box::LocalTax] != 0 && certificate->useStateRules)
+                    if (std::string name = statetax::localityNameOf(folder, year, *certificate); !name.empty())
+                        f.locality = name;
+            }
+        }
         const bool paid = std::any_of(f.amounts.begin(), f.amounts.end(), [](std::int64_t v) { return v != 0; });
         if (!paid) {
             out.notes.push_back(base + ": nothing was paid in " + std::to_string(year) + "; no W-2.");

@@ -57,6 +57,9 @@ struct W2Figures {
     std::string cityStateZip;  // "City, ST 12345"
     std::string ssn;           // as typed: "123-45-6789" or nine digits
     std::string locality;      // box 20, the city's name; empty when no local tax
+    // Box 15, the employee's own state from the state certificate (a year
+    // after the first); empty: the employer's state.
+    std::string state;
     W2Amounts amounts{};
 
     std::int64_t& operator[](W2Box b) { return amounts[static_cast<std::size_t>(b)]; }

@@ -16,6 +16,7 @@
 #include "engine/ledger/opening_balances.h"
 #include "engine/ledger/year_to_date.h"
 #include "engine/state/state_opening.h"
+#include "engine/statetax/period_state.h"
 
 namespace qv {
 
@@ -56,6 +57,13 @@ const StateMethodRule* methodOutOfYear(const StateTaxSettings& s, int year) {
     for (const StateMethodRule& m : kStateMethodRules)
         if (m.tax != nullptr && s.*m.flag == 1) return &m;
     return nullptr;
+}
+
+// The state's own rules, when the employee's certificate chooses them, for a
+// pay date after the first tax year (that year keeps its table and methods).
+const statetax::EmployeeStateCertificate* stateRulesChosen(const EmployeeRecords& rec, int year) {
+    if (year <= kFirstTaxYear || !rec.stateCertificate || !rec.stateCertificate->useStateRules) return nullptr;
+    return &*rec.stateCertificate;
 }
 
 // An exemption count outside 0 to 9 picks no allowance.
@@ -143,9 +151,16 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
     if (std::string_view refusal = payAmountsRefusal(boxes); !refusal.empty())
         return refused(PayRefusal::Amounts, std::string(refusal));
     PreparedSettings settings = prepareSettings(rec);
-    if (const StateMethodRule* m = methodOutOfYear(settings.state, year.taxYear.year))
+    const statetax::EmployeeStateCertificate* certificate = stateRulesChosen(rec, year.taxYear.year);
+    std::optional<statetax::PeriodRules> stateRules;
+    if (certificate) {
+        std::string why;
+        stateRules = statetax::loadPeriodRules(folder, year.taxYear.year, *certificate, &why);
+        if (!stateRules) return refused(PayRefusal::StateRules, why);
+    } else if (const StateMethodRule* m = methodOutOfYear(settings.state, year.taxYear.year)) {
         return refused(PayRefusal::StateMethodYear,
                        stateMethodYearMessage(stateMethodCaption(m->id), year.taxYear.year));
+    }
     // A pay date in a later year than the ledger's starts a new year, which
     // must be closed first.
     const int payYear = payDateYear(input.payDate);
@@ -185,7 +200,19 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
     r.profile = rec.profile;
     const PayRecords records{r.profile,   year.federal, settings.state, settings.city, settings.nonCity,
                              soFar.gross, defaultRate,  year.taxYear,   rec.w4,        soFar.socialSecurityTax};
+    std::optional<statetax::PeriodLines> ruled;
+    std::string ruleRefusal;
     const StateStep stateStep = [&](PayPeriod& period) {
+        if (stateRules) {
+            // The state's wages as the bracket table takes them, before any allowance.
+            period.StateWage = sgl(ext(period.TaxableWages) - ext(period.CafeState));
+            const Date payDate = parseShortDate(input.payDate).value_or(Date{year.taxYear.year, 12, 31});
+            ruled = statetax::periodLines(*stateRules, payDate, r.profile.BiWeekly ? 26 : 52,
+                                          centsShown(period.StateWage), centsShown(period.FedTax), &ruleRefusal);
+            period.StateTax = NumOrText(ruled ? sgl(ruled->state.toLongDouble()) : 0.0f);
+            return StateStepResult{{settings.state.SDIUseBase == 1, settings.state.SUIUseBase == 1},
+                                   settings.state.RoundState == 1};
+        }
         const StateMethodInput in{r.profile, settings.state, rec.ledger, settings.state.SpouseWorks == 1};
         const bool methodRounds = runStateMethods(in, input.louisianaPrior, period);
         return StateStepResult{{settings.state.SDIUseBase == 1, settings.state.SUIUseBase == 1},
@@ -195,6 +222,13 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
         PayResult refusal = refused(PayRefusal::Computation, std::string(kNonNumeric));
         refusal.messages.insert(refusal.messages.begin(), r.messages.begin(), r.messages.end());
         return refusal;
+    }
+    if (stateRules && !ruled) return refused(PayRefusal::StateRules, ruleRefusal);
+    if (ruled && ruled->local) {
+        // The county, locality or transit tax takes the local line, as the sheet shows it.
+        p.LocalTax = NumOrText(formatNumber(sgl(ruled->local->toLongDouble()), kFmtAmount));
+        totals(r.profile, p);
+        r.localCaption = ruled->localCaption;
     }
     // Boxes whose value is 0 are emptied after the calculation.
     for (auto& box : boxes)

@@ -51,6 +51,8 @@ enum class PayRefusal {
     PayDate,          // the pay date is no date
     TaxYear,          // no usable tax tables for the pay date's year
     StateMethodYear,  // a built-in state method (2018 law) for a later year
+    StateRules,       // the state's own rules cannot be worked out (a missing or damaged
+                      // state file, a PARTIAL jurisdiction, a certificate the form does not allow)
     EmployeeName,     // the name cannot be a file name
     DamagedFile,      // a file of the employee cannot be read
     EarlierYear,      // the ledger still holds an earlier year: close it first
@@ -115,6 +117,9 @@ struct PayResult {
     PaySheetSnapshot sheet;
     std::string lbOverT, lbTips, lbTaxVer;
     std::string_view lbTaxVerCaption;  // what stands before lbTaxVer
+    // The local line's caption when the state's own rules put a county,
+    // locality or transit tax there; empty: the sheet's own caption.
+    std::string localCaption;
     // The employee's files as the save after ADD writes them, in its order.
     std::vector<FileWrite> files;
 };

@@ -165,6 +165,15 @@ StateOutcome stateWithholding(const StateRules& rules, const Date& payDate, int 
     return out;
 }
 
+std::string certificateRefusal(const StateRules& rules, const StateCertificate& certificate) {
+    try {
+        declared(rules, certificate);
+    } catch (const Refused& r) {
+        return r.why;
+    }
+    return {};
+}
+
 StateDescription describe(const StateRules& rules) {
     StateDescription s{rules.code, rules.name, rules.form, rules.verdict, {}, {}};
     for (const CertificateField& f : rules.fields) {

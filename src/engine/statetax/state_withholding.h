@@ -21,6 +21,7 @@ namespace qv::statetax {
 struct StateCertificate {
     std::map<std::string, std::string> fields;
     bool empty() const { return fields.empty(); }
+    friend bool operator==(const StateCertificate&, const StateCertificate&) = default;
 };
 
 struct LocalLine {
@@ -49,6 +50,11 @@ struct StateOutcome {
 // federal income tax withheld (read by states that subtract it).
 StateOutcome stateWithholding(const StateRules& rules, const Date& payDate, int periodsPerYear,
                               Currency periodWages, Currency federalWithheld, const StateCertificate& certificate);
+
+// Why the form does not allow the certificate's fields (an unknown field, a
+// value not among the form's), as the computation would refuse it; empty
+// when it allows them.
+std::string certificateRefusal(const StateRules& rules, const StateCertificate& certificate);
 
 // What the certificate window and `state-tax --describe` show.
 struct FieldDescription {

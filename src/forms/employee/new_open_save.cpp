@@ -18,6 +18,7 @@
 #include "engine/local/non_city_table.h"
 #include "engine/paysheet/pay_service.h"
 #include "engine/state/state_settings.h"
+#include "engine/statetax/certificate_file.h"
 #include "forms/employee/profile_files.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
@@ -37,6 +38,7 @@
 #include "forms/paysheet/calculate.h"
 #include "forms/paysheet/pay_sheet_form.h"
 #include "forms/printing/check_form.h"
+#include "forms/state/new_employee_state.h"
 #include "forms/state/state_files.h"
 #include "forms/state/state_form.h"
 
@@ -187,6 +189,10 @@ std::optional<std::string> firstUnreadableFile(const App& app, const std::filesy
     if (auto f =
             unreadable(folder, name, kW4Ext, [&](std::string_view c, const std::string& n) { readW4FileText(c, n); }))
         return f;
+    if (auto f = unreadable(folder, name, statetax::kStateCertificateExt, [](std::string_view c, const std::string& n) {
+            statetax::readStateCertificateFileText(c, n);
+        }))
+        return f;
     return unreadable(folder, name, ".hol", [&](std::string_view c, const std::string& n) { readLeaveFile(c, n); });
 }
 // The profile screen shows the opened profile (its K plan boxes among it) and
@@ -227,6 +233,8 @@ bool NewUser(App& app) {
     showUserOnSheet(app);
     resetForNewUser(app);
     applyNewUserPresets(app);
+    // From the first year with state files on, the state's own rules and no city tax.
+    applyNewEmployeeState(app);
     return Calcu_late(app) == CalcOutcome::Done;
 }
 

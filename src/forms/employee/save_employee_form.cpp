@@ -2,7 +2,9 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "engine/statetax/certificate_file.h"
 #include "forms/employee/new_open_save.h"
+#include "forms/employee/profile_files.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
 
@@ -57,9 +59,14 @@ bool SaveEmployeeForm::cmdSaveUser_Click() {
         return false;
     }
     App& a = app();
+    // The state certificate is kept in its own file only: saved under
+    // another name, the employee takes it along.
+    const std::optional<std::string> certificate =
+        txtSaveUser == a.UserFile ? std::nullopt : readWholeFile(a.userPath(statetax::kStateCertificateExt));
     a.UserFile = txtSaveUser;
     std::string title = txtSaveUser;
     if (!saveEmployeeFiles(a)) return false;
+    if (certificate && !writeEmployeeFile(a, statetax::kStateCertificateExt, *certificate)) return false;
 
     PaySheetForm& sheet = a.paySheetForm();
     sheet.lbUser = a.UserFile;

@@ -26,20 +26,31 @@ std::string padded(std::string s, std::size_t width, bool right) {
 
 }  // namespace
 
-std::string w2ListText(const W2Year& y) {
-    constexpr std::size_t kName = 18, kAmount = 12;
+std::string w2ListText(const W2Year& y, const std::string& employerState) {
+    // Two lines for each W-2: boxes 1 to 12D, then the state and local boxes 15 to 20 under them.
+    constexpr std::size_t kName = 18, kAmount = 12, kState = 8;
+    std::vector<W2BoxInfo> federal, local;
+    for (const W2BoxInfo& b : kW2Boxes) (b.box >= W2Box::StateWages ? local : federal).push_back(b);
     std::string out = padded("Employee", kName, false);
-    for (const W2BoxInfo& b : kW2Boxes) out += padded("Box " + std::string(b.number), kAmount, true);
+    for (const W2BoxInfo& b : federal) out += padded("Box " + std::string(b.number), kAmount, true);
+    out += "\n" + std::string(kName, ' ') + padded("Box 15", kState, false);
+    for (const W2BoxInfo& b : local) out += padded("Box " + std::string(b.number), kAmount, true);
     out += "  Box 20\n";
-    auto line = [&](const std::string& name, const W2Amounts& a, const std::string& locality) {
+    auto lines = [&](const std::string& name, const W2Amounts& a, const std::string& state,
+                     const std::string& locality) {
         std::string l = padded(name.substr(0, kName - 1), kName, false);
-        for (const W2BoxInfo& b : kW2Boxes) l += padded(w2Amount(a[static_cast<std::size_t>(b.box)]), kAmount, true);
+        for (const W2BoxInfo& b : federal) l += padded(w2Amount(a[static_cast<std::size_t>(b.box)]), kAmount, true);
+        l += "\n" + std::string(kName, ' ') + padded(state, kState, false);
+        for (const W2BoxInfo& b : local) l += padded(w2Amount(a[static_cast<std::size_t>(b.box)]), kAmount, true);
         if (!locality.empty()) l += "  " + locality;
         out += l + "\n";
     };
-    for (const W2Figures& f : y.employees) line(f.base, f.amounts, f.locality);
-    out += std::string(kName + kW2Boxes.size() * kAmount, '-') + "\n";
-    line("W-3 (" + std::to_string(y.employees.size()) + " W-2s)", w3Totals(y.employees), "");
+    for (const W2Figures& f : y.employees) {
+        const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
+        lines(f.base, f.amounts, withheld ? (f.state.empty() ? employerState : f.state) : "", f.locality);
+    }
+    out += std::string(kName + federal.size() * kAmount, '-') + "\n";
+    lines("W-3 (" + std::to_string(y.employees.size()) + " W-2s)", w3Totals(y.employees), "", "");
     for (const std::string& note : y.notes) out += "\n" + note;
     return out;
 }
@@ -70,7 +81,9 @@ void W2Form::cmdShow_Click() {
         return;
     }
     year_ = std::move(year);
-    lbW2 = w2ListText(year_);
+    EmployerRecord er;
+    const std::string employerState = loadEmployer(app().folder(), er, nullptr) ? er.state : "";
+    lbW2 = w2ListText(year_, employerState);
     shown = !year_.employees.empty();
     if (!shown) lbW2 = "Nobody was paid in " + std::to_string(year_.year) + ": there is no W-2.\n" + lbW2;
 }

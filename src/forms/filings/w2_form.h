@@ -44,7 +44,8 @@ private:
     W2Year year_;
 };
 
-// The W-2s and the W-3 as the window lists them.
-std::string w2ListText(const W2Year& year);
+// The W-2s and the W-3 as the window lists them; box 15 is the employee's
+// state, or `employerState` for an employee without a certificate.
+std::string w2ListText(const W2Year& year, const std::string& employerState);
 
 }  // namespace qv

@@ -126,7 +126,10 @@ void employeeCopy(platform::Printer& pr, const EmployerRecord& er, const W2Figur
     row(pr, {{kLeft + kIndent, f.cityStateZip}, {kMiddle, "|"}, {kRight, "|"}});
     rule(pr);
     const bool state = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
-    stateAndLocalRow(pr, a, state ? er.state : "", state ? er.stateId : "", f.locality);
+    // The employee's own state; the employer's account number belongs to the employer's state only.
+    const std::string box15 = f.state.empty() ? er.state : f.state;
+    const bool employersState = f.state.empty() || f.state == er.state;
+    stateAndLocalRow(pr, a, state ? box15 : "", state && employersState ? er.stateId : "", f.locality);
     rule(pr);
 }
 

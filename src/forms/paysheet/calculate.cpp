@@ -118,6 +118,8 @@ void showResults(App& app, const PayResult& r) {
     sheet.showLines(r.sheet);
     sheet.lbOverT = r.lbOverT;
     sheet.lbTips = r.lbTips;
+    // The local line says whose tax it carries when the state's rules fill it.
+    sheet.lbTaxTag[4] = r.localCaption.empty() ? std::string(PaySheetForm::kTaxTagCaptions[4]) : r.localCaption;
 }
 
 // The save after ADD: the result's files in their order, each replaced at

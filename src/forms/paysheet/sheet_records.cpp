@@ -11,6 +11,7 @@
 #include "engine/local/city_tables.h"
 #include "engine/local/non_city_table.h"
 #include "engine/state/state_settings.h"
+#include "engine/statetax/certificate_file.h"
 #include "forms/leave/leave_form.h"
 #include "forms/ledger/year_close.h"
 #include "forms/local/city_form.h"
@@ -112,6 +113,9 @@ SheetRecords paySheetRecords(App& app) {
     rec.stateFileRead = stateFileRead;
     rec.cityFile = city;
     rec.nonCityFile = nonCity;
+    files.read(statetax::kStateCertificateExt, [&](std::string_view c, const std::string& n) {
+        rec.stateCertificate = statetax::readStateCertificateFileText(c, n);
+    });
 
     // An open settings window counts as it stands.
     if (StateForm& dialog = app.stateForm(); dialog.visible) {

@@ -1,0 +1,47 @@
+#include "forms/state/certificate_file.h"
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "common/record_line.h"
+#include "forms/employee/profile_files.h"
+#include "forms/paysheet/app.h"
+
+namespace qv {
+
+using statetax::EmployeeStateCertificate;
+
+int certificateYear(App& app, const std::string& state) {
+    return statetax::stateRulesYearFor(app.folder(), state, app.clock().today().year);
+}
+
+bool loadStateCertificate(App& app, std::optional<EmployeeStateCertificate>& out) {
+    out.reset();
+    const std::filesystem::path path = app.userPath(statetax::kStateCertificateExt);
+    if (!fileExists(path)) return true;
+    const std::string name = path.filename().string();
+    try {
+        auto content = readWholeFile(path);
+        if (!content) throw RecordReadError(name, "cannot be read");
+        out = statetax::readStateCertificateFileText(*content, name);
+    } catch (const RecordReadError&) {
+        app.fileDamaged(path);
+        app.ui().message(corruptFileMessage(name));
+        return false;
+    }
+    return true;
+}
+
+bool saveStateCertificate(App& app, const EmployeeStateCertificate& c) {
+    const int year = certificateYear(app, c.state);
+    if (year == 0) {
+        app.ui().message("No state withholding figures for " + c.state + " in the working folder.");
+        return false;
+    }
+    if (std::string problem = statetax::stateCertificateProblem(app.folder(), year, c); !problem.empty()) {
+        app.ui().message(problem);
+        return false;
+    }
+    return writeEmployeeFile(app, statetax::kStateCertificateExt, statetax::stateCertificateFileText(c));
+}
+
+}  // namespace qv
