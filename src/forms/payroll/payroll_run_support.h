@@ -1,16 +1,12 @@
-// What the payroll run's window, its calculation and its prints share: the
-// quiet Ui that answers for the user while the run works, the pay sheet as it
-// was before the run took it over, and the quick reads of an employee's
-// frequency and ledger.
+// What the payroll run's window and its prints share: the quiet Ui that
+// answers for the user while the run works, and the pay sheet as it was
+// before the run took it over.
 #pragma once
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 
-#include "engine/ledger/year_ledger.h"
-#include "forms/payroll/payroll_run_form.h"
 #include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 
@@ -61,16 +57,5 @@ struct SheetBefore {
     explicit SheetBefore(App& app);
     void restore(App& app) const;
 };
-
-// The employee's pay frequency from its profile, read without touching the
-// current employee; weekly when the profile cannot be read (Calculate
-// reports that, with the employee's own message).
-bool readWeekly(const std::filesystem::path& folder, App& app, const std::string& name);
-// The employee's open ledger as it lies on disk; none when there is no file
-// or it is damaged (Calculate reports that).
-std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, const std::string& name, bool weekly);
-// The pay frequency and the ledger row proposed for the pay date: the row
-// holding that date already, else the row after the last one posted.
-void readRowDefaults(const std::filesystem::path& folder, App& app, PayrollRow& row, const std::string& payDate);
 
 }  // namespace qv

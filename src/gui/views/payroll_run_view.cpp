@@ -213,17 +213,18 @@ void PayrollRunView::pull() {
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     };
     for (int r = 0; r < static_cast<int>(f.rows.size()); ++r) {
-        const PayrollRow& row = f.rows[static_cast<std::size_t>(r)];
-        check(r, kInclude, row.ckInclude != 0);
+        const PayrollLine& row = f.rows[static_cast<std::size_t>(r)];
+        check(r, kInclude, row.include);
         text(r, kName, shown(row.name), false, Qt::AlignLeft);
         text(r, kFrequency, row.weekly ? QStringLiteral("Weekly") : QStringLiteral("Bi-Weekly"), false, Qt::AlignLeft);
-        for (int b = 0; b < 8; ++b) text(r, kFirstAmount + b, qs(row.txtAmount[static_cast<std::size_t>(b)]), true);
-        check(r, kOt2x, row.opt2x);
-        text(r, kLedgerRow, qs(row.txtRow), true);
-        showResults(r, row.calculated && row.ckInclude ? &row.line : nullptr, text);
-        QTableWidgetItem* message = text(r, kMessage, qs(row.lbMessage), false, Qt::AlignLeft);
-        message->setForeground(row.lbMessage.empty() ? QBrush() : QBrush(Qt::darkRed));
-        message->setToolTip(qs(row.lbMessage));
+        for (int b = 0; b < 8; ++b) text(r, kFirstAmount + b, qs(row.amounts[static_cast<std::size_t>(b)]), true);
+        check(r, kOt2x, row.ot2x);
+        text(r, kLedgerRow, qs(row.ledgerRow), true);
+        const RegisterLine line = registerLine(row.name, row.sheet);
+        showResults(r, row.paid() ? &line : nullptr, text);
+        QTableWidgetItem* message = text(r, kMessage, qs(row.message), false, Qt::AlignLeft);
+        message->setForeground(row.message.empty() ? QBrush() : QBrush(Qt::darkRed));
+        message->setToolTip(qs(row.message));
     }
     if (totals) {
         const int r = static_cast<int>(f.rows.size());

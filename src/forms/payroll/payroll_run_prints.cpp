@@ -1,5 +1,5 @@
 // The payroll run's prints: every check or stub as one print job, and the register.
-#include "forms/payroll/payroll_run_form.h"
+#include "forms/payroll/payroll_run_prints.h"
 
 #include <string>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "common/date.h"
 #include "common/messages.h"
 #include "forms/employee/new_open_save.h"
+#include "forms/payroll/payroll_run_form.h"
 #include "forms/payroll/payroll_run_support.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
@@ -17,6 +18,7 @@
 #include "forms/printing/print_heading.h"
 #include "forms/printing/print_offset_form.h"
 #include "platform/printer.h"
+#include "platform/spreadsheet.h"
 
 namespace qv {
 
@@ -65,10 +67,9 @@ private:
     bool pageEnded_ = false;
 };
 
-}  // namespace
-
-bool PayrollRunForm::bringBack(const PayrollRow& row) {
-    App& a = app();
+// Makes the line's employee the current one with its calculated sheet, as
+// the pay sheet holds it after ADD.
+bool bringBack(App& a, const PayrollLine& row) {
     if (!openEmployee(a, a.folder(), row.name)) return false;
     PaySheetForm& s = a.paySheetForm();
     const PaySheetSnapshot& p = row.sheet;
@@ -88,9 +89,11 @@ bool PayrollRunForm::bringBack(const PayrollRow& row) {
     return true;
 }
 
-bool PayrollRunForm::printEach(platform::Printer& printer, bool checks) {
-    App& a = app();
-    if (!readyToUse()) return false;
+bool printEach(App& a, const PayrollRun& run, platform::Printer& printer, bool checks) {
+    if (std::string why = run.notReady(); !why.empty()) {
+        a.ui().message(why);
+        return false;
+    }
     const SheetBefore before(a);
     closeAllWindows(a);
     OneJobPrinter job(printer);
@@ -99,9 +102,9 @@ bool PayrollRunForm::printEach(platform::Printer& printer, bool checks) {
     std::vector<std::string> problems;
     {
         QuietUi quiet(a);
-        for (const auto& r : rows) {
-            if (!r.ckInclude || !r.calculated) continue;
-            bool printed = bringBack(r);
+        for (const auto& r : run.lines()) {
+            if (!r.paid()) continue;
+            bool printed = bringBack(a, r);
             if (printed && checks) {
                 // The check window fills itself from the sheet on opening;
                 // the offsets are the employee's own.
@@ -126,43 +129,64 @@ bool PayrollRunForm::printEach(platform::Printer& printer, bool checks) {
     return any && problems.empty();
 }
 
-bool PayrollRunForm::printChecks(platform::Printer& printer) { return printEach(printer, true); }
-bool PayrollRunForm::printStubs(platform::Printer& printer) { return printEach(printer, false); }
-
-bool PayrollRunForm::printRegisterOn(platform::Printer& printer) {
-    if (!calculatedUpToDate()) {
-        app().ui().message(kRunNotCalculated);
-        return false;
-    }
-    LoadHeading(app());
-    printRegister(printer, reg, app().heading, shortDate(app().clock().today()));
-    return true;
-}
-
-namespace {
-bool choosePrinter(App& a, std::string_view kind) {
-    const std::string date = a.payrollRunForm().txtDate;
-    if (!a.ui().choosePrinter(documentName("Payroll run", kind, date))) return false;
-    if (a.printer == nullptr) {
-        a.ui().message(kNoPrinterMessage);
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
-void PayrollRunForm::cmdPrintChecks_Click() {
-    if (readyToUse() && choosePrinter(app(), "checks")) printChecks(*app().printer);
+PayrollRegister runRegister(const PayrollRun& run) {
+    PayrollRegister reg;
+    reg.payDate = run.payDate();
+    for (const auto& l : run.lines())
+        if (l.paid()) reg.lines.push_back(registerLine(l.name, l.sheet));
+    totalRegister(reg);
+    return reg;
 }
-void PayrollRunForm::cmdPrintStubs_Click() {
-    if (readyToUse() && choosePrinter(app(), "stubs")) printStubs(*app().printer);
+
+bool printRunChecks(App& app, const PayrollRun& run, platform::Printer& printer) {
+    return printEach(app, run, printer, true);
 }
-void PayrollRunForm::cmdPrintRegister_Click() {
-    if (!calculatedUpToDate()) {
-        app().ui().message(kRunNotCalculated);
-        return;
+bool printRunStubs(App& app, const PayrollRun& run, platform::Printer& printer) {
+    return printEach(app, run, printer, false);
+}
+
+bool printRunRegister(App& app, const PayrollRun& run, platform::Printer& printer) {
+    if (!run.upToDate()) {
+        app.ui().message(kRunNotCalculated);
+        return false;
     }
-    if (choosePrinter(app(), "register")) printRegisterOn(*app().printer);
+    LoadHeading(app);
+    printRegister(printer, runRegister(run), app.heading, shortDate(app.clock().today()));
+    return true;
+}
+
+bool exportRunCsv(App& app, const PayrollRun& run, const std::filesystem::path& file) {
+    if (!run.upToDate()) {
+        app.ui().message(kRunNotCalculated);
+        return false;
+    }
+    std::string error;
+    if (!app.saveFile(file, registerCsv(runRegister(run)), &error)) {
+        app.ui().message(cannotWriteMessage(file.filename().string(), error));
+        return false;
+    }
+    return true;
+}
+
+bool exportRunWorkbook(App& app, const PayrollRun& run, const std::filesystem::path& file) {
+    if (!run.upToDate()) {
+        app.ui().message(kRunNotCalculated);
+        return false;
+    }
+    platform::Spreadsheet* sheet = app.spreadsheet;
+    if (!sheet) {
+        app.ui().message(kNoSpreadsheet);
+        return false;
+    }
+    try {
+        writeRegisterWorkbook(*sheet, runRegister(run), file);
+    } catch (const platform::SpreadsheetError& e) {
+        app.ui().message(exportFailedMessage(file.filename().string(), e.what()));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qv
