@@ -11,6 +11,8 @@
 #include "engine/payroll/payroll_run.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/payroll/payroll_run_form.h"
+#include "forms/payroll/payroll_run_prints.h"
+#include "platform/headless/text_printer.h"
 #include "support/app_fixture.h"
 
 namespace qv {
@@ -98,6 +100,29 @@ TEST_F(PayrollRunModel, RefusalsComeBackAsMessagesAndNothingIsShown) {
     for (const PayrollLine& l : run.lines()) EXPECT_TRUE(l.notPaid) << l.name;
     EXPECT_EQ(run.notReady(), kRunNothingIncluded);
     EXPECT_TRUE(s.ui.shown().empty());
+}
+
+// The checks and stubs print from the run's values: printing changes no
+// employee's file (an hourly rate of 0 stays 0, not the default rate the pay
+// sheet shows), and every paid employee is one page of one job.
+TEST_F(PayrollRunModel, PrintingTheRunWritesNothing) {
+    PayrollRun run(s.dir);
+    run.setPayDate("12/4/2026");
+    run.loadEmployees();
+    for (std::size_t i = 0; i < run.lines().size(); ++i) run.setAmount(i, 6, "500");
+    ASSERT_TRUE(run.calculate(options()).whole);
+    ASSERT_TRUE(run.preparePost().ok);
+    ASSERT_TRUE(run.post().ok);
+    const auto before = testing::folderFiles(s.dir);
+    for (const bool checks : {true, false}) {
+        SCOPED_TRACE(checks ? "checks" : "stubs");
+        platform::TextPrinter job;
+        ASSERT_TRUE(checks ? printRunChecks(s.app, run, job) : printRunStubs(s.app, run, job));
+        ASSERT_EQ(job.documents().size(), 1u);
+        EXPECT_EQ(job.documents()[0].pages.size(), 2u);
+        EXPECT_EQ(testing::folderFiles(s.dir), before);
+    }
+    EXPECT_TRUE(s.ui.messages().empty()) << s.ui.messages().front();
 }
 
 // The window after a post: a new date typed into the box (the box writes the

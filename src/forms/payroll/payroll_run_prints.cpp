@@ -1,22 +1,23 @@
-// The payroll run's prints: every check or stub as one print job, and the register.
+// The payroll run's prints: every check or stub as one print job, made from
+// the run's values (no employee is brought back onto the pay sheet), and the
+// register.
 #include "forms/payroll/payroll_run_prints.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/date.h"
 #include "common/messages.h"
-#include "forms/employee/new_open_save.h"
-#include "forms/payroll/payroll_run_form.h"
-#include "forms/payroll/payroll_run_support.h"
+#include "engine/employee/employee_records.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/ledger/opening_balances.h"
 #include "forms/paysheet/app.h"
-#include "forms/paysheet/pay_sheet_form.h"
-#include "forms/printing/check_form.h"
+#include "forms/printing/check_amount.h"
 #include "forms/printing/check_print.h"
-#include "forms/printing/document_name.h"
 #include "forms/printing/pay_stub.h"
 #include "forms/printing/print_heading.h"
-#include "forms/printing/print_offset_form.h"
+#include "forms/printing/print_sources.h"
 #include "platform/printer.h"
 #include "platform/spreadsheet.h"
 
@@ -67,26 +68,37 @@ private:
     bool pageEnded_ = false;
 };
 
-// Makes the line's employee the current one with its calculated sheet, as
-// the pay sheet holds it after ADD.
-bool bringBack(App& a, const PayrollLine& row) {
-    if (!openEmployee(a, a.folder(), row.name)) return false;
-    PaySheetForm& s = a.paySheetForm();
-    const PaySheetSnapshot& p = row.sheet;
-    s.txtAmount = p.txtAmount;
-    s.txtWeek = p.txtWeek;
-    s.opt1x = p.opt1x;
-    s.opt2x = !p.opt1x;
-    s.lbTaxDed = p.lbTaxDed;
-    s.lbSDI = p.lbSDI;
-    s.lbSUI = p.lbSUI;
-    s.lbCafe = p.lbCafe;
-    s.lbGross = p.lbGross;
-    s.lbTaxes = p.lbTaxes;
-    s.lbDeduct = p.lbDeduct;
-    s.lbNet = p.lbNet;
-    a.period = row.period;
-    return true;
+// What one paid line prints, from the run's values and the employee's files
+// as they lie now (the year to date counts a period once it is posted).
+// Nothing, with `problem`, when the employee's files cannot be read or an
+// amount is too large to print.
+std::optional<StubData> stubDataOf(App& a, const PayrollLine& line, const PrintHeading& heading,
+                                   std::string& problem) {
+    EmployeeRecords rec;
+    if (auto bad = readEmployeeRecords(a.folder(), line.name, rec)) {
+        problem = corruptFileMessage(*bad);
+        return std::nullopt;
+    }
+    StubData d;
+    d.heading = heading;
+    d.userFile = line.name;
+    d.today = shortDate(a.clock().today());
+    d.profile = rec.profile;
+    d.ssnBox = rec.profile.EmpSsn;
+    d.period = line.period;
+    d.sheet = line.sheet;
+    d.sheet.txtAmount = printedAmountBoxes(line.sheet.txtAmount);
+    int year = ledgerYear(rec.ledger);
+    if (year == 0) year = payDateYear(line.sheet.txtWeek);
+    if (year == 0) year = a.clock().today().year;
+    OpeningBalances opening;
+    loadOpeningBalances(a.folder(), line.name, year, opening, nullptr);
+    d.ytd = yearToDateOf(withOpening(rec.ledger, opening));
+    if (!completeStubData(d, a.DefaultRate)) {
+        problem = std::string(kStubAmountTooLarge);
+        return std::nullopt;
+    }
+    return d;
 }
 
 bool printEach(App& a, const PayrollRun& run, platform::Printer& printer, bool checks) {
@@ -94,36 +106,29 @@ bool printEach(App& a, const PayrollRun& run, platform::Printer& printer, bool c
         a.ui().message(why);
         return false;
     }
-    const SheetBefore before(a);
-    closeAllWindows(a);
+    LoadHeading(a);
+    const PrintHeading heading = a.heading;
     OneJobPrinter job(printer);
-    platform::Printer* previous = a.printer;
-    a.printer = &job;
     std::vector<std::string> problems;
-    {
-        QuietUi quiet(a);
-        for (const auto& r : run.lines()) {
-            if (!r.paid()) continue;
-            bool printed = bringBack(a, r);
-            if (printed && checks) {
-                // The check window fills itself from the sheet on opening;
-                // the offsets are the employee's own.
-                a.checkForm().unload();
-                a.printOffsetForm().unload();
-                a.checkForm().ensureLoaded();
-                printed = PrintCheck(a);
-            } else if (printed) {
-                printed = PrintText(a);
-            }
-            std::string shown = quiet.takeShown();
-            if (!printed || !shown.empty())
-                problems.push_back(r.name + ": " + (shown.empty() ? std::string(kRunCalculationStopped) : shown));
+    for (const auto& line : run.lines()) {
+        if (!line.paid()) continue;
+        std::string problem;
+        const std::optional<StubData> d = stubDataOf(a, line, heading, problem);
+        if (!d) {
+            problems.push_back(line.name + ": " + problem);
+            continue;
         }
-        a.checkForm().unload();
-        a.printOffsetForm().unload();
-        before.restore(a);
+        if (checks) {
+            // The check as its window fills itself from the sheet, with the
+            // employee's own offsets.
+            const CheckFace face = checkFaceOf(d->profile, d->period.NetPay, line.sheet.txtWeek);
+            printCheckLayout(job, face, *d, offsetChoice(std::to_string(profileOffset(d->profile.CheckHorz))),
+                             offsetChoice(std::to_string(profileOffset(d->profile.CheckVert))) + 3);
+        } else {
+            printPayStubLayout(job, *d);
+        }
+        job.endDocument();
     }
-    a.printer = previous;
     const bool any = job.finish();
     if (!problems.empty()) a.ui().message(runPrintProblemsMessage(problems));
     return any && problems.empty();
