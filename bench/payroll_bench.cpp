@@ -2,8 +2,9 @@
 // and the table method): Calculate, Post, and the register printed to PDF.
 // Targets on the 2-core build machine: Calculate and Post each under 250 ms
 // (each employee's files read once, the employees worked out on both cores),
-// the register under one second. Post's time is mostly the one flush of the
-// file system before its renames, which other writers on the disk lengthen.
+// the register under one second. Post syncs only its own temporary files
+// (side by side) and the folder; what is left of its time is mostly the
+// renames over the old ledgers, which other writers on the disk lengthen.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

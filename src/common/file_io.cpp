@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -305,7 +306,8 @@ bool isBatchTemporary(std::string_view name) {
            name.substr(name.size() - kBatchSuffix.size()) == kBatchSuffix;
 }
 
-// Writes one temporary file, unsynced: the batch syncs them all at once.
+// Writes one temporary file and starts its way to the disk; the batch waits
+// for it with the others (syncTemporary).
 bool writeTemporary(const fs::path& target, std::string_view content, std::string* error) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -314,11 +316,62 @@ bool writeTemporary(const fs::path& target, std::string_view content, std::strin
     int fd = openRetrying(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     bool ok = fd >= 0 && (mode == 0600 || ::fchmod(fd, mode) == 0) && writeAll(fd, content);
     const int savedErrno = errno;
+    if (ok) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (fd >= 0) ::close(fd);
     if (!ok) {
         ::unlink(tmp.c_str());
         if (error) *error = "Cannot write " + target.filename().string() + ": " + std::strerror(savedErrno);
     }
+    return ok;
+}
+
+bool syncTemporary(const fs::path& target, std::string* error) {
+    const fs::path tmp = temporaryOf(target);
+    int fd = openRetrying(tmp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const bool ok = fd >= 0 && ::fdatasync(fd) == 0;
+    const int savedErrno = errno;
+    if (fd >= 0) ::close(fd);
+    if (!ok && error) *error = "Cannot write " + target.filename().string() + ": " + std::strerror(savedErrno);
+    return ok;
+}
+
+// Runs `job` for every index below `n` on up to `threads` threads; false,
+// with the first failure's error, when any failed.
+bool forEachSideBySide(std::size_t n, std::size_t threads, const std::function<bool(std::size_t, std::string*)>& job,
+                       std::string* error) {
+    std::vector<char> ok(n, 0);
+    std::vector<std::string> errors(n);
+    threads = std::min(n, threads);
+    auto work = [&](std::size_t first) {
+        for (std::size_t i = first; i < n; i += threads) ok[i] = job(i, &errors[i]);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    if (threads > 0) work(0);
+    for (std::thread& t : pool) t.join();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (ok[i]) continue;
+        if (error) *error = errors[i];
+        return false;
+    }
+    return true;
+}
+
+// Every temporary of the batch written, then made durable, many side by
+// side: the file system gathers the waits of syncs made together into few
+// journal commits, where one sync of the whole file system would also wait
+// for every other writer's data. False, with the first failure, when any
+// could not be written; the others are then removed.
+bool writeTemporaries(const std::vector<fs::path>& targets, const std::vector<const std::string*>& contents,
+                      std::string* error) {
+    const bool ok =
+        forEachSideBySide(
+            targets.size(), 4, [&](std::size_t i, std::string* e) { return writeTemporary(targets[i], *contents[i], e); },
+            error) &&
+        forEachSideBySide(
+            targets.size(), 64, [&](std::size_t i, std::string* e) { return syncTemporary(targets[i], e); }, error);
+    if (!ok)
+        for (const auto& t : targets) ::unlink(temporaryOf(t).c_str());
     return ok;
 }
 
@@ -337,6 +390,15 @@ std::vector<fs::path> recordedTargets(std::string_view record, bool* whole) {
         }
         out.emplace_back(std::string(line));
     }
+    return out;
+}
+
+// The folders other than `folder` that hold a target (a link followed out).
+std::vector<fs::path> otherFolders(const fs::path& folder, const std::vector<fs::path>& targets) {
+    std::vector<fs::path> out;
+    for (const auto& t : targets)
+        if (t.parent_path() != folder && std::find(out.begin(), out.end(), t.parent_path()) == out.end())
+            out.push_back(t.parent_path());
     return out;
 }
 
@@ -359,6 +421,7 @@ bool commitFileBatch(const fs::path& folder, const std::vector<FileReplacement>&
     };
     // Only what changes is written: most runs repost few files.
     std::vector<fs::path> targets;
+    std::vector<const std::string*> contents;
     std::string record;
     for (const FileReplacement& f : files) {
         const fs::path target = followLinks(f.path);
@@ -368,30 +431,19 @@ bool commitFileBatch(const fs::path& folder, const std::vector<FileReplacement>&
             removeTemporaries(folder);
             return false;
         }
-        if (!writeTemporary(target, f.content, error)) {
-            for (const auto& t : targets) ::unlink(temporaryOf(t).c_str());
-            return false;
-        }
         targets.push_back(target);
+        contents.push_back(&f.content);
         record += target.string() + "\n";
     }
+    if (!writeTemporaries(targets, contents, error)) return false;
     at(BatchStep::TemporariesWritten);
     if (targets.empty()) {
         at(BatchStep::Done);
         return true;
     }
-    // One barrier for the whole batch rather than one per file.
-    {
-        int fd = openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        bool synced = fd >= 0 && ::syncfs(fd) == 0;
-        const int savedErrno = errno;
-        if (fd >= 0) ::close(fd);
-        if (!synced) {
-            for (const auto& t : targets) ::unlink(temporaryOf(t).c_str());
-            if (error) *error = std::string("Cannot write the run's files: ") + std::strerror(savedErrno);
-            return false;
-        }
-    }
+    // The temporaries' names are durable before the record can name them.
+    syncFolder(folder);
+    for (const auto& dir : otherFolders(folder, targets)) syncFolder(dir);
     at(BatchStep::Synced);
     record += std::string(kRecordEnd) + "\n";
     std::string recordError;
@@ -403,10 +455,17 @@ bool commitFileBatch(const fs::path& folder, const std::vector<FileReplacement>&
     at(BatchStep::Recorded);
     // From here the batch is done: a rename that fails now is finished by
     // the next start, which finds the record.
-    for (const auto& t : targets) ::rename(temporaryOf(t).c_str(), t.c_str());
+    // Side by side: each rename over an older file waits for the file
+    // system's own care of the replaced data.
+    forEachSideBySide(
+        targets.size(), 16,
+        [&](std::size_t i, std::string*) {
+            ::rename(temporaryOf(targets[i]).c_str(), targets[i].c_str());
+            return true;
+        },
+        nullptr);
     syncFolder(folder);
-    for (const auto& t : targets)
-        if (t.parent_path() != folder) syncFolder(t.parent_path());
+    for (const auto& dir : otherFolders(folder, targets)) syncFolder(dir);
     at(BatchStep::Renamed);
     ::unlink((folder / kBatchRecordName).c_str());
     syncFolder(folder);
