@@ -145,6 +145,14 @@ TEST_F(PayrollRunModel, TheWindowFollowsADateTypedIntoItsBox) {
         EXPECT_TRUE(s.ui.questions().empty()) << s.ui.questions().front();
     }
     for (const PayrollLine& l : form.rows) EXPECT_EQ(l.ledgerRow, "3") << l.name;
+
+    // The same week again replaces its rows: asked first, with No as the
+    // answer Enter gives.
+    ASSERT_TRUE(form.calculate());
+    s.ui.clearShown();
+    EXPECT_FALSE(form.post(true));
+    ASSERT_EQ(s.ui.questions().size(), 1u);
+    EXPECT_EQ(s.ui.shown().back().byDefault, platform::DefaultAnswer::No);
 }
 
 }  // namespace

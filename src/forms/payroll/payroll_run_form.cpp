@@ -15,6 +15,7 @@
 #include "forms/printing/document_name.h"
 #include "forms/shell/date_picker_form.h"
 #include "platform/printer.h"
+#include "platform/ui.h"
 
 namespace qv {
 
@@ -176,7 +177,10 @@ bool PayrollRunForm::post(bool askBeforeReplacing) {
     showMessages(ready);
     if (!ready.ok) return false;
     const std::vector<std::string> held = model.rowsToReplace();
-    if (askBeforeReplacing && !held.empty() && !a.ui().askYesNo(runReplaceRowsQuestion(held), kCaption)) return false;
+    // Replacing posted pay is never what Enter should do.
+    if (askBeforeReplacing && !held.empty() &&
+        !a.ui().askYesNo(runReplaceRowsQuestion(held), kCaption, platform::DefaultAnswer::No))
+        return false;
     const RunStep posted = model.post(onPostStep);
     if (!posted.ok) {
         showMessages(posted);
