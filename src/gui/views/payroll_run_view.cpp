@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -128,10 +129,10 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     // Columns as narrow as their figures, so a whole row fits the smallest
     // screen (1366 x 768); the long captions wrap.
     const QFontMetrics m = grid_->fontMetrics();
-    const int figureWidth = m.horizontalAdvance(QStringLiteral("99999.99")) + 6;
+    const int figureWidth = m.horizontalAdvance(QStringLiteral("99999.99")) + 4;
     grid_->setColumnWidth(kInclude, m.horizontalAdvance(QStringLiteral("Pay")) + 14);
     grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Bi-Weekly")) + 10);
-    for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 6);
+    for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 4);
     grid_->setColumnWidth(kOt2x, m.horizontalAdvance(QStringLiteral("(2X)")) + 14);
     grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 10);
     for (int c = kFirstResult; c < kColumns; ++c) grid_->setColumnWidth(c, figureWidth);
@@ -169,9 +170,15 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     // Within the smallest screen the program runs on (1366 x 768), every
     // column in view.
     setMinimumSize(900, 480);
-    resize(std::max(minimumWidth(), grid_->verticalHeader()->minimumWidth() + grid_->horizontalHeader()->length() +
-                                        grid_->frameWidth() * 2 + 60),
-           660);
+}
+
+QSize PayrollRunView::sizeHint() const {
+    // Wide enough for every column, as tall as the screen allows.
+    QSize wanted(grid_->verticalHeader()->minimumWidth() + grid_->horizontalHeader()->length() +
+                     grid_->frameWidth() * 2 + 40,
+                 660);
+    if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(16, 40));
+    return wanted.expandedTo(minimumSize());
 }
 
 PayrollRunForm& PayrollRunView::run() { return static_cast<PayrollRunForm&>(form()); }

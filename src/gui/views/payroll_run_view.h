@@ -23,6 +23,7 @@ public:
     PayrollRunView(Desktop& desktop, PayrollRunForm& form);
 
     void pull() override;
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
