@@ -13,8 +13,8 @@
 #include <memory>
 #include <thread>
 
-#include "forms/employee/new_open_save.h"
 #include "engine/payroll/payroll_run.h"
+#include "forms/employee/new_open_save.h"
 #include "forms/payroll/payroll_run_prints.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"

@@ -366,8 +366,8 @@ bool writeTemporaries(const std::vector<fs::path>& targets, const std::vector<co
                       std::string* error) {
     const bool ok =
         forEachSideBySide(
-            targets.size(), 4, [&](std::size_t i, std::string* e) { return writeTemporary(targets[i], *contents[i], e); },
-            error) &&
+            targets.size(), 4,
+            [&](std::size_t i, std::string* e) { return writeTemporary(targets[i], *contents[i], e); }, error) &&
         forEachSideBySide(
             targets.size(), 64, [&](std::size_t i, std::string* e) { return syncTemporary(targets[i], e); }, error);
     if (!ok)
@@ -390,15 +390,6 @@ std::vector<fs::path> recordedTargets(std::string_view record, bool* whole) {
         }
         out.emplace_back(std::string(line));
     }
-    return out;
-}
-
-// The folders other than `folder` that hold a target (a link followed out).
-std::vector<fs::path> otherFolders(const fs::path& folder, const std::vector<fs::path>& targets) {
-    std::vector<fs::path> out;
-    for (const auto& t : targets)
-        if (t.parent_path() != folder && std::find(out.begin(), out.end(), t.parent_path()) == out.end())
-            out.push_back(t.parent_path());
     return out;
 }
 
@@ -443,7 +434,8 @@ bool commitFileBatch(const fs::path& folder, const std::vector<FileReplacement>&
     }
     // The temporaries' names are durable before the record can name them.
     syncFolder(folder);
-    for (const auto& dir : otherFolders(folder, targets)) syncFolder(dir);
+    for (const auto& t : targets)
+        if (t.parent_path() != folder) syncFolder(t.parent_path());
     at(BatchStep::Synced);
     record += std::string(kRecordEnd) + "\n";
     std::string recordError;
@@ -465,7 +457,8 @@ bool commitFileBatch(const fs::path& folder, const std::vector<FileReplacement>&
         },
         nullptr);
     syncFolder(folder);
-    for (const auto& dir : otherFolders(folder, targets)) syncFolder(dir);
+    for (const auto& t : targets)
+        if (t.parent_path() != folder) syncFolder(t.parent_path());
     at(BatchStep::Renamed);
     ::unlink((folder / kBatchRecordName).c_str());
     syncFolder(folder);

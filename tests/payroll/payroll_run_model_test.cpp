@@ -84,11 +84,11 @@ TEST_F(PayrollRunModel, RefusalsComeBackAsMessagesAndNothingIsShown) {
     run.setPayDate("12/4/2026");
     run.loadEmployees();
     EXPECT_EQ(run.preparePost().messages, std::vector<std::string>{std::string(kRunNotCalculated)});
-    EXPECT_EQ(run.fillFromSaved().messages,
-              std::vector<std::string>{savedPeriodsFilledMessage(0, {"Adams", "Baker"})});
+    EXPECT_EQ(run.fillFromSaved().messages, std::vector<std::string>{savedPeriodsFilledMessage(0, {"Adams", "Baker"})});
     const RunStep hours = run.importHours(s.dir / "none.csv");
     EXPECT_FALSE(hours.ok);
-    EXPECT_EQ(hours.messages, std::vector<std::string>{hoursNotImportedMessage("none.csv", "The file cannot be read.")});
+    EXPECT_EQ(hours.messages,
+              std::vector<std::string>{hoursNotImportedMessage("none.csv", "The file cannot be read.")});
     run.includeOnly({});
     const PayrollRun::Calculation none = run.calculate(options());
     EXPECT_FALSE(none.ran);

@@ -86,7 +86,7 @@ void PayrollRunViewTest::enterMovesAlongTheRowThenToTheNextRow() {
     QVERIFY(grid);
     const int firstAmount = 2, ledgerRow = 11;
     const struct {
-        int row, column;    // where Enter is pressed
+        int row, column;  // where Enter is pressed
         int toRow, toColumn;
     } kMoves[] = {
         {0, firstAmount, 0, firstAmount + 1},

@@ -135,7 +135,8 @@ RunStep PayrollRun::importHours(const std::filesystem::path& file) {
     auto read = content ? readTimeClock(*content, names, &problem) : std::nullopt;
     if (!read) return {false, {hoursNotImportedMessage(file.filename().string(), problem)}};
     for (const TimeClockLine& t : *read) {
-        auto it = std::find_if(lines_.begin(), lines_.end(), [&](const PayrollLine& l) { return l.name == t.employee; });
+        auto it =
+            std::find_if(lines_.begin(), lines_.end(), [&](const PayrollLine& l) { return l.name == t.employee; });
         for (std::size_t b = 0; b < 8; ++b)
             if (t.amounts[b]) it->amounts[b] = *t.amounts[b];
         if (t.ot2x) it->ot2x = *t.ot2x;
@@ -145,7 +146,8 @@ RunStep PayrollRun::importHours(const std::filesystem::path& file) {
 }
 
 std::size_t PayrollRun::paidCount() const {
-    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [](const PayrollLine& l) { return l.paid(); }));
+    return static_cast<std::size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [](const PayrollLine& l) { return l.paid(); }));
 }
 std::size_t PayrollRun::stoppedCount() const {
     return static_cast<std::size_t>(

@@ -155,7 +155,8 @@ bool PayrollRunForm::calculate() {
     if (!c.ran) return false;
     reg = runRegister(model);
     lbStatus = (c.yearsClosed ? "Years closed: " + std::to_string(c.yearsClosed) + "   " : std::string()) +
-               "Calculated: " + std::to_string(reg.lines.size()) + "   Stopped: " + std::to_string(model.stoppedCount());
+               "Calculated: " + std::to_string(reg.lines.size()) +
+               "   Stopped: " + std::to_string(model.stoppedCount());
     return c.whole;
 }
 
@@ -244,7 +245,6 @@ void PayrollRunForm::cmdPrintRegister_Click() {
     }
     if (choosePrinter(app(), "register")) printRegisterOn(*app().printer);
 }
-
 
 void PayrollRunForm::cmdExport_Click() {
     if (!calculatedUpToDate()) {

@@ -72,8 +72,7 @@ private:
 // as they lie now (the year to date counts a period once it is posted).
 // Nothing, with `problem`, when the employee's files cannot be read or an
 // amount is too large to print.
-std::optional<StubData> stubDataOf(App& a, const PayrollLine& line, const PrintHeading& heading,
-                                   std::string& problem) {
+std::optional<StubData> stubDataOf(App& a, const PayrollLine& line, const PrintHeading& heading, std::string& problem) {
     EmployeeRecords rec;
     if (auto bad = readEmployeeRecords(a.folder(), line.name, rec)) {
         problem = corruptFileMessage(*bad);

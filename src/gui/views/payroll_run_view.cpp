@@ -132,7 +132,8 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     const int figureWidth = m.horizontalAdvance(QStringLiteral("99999.99")) + 4;
     grid_->setColumnWidth(kInclude, m.horizontalAdvance(QStringLiteral("Pay")) + 14);
     grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Bi-Weekly")) + 10);
-    for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 4);
+    for (int c = kFirstAmount; c < kOt2x; ++c)
+        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 4);
     grid_->setColumnWidth(kOt2x, m.horizontalAdvance(QStringLiteral("(2X)")) + 14);
     grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 10);
     for (int c = kFirstResult; c < kColumns; ++c) grid_->setColumnWidth(c, figureWidth);
@@ -174,9 +175,9 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
 
 QSize PayrollRunView::sizeHint() const {
     // Wide enough for every column, as tall as the screen allows.
-    QSize wanted(grid_->verticalHeader()->minimumWidth() + grid_->horizontalHeader()->length() +
-                     grid_->frameWidth() * 2 + 40,
-                 660);
+    QSize wanted(
+        grid_->verticalHeader()->minimumWidth() + grid_->horizontalHeader()->length() + grid_->frameWidth() * 2 + 40,
+        660);
     if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(16, 40));
     return wanted.expandedTo(minimumSize());
 }
