@@ -2,17 +2,20 @@
 // and the table method): Calculate, Post, and the register printed to PDF.
 // Targets on the 2-core build machine: Calculate and Post each under 250 ms
 // (each employee's files read once, the employees worked out on both cores),
-// the register under one second. Post's time is mostly the one flush of the
-// file system before its renames, which other writers on the disk lengthen.
+// the register under one second. Post syncs only its own temporary files
+// (side by side) and the folder; what is left of its time is mostly the
+// renames over the old ledgers, which other writers on the disk lengthen.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
+#include "engine/payroll/payroll_run.h"
 #include "forms/employee/new_open_save.h"
-#include "forms/payroll/payroll_run_form.h"
+#include "forms/payroll/payroll_run_prints.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
 #include "forms/state/state_form.h"
@@ -85,28 +88,32 @@ const fs::path& folder() {
     return made;
 }
 
+// The run as the window and the command line drive it.
 struct Run {
-    qv::platform::ScriptedUi ui;
-    qv::platform::FixedClock clock{kToday};
-    qv::App app{ui, clock, folder()};
-    qv::PayrollRunForm& run;
-    Run() : run(app.payrollRunForm()) {
-        app.paySheetForm();
-        run.show();
-        for (std::size_t i = 0; i < run.rows.size(); ++i) {
+    qv::PayrollRun run{folder()};
+    Run() {
+        run.setPayDate("6/15/2018");
+        run.loadEmployees();
+        for (std::size_t i = 0; i < run.lines().size(); ++i) {
             run.setAmount(i, 0, i % 2 ? "40" : "80");
             run.setAmount(i, 3, std::to_string(i % 5));
         }
+    }
+    bool calculate() { return run.calculate(options()).whole; }
+    static qv::PayrollRun::CalculateOptions options() {
+        qv::PayrollRun::CalculateOptions o;
+        o.threads = std::thread::hardware_concurrency();
+        return o;
     }
 };
 
 void BM_RunCalculate(benchmark::State& state) {
     Run r;
-    r.run.calculate();  // the first one writes what the employees' files lack
-    for (auto _ : state) benchmark::DoNotOptimize(r.run.calculate());
-    state.counters["employees"] = static_cast<double>(r.run.reg.lines.size());
+    r.calculate();  // the first one writes what the employees' files lack
+    for (auto _ : state) benchmark::DoNotOptimize(r.calculate());
+    state.counters["employees"] = static_cast<double>(r.run.paidCount());
 }
-BENCHMARK(BM_RunCalculate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RunCalculate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_RunPost(benchmark::State& state) {
     Run r;
@@ -114,21 +121,25 @@ void BM_RunPost(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // A new date each time, so every ledger changes.
-        r.run.txtDate_Change("6/" + std::to_string(1 + n++ % 28) + "/2018");
-        r.run.calculate();
+        r.run.setPayDate("6/" + std::to_string(1 + n++ % 28) + "/2018");
+        r.calculate();
+        if (!r.run.preparePost().ok) state.SkipWithError("not ready to post");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(r.run.post(false));
+        benchmark::DoNotOptimize(r.run.post().ok);
     }
 }
-BENCHMARK(BM_RunPost)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RunPost)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_RegisterToPdf(benchmark::State& state) {
+    qv::platform::ScriptedUi ui;
+    qv::platform::FixedClock clock{kToday};
+    qv::App app{ui, clock, folder()};
     Run r;
-    r.run.calculate();
+    r.calculate();
     const fs::path file = folder() / "register.pdf";
     for (auto _ : state) {
         auto printer = qv::gui::QtPrinter::toPdf(file);
-        benchmark::DoNotOptimize(r.run.printRegisterOn(*printer));
+        benchmark::DoNotOptimize(qv::printRunRegister(app, r.run, *printer));
     }
 }
 BENCHMARK(BM_RegisterToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);

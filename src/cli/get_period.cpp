@@ -28,8 +28,7 @@ int run(Session& s) {
         file = app.folder() / file;
     else if (file.is_relative())
         file = std::filesystem::absolute(file);
-    s.ui.answerFile(file);
-    if (!GetPayPeriod(app)) {
+    if (!restorePayPeriod(app, file)) {
         reportError("get-period", notASavedPeriodMessage(opts().file));
         return printSheet(s, opts().json, kFailed);
     }

@@ -7,12 +7,15 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "cli/command.h"
 #include "cli/print_target.h"
 #include "cli/report.h"
 #include "cli/sheet_output.h"
-#include "forms/payroll/payroll_run_form.h"
+#include "engine/payroll/payroll_run.h"
+#include "forms/payroll/payroll_run_prints.h"
+#include "forms/paysheet/app.h"
 #include "platform/xlsx_spreadsheet.h"
 
 namespace qv::cli {
@@ -69,9 +72,9 @@ std::string unavailable() {
     return {};
 }
 
-void printJson(const PayrollRunForm& run) {
+void printJson(const PayrollRun& run, const PayrollRegister& reg) {
     nlohmann::ordered_json out;
-    out["payDate"] = run.txtDate;
+    out["payDate"] = run.payDate();
     auto amounts = [](const RegisterLine& l) {
         nlohmann::ordered_json a;
         for (std::size_t c = 0; c < kRegisterAmounts; ++c)
@@ -79,30 +82,35 @@ void printJson(const PayrollRunForm& run) {
         return a;
     };
     out["employees"] = nlohmann::ordered_json::array();
-    for (const PayrollRow& r : run.rows) {
-        if (!r.ckInclude) continue;
+    for (const PayrollLine& r : run.lines()) {
+        if (!r.include) continue;
         nlohmann::ordered_json e;
         e["employee"] = r.name;
-        e["ledgerRow"] = r.txtRow;
+        e["ledgerRow"] = r.ledgerRow;
         if (r.calculated)
-            e["amounts"] = amounts(r.line);
+            e["amounts"] = amounts(registerLine(r.name, r.sheet));
         else if (r.notPaid)
-            e["notPaid"] = r.lbMessage;
+            e["notPaid"] = r.message;
         else
-            e["stopped"] = r.lbMessage;
+            e["stopped"] = r.message;
         out["employees"].push_back(e);
     }
-    out["totals"] = amounts(run.reg.totals);
+    out["totals"] = amounts(reg.totals);
     std::cout << jsonText(std::move(out)) << "\n";
 }
 
-void printText(const PayrollRunForm& run) {
-    std::cout << registerText(run.reg);
-    for (const PayrollRow& r : run.rows)
+void printText(const PayrollRun& run, const PayrollRegister& reg) {
+    std::cout << registerText(reg);
+    for (const PayrollLine& r : run.lines())
         if (r.stopped())
-            std::cout << "STOPPED " << r.name << ": " << r.lbMessage << "\n";
-        else if (r.ckInclude && r.notPaid)
-            std::cout << "NOT PAID " << r.name << ": " << r.lbMessage << "\n";
+            std::cout << "STOPPED " << r.name << ": " << r.message << "\n";
+        else if (r.include && r.notPaid)
+            std::cout << "NOT PAID " << r.name << ": " << r.message << "\n";
+}
+
+// The run's messages go where the command's other messages go, in order.
+void show(Session& s, const std::vector<std::string>& messages) {
+    for (const std::string& m : messages) s.ui.message(m);
 }
 
 // A print of the run to a file; an exit status.
@@ -118,9 +126,10 @@ int printTo(Session& s, const std::string& file, const std::function<bool(platfo
 int run(Session& s) {
     const PayrollOptions& o = opts();
     App& app = *s.app;
-    PayrollRunForm& run = app.payrollRunForm();
-    run.ensureLoaded();
-    run.txtDate_Change(o.date);
+    if (std::string said = recoverInterruptedPost(app.folder()); !said.empty()) s.ui.message(said);
+    PayrollRun run(app.folder());
+    run.setPayDate(o.date);
+    run.loadEmployees();
     if (!o.employees.empty()) {
         const auto unknown = run.includeOnly(splitNames(o.employees));
         if (!unknown.empty()) {
@@ -128,48 +137,61 @@ int run(Session& s) {
             return kUsage;
         }
     }
-    if (!o.hours.empty() && !run.importHours(o.hours)) {
-        reportMessages(s.ui);
-        return kFailed;
+    if (!o.hours.empty()) {
+        const RunStep imported = run.importHours(o.hours);
+        show(s, imported.messages);
+        if (!imported.ok) {
+            reportMessages(s.ui);
+            return kFailed;
+        }
     }
-    if (o.fromSaved) run.cmdFillSaved_Click();
-    run.closeEarlierYears = o.closeYear;
-    const bool whole = run.calculate();
-    if (!whole && !run.calculatedUpToDate()) {
+    if (o.fromSaved) show(s, run.fillFromSaved().messages);
+    // Nobody can be asked here: --close-year is the answer.
+    PayrollRun::CalculateOptions options;
+    options.closeEarlierYears = o.closeYear;
+    options.threads = std::thread::hardware_concurrency();
+    const PayrollRun::Calculation calculation = run.calculate(options);
+    show(s, calculation.messages);
+    if (!calculation.yearsRefused.empty()) s.ui.message(runYearsRefusedMessage(calculation.yearsRefused, o.date));
+    if (!calculation.ran) {
         // Refused before anything was calculated: there is no register.
         reportMessages(s.ui);
         return kFailed;
     }
+    const PayrollRegister reg = runRegister(run);
     if (o.json)
-        printJson(run);
+        printJson(run, reg);
     else
-        printText(run);
-    if (!whole) {
+        printText(run, reg);
+    if (!calculation.whole) {
         reportMessages(s.ui);
         return kFailed;
     }
     int status = kOk;
     if (o.post) {
         // The command line asked to post: rows that hold a period are
-        // replaced, and the question is shown among the messages.
-        s.ui.answerYes();
-        if (!run.post(true)) status = kFailed;
+        // replaced.
+        const RunStep ready = run.preparePost();
+        show(s, ready.messages);
+        const RunStep posted = ready.ok ? run.post() : ready;
+        if (ready.ok) show(s, posted.messages);
+        if (!posted.ok) status = kFailed;
     }
     if (status == kOk && !o.checks.empty())
-        status = printTo(s, o.checks, [&](platform::Printer& p) { return run.printChecks(p); });
+        status = printTo(s, o.checks, [&](platform::Printer& p) { return printRunChecks(app, run, p); });
     if (status == kOk && !o.stubs.empty())
-        status = printTo(s, o.stubs, [&](platform::Printer& p) { return run.printStubs(p); });
+        status = printTo(s, o.stubs, [&](platform::Printer& p) { return printRunStubs(app, run, p); });
     if (status == kOk && !o.registerFile.empty()) {
         const std::string& f = o.registerFile;
         if (endsWith(f, ".csv")) {
-            if (!run.exportCsv(f)) status = kFailed;
+            if (!exportRunCsv(app, run, f)) status = kFailed;
         } else if (endsWith(f, ".xlsx")) {
             platform::XlsxSpreadsheet sheet(s.ui);
             app.spreadsheet = &sheet;
-            if (!run.exportWorkbook(f)) status = kFailed;
+            if (!exportRunWorkbook(app, run, f)) status = kFailed;
             app.spreadsheet = nullptr;
         } else {
-            status = printTo(s, f, [&](platform::Printer& p) { return run.printRegisterOn(p); });
+            status = printTo(s, f, [&](platform::Printer& p) { return printRunRegister(app, run, p); });
         }
     }
     reportMessages(s.ui);

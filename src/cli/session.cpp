@@ -28,8 +28,8 @@ int prepareEmployee(Session& session) {
         }
         app.paySheetForm();  // the program starts
         const std::size_t damagedBefore = app.damagedFilesSeen();
-        session.ui.answerFile(file);
-        const bool opened = OpenUser(app);
+        // No employee is open yet: nothing to save first, no file to choose.
+        const bool opened = openEmployee(app, app.folder(), name);
         if (!opened || app.damagedFilesSeen() != damagedBefore) {
             reportMessages(session.ui);
             reportError(employeeNotOpenedMessage(name));

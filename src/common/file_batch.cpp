@@ -11,7 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "common/file_io.h"
 #include "common/file_io_detail.h"
@@ -119,7 +122,8 @@ RecordState readRecord(const fs::path& folder, std::string_view record, std::vec
     return RecordState::Whole;
 }
 
-// Writes one temporary file, unsynced: the batch syncs them all at once.
+// Writes one temporary file and starts its way to the disk; the batch waits
+// for it with the others (syncTemporary).
 bool writeTemporary(const fs::path& target, const fs::path& tmp, std::string_view content, std::string* error) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -127,12 +131,44 @@ bool writeTemporary(const fs::path& target, const fs::path& tmp, std::string_vie
     int fd = openRetrying(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     bool ok = fd >= 0 && (mode == 0600 || ::fchmod(fd, mode) == 0) && writeAll(fd, content);
     const int savedErrno = errno;
+    if (ok) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (fd >= 0) ::close(fd);
     if (!ok) {
         ::unlink(tmp.c_str());
         if (error) *error = "Cannot write " + target.filename().string() + ": " + std::strerror(savedErrno);
     }
     return ok;
+}
+
+bool syncTemporary(const fs::path& target, const fs::path& tmp, std::string* error) {
+    int fd = openRetrying(tmp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const bool ok = fd >= 0 && ::fdatasync(fd) == 0;
+    const int savedErrno = errno;
+    if (fd >= 0) ::close(fd);
+    if (!ok && error) *error = "Cannot write " + target.filename().string() + ": " + std::strerror(savedErrno);
+    return ok;
+}
+
+// Runs `job` for every index below `n` on up to `threads` threads; false,
+// with the first failure's error, when any failed.
+bool forEachSideBySide(std::size_t n, std::size_t threads, const std::function<bool(std::size_t, std::string*)>& job,
+                       std::string* error) {
+    std::vector<char> ok(n, 0);
+    std::vector<std::string> errors(n);
+    threads = std::min(n, threads);
+    auto work = [&](std::size_t first) {
+        for (std::size_t i = first; i < n; i += threads) ok[i] = job(i, &errors[i]) ? 1 : 0;
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    if (threads > 0) work(0);
+    for (std::thread& t : pool) t.join();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (ok[i]) continue;
+        if (error) *error = errors[i];
+        return false;
+    }
+    return true;
 }
 
 void removeTemporaries(const fs::path& folder) {
@@ -179,32 +215,44 @@ bool commitFileBatch(const fs::path& folder, const std::vector<FileReplacement>&
         if (error) *error = why;
         return false;
     };
+    std::vector<fs::path> targets;
+    std::vector<const std::string*> contents;
     for (const FileReplacement& f : files) {
         const fs::path target = followLinks(f.path);
         const std::string name = target.filename().string();
         if (auto current = readWholeFile(target); current && *current == f.content) continue;
         if (!isBaseName(name) || !sameFolder(target.parent_path(), folder))
             return fail("Cannot write " + f.path.filename().string() + ": it is not a file of the working folder");
-        std::string writeError;
-        if (!writeTemporary(target, temporaryOf(folder, name), f.content, &writeError)) return fail(writeError);
         names.push_back(name);
+        targets.push_back(target);
+        contents.push_back(&f.content);
         char line[64];
         std::snprintf(line, sizeof line, "%016" PRIx64 " %zu ", checksumOf(f.content), f.content.size());
         record += line + name + "\n";
     }
+    // Written side by side, then made durable side by side: the file system
+    // gathers syncs made together into few journal commits, where one sync
+    // of the whole file system would also wait for every other writer's data.
+    std::string writeError;
+    if (!forEachSideBySide(
+            names.size(), 4,
+            [&](std::size_t i, std::string* e) {
+                return writeTemporary(targets[i], temporaryOf(folder, names[i]), *contents[i], e);
+            },
+            &writeError))
+        return fail(writeError);
     at(BatchStep::TemporariesWritten);
     if (names.empty()) {
         at(BatchStep::Done);
         return true;
     }
-    // One barrier for the whole batch rather than one per file.
-    {
-        int fd = openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        bool synced = fd >= 0 && ::syncfs(fd) == 0;
-        const int savedErrno = errno;
-        if (fd >= 0) ::close(fd);
-        if (!synced) return fail(std::string("Cannot write the run's files: ") + std::strerror(savedErrno));
-    }
+    if (!forEachSideBySide(
+            names.size(), 64,
+            [&](std::size_t i, std::string* e) { return syncTemporary(targets[i], temporaryOf(folder, names[i]), e); },
+            &writeError))
+        return fail(writeError);
+    // The temporaries' names are durable before the record can name them.
+    syncFolder(folder);
     at(BatchStep::Synced);
     record += std::string(kRecordEnd) + "\n";
     std::string recordError;
@@ -212,7 +260,15 @@ bool commitFileBatch(const fs::path& folder, const std::vector<FileReplacement>&
     at(BatchStep::Recorded);
     // From here the batch is done: a rename that fails now is finished by
     // the next start, which finds the record.
-    for (const auto& n : names) ::rename(temporaryOf(folder, n).c_str(), (folder / n).c_str());
+    // Side by side: each rename over an older file waits for the file
+    // system's own care of the replaced data.
+    forEachSideBySide(
+        names.size(), 16,
+        [&](std::size_t i, std::string*) {
+            ::rename(temporaryOf(folder, names[i]).c_str(), (folder / names[i]).c_str());
+            return true;
+        },
+        nullptr);
     syncFolder(folder);
     at(BatchStep::Renamed);
     ::unlink((folder / kBatchRecordName).c_str());

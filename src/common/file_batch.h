@@ -1,8 +1,9 @@
 // Many files of one folder replaced as one step: after a crash at any moment
 // either every file holds its old content or every file its new one.
 //
-//   1. every new content goes to a temporary file beside its file;
-//   2. one sync of the whole file system makes them durable together;
+//   1. every new content goes to a temporary file beside its file, each one
+//      synced as it is written (several side by side);
+//   2. the folder is synced, so the temporaries' names are durable too;
 //   3. the commit record, naming every file, is written and synced: from
 //      here on the batch counts as done;
 //   4. the temporary files are renamed over their files, the folder synced;

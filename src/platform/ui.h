@@ -13,14 +13,19 @@
 
 namespace qv::platform {
 
+// The button a question's Enter presses.
+enum class DefaultAnswer { Yes, No };
+
 class Ui {
 public:
     virtual ~Ui() = default;
 
     // A message box with an OK button.
     virtual void message(std::string_view text, std::string_view title = {}) = 0;
-    // A Yes/No question; true for Yes.
-    virtual bool askYesNo(std::string_view text, std::string_view title = {}) = 0;
+    // A Yes/No question; true for Yes. `byDefault` is the button Enter
+    // presses: No where Yes would undo something the user did.
+    virtual bool askYesNo(std::string_view text, std::string_view title = {},
+                          DefaultAnswer byDefault = DefaultAnswer::Yes) = 0;
     // The input box; cancel answers with an empty text.
     virtual std::string inputBox(std::string_view prompt, std::string_view title = {},
                                  std::string_view defaultText = {}) = 0;

@@ -50,7 +50,7 @@ TEST(PayrollRunProfile, EmptyAddressAndRateAreNotFilledInByTheRun) {
     run.txtDate_Change("6/15/2018");
     ASSERT_EQ(run.rows.size(), 1u);
     run.setAmount(0, 0, "40");
-    ASSERT_TRUE(run.calculate()) << run.rows[0].lbMessage;
+    ASSERT_TRUE(run.calculate()) << run.rows[0].message;
     EXPECT_EQ(run.rows[0].sheet.lbGross, "$300.00");  // 40 hours at the default 7.50
 
     EXPECT_EQ(session.dir.read("Ames.and"), andBefore);
@@ -96,7 +96,7 @@ TEST(PayrollRunProfile, AnEmployeeWithoutStateFileTakesNothingOfTheOneBefore) {
     ASSERT_EQ(run.rows.size(), 2u);
     run.setAmount(0, 0, "40");
     run.setAmount(1, 0, "40");
-    ASSERT_TRUE(run.calculate()) << run.rows[0].lbMessage << run.rows[1].lbMessage;
+    ASSERT_TRUE(run.calculate()) << run.rows[0].message << run.rows[1].message;
     const std::string bond = session.dir.read("Bond.sta");
     const std::string bondLast = bond.substr(bond.rfind('\n', bond.size() - 2) + 1);
     std::size_t at = 0;

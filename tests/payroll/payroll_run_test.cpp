@@ -153,7 +153,7 @@ TEST_F(PayrollRun, EveryFigureAndFileByteEqualThePaySheetOneAtATime) {
     Session batch(pristine);
     batch.typeAll();
     PayrollRunForm& run = batch.run();
-    for (const auto& r : run.rows) EXPECT_EQ(r.txtRow, "1") << r.name;
+    for (const auto& r : run.rows) EXPECT_EQ(r.ledgerRow, "1") << r.name;
     ASSERT_TRUE(run.calculate());
     ASSERT_TRUE(run.post(true));
 
@@ -188,8 +188,8 @@ TEST_F(PayrollRun, AStoppedEmployeeIsMarkedTheOthersGoOnAndPostIsRefused) {
     run.setLedgerRow(5, "28");     // Foster is bi-weekly: 27 rows
     const auto before = folderFiles(s.dir);
     EXPECT_FALSE(run.calculate());
-    EXPECT_EQ(run.rows[2].lbMessage, kNonNumeric);
-    EXPECT_EQ(run.rows[5].lbMessage, runRowProblem(false));
+    EXPECT_EQ(run.rows[2].message, kNonNumeric);
+    EXPECT_EQ(run.rows[5].message, runRowProblem(false));
     EXPECT_EQ(run.stoppedCount(), 2u);
     EXPECT_EQ(run.reg.lines.size(), kEmployees.size() - 2);
     s.ui.clearShown();
@@ -223,7 +223,7 @@ TEST_F(PayrollRun, AnEditAfterCalculateAndARowThatHoldsAPeriodAreAskedAbout) {
     ASSERT_TRUE(run.post(true));
     // The next run defaults to the next empty row; typed back to row 1 it asks.
     run.loadEmployees();
-    EXPECT_EQ(run.rows[0].txtRow, "2");
+    EXPECT_EQ(run.rows[0].ledgerRow, "2");
     s.typeAll();
     run.setLedgerRow(0, "1");
     ASSERT_TRUE(run.calculate());
@@ -322,17 +322,17 @@ TEST_F(PayrollRun, TimeClockRefusalsNameTheLineAndFillNothing) {
         s.ui.clearShown();
         EXPECT_FALSE(run.importHours(file));
         EXPECT_EQ(s.ui.messages(), std::vector<std::string>{hoursNotImportedMessage("hours.csv", c.problem)});
-        for (const auto& r : run.rows) EXPECT_EQ(r.txtAmount, (std::array<std::string, 8>{})) << r.name;
+        for (const auto& r : run.rows) EXPECT_EQ(r.amounts, (std::array<std::string, 8>{})) << r.name;
     }
     // A good file fills the named boxes only, in any column order.
     const fs::path file = s.dir / "hours.csv";
     std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF"
                                              "Employee,ot2x,tips,straight1\r\nBaker,1,3.5,80\r\n\"Adams\",0,,40\r\n";
     EXPECT_TRUE(run.importHours(file));
-    EXPECT_EQ(run.rows[1].txtAmount, (std::array<std::string, 8>{"80", "", "", "", "", "", "", "3.5"}));
-    EXPECT_TRUE(run.rows[1].opt2x);
-    EXPECT_EQ(run.rows[0].txtAmount[0], "40");
-    EXPECT_EQ(run.rows[0].txtAmount[7], "");
+    EXPECT_EQ(run.rows[1].amounts, (std::array<std::string, 8>{"80", "", "", "", "", "", "", "3.5"}));
+    EXPECT_TRUE(run.rows[1].ot2x);
+    EXPECT_EQ(run.rows[0].amounts[0], "40");
+    EXPECT_EQ(run.rows[0].amounts[7], "");
 }
 
 TEST_F(PayrollRun, EveryCheckIsOnePageOfOneJobAsTheSingleCheckPrints) {
@@ -444,18 +444,18 @@ TEST_F(PayrollRunNewYear, OneQuestionClosesEveryYearAndTheNewYearIsTaxedFromZero
     EXPECT_NE(closeQuestions()[0].find("The ledgers of Adams, Baker and Cole still hold 2026."), std::string::npos);
     EXPECT_NE(closeQuestions()[0].find("Close 2026 for them before paying 1/8/2027?"), std::string::npos);
     const std::string empty = yearLedgerFileText(YearLedger{}, true);
-    for (const PayrollRow& row : r.rows) {
+    for (const PayrollLine& row : r.rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(readWholeFile(s.dir / (row.name + ".2026.yrw")), december[row.name]);
         EXPECT_EQ(readWholeFile(s.dir / (row.name + ".yrw")), empty);
-        EXPECT_EQ(row.txtRow, "1");
+        EXPECT_EQ(row.ledgerRow, "1");
         // Taxed in full: the December wages no longer count toward the base.
         EXPECT_EQ(row.period.SocSec, 248.0f);
         EXPECT_EQ(row.sheet.lbTaxDed[1], "248.00");
     }
     EXPECT_EQ(r.lbStatus, "Years closed: 3   Calculated: 3   Stopped: 0");
     ASSERT_TRUE(r.post(true));
-    for (const PayrollRow& row : r.rows) {
+    for (const PayrollLine& row : r.rows) {
         YearLedger open;
         bool closed = true;
         ASSERT_TRUE(readLedgerOfYear(s.dir, row.name, true, 2027, open, &closed, nullptr)) << row.name;
@@ -481,8 +481,8 @@ TEST_F(PayrollRunNewYear, NoClosesNothingCalculatesNothingAndSaysWhy) {
     EXPECT_NE(closeQuestions()[0].find("The ledgers of Adams and Baker still hold 2026."), std::string::npos);
     EXPECT_EQ(folderFiles(s.dir), before);
     EXPECT_EQ(r.lbStatus, runYearsNotClosedStatus(held2026(2)));
-    EXPECT_EQ(r.rows[0].lbMessage, runYearNotClosedRow(2026, kJanuary));
-    EXPECT_TRUE(r.rows[2].lbMessage.empty());
+    EXPECT_EQ(r.rows[0].message, runYearNotClosedRow(2026, kJanuary));
+    EXPECT_TRUE(r.rows[2].message.empty());
     EXPECT_EQ(r.includedCount(), 0u);
     s.ui.clearShown();
     EXPECT_FALSE(r.post(true));
@@ -495,7 +495,7 @@ TEST_F(PayrollRunNewYear, AYearClosedBeforeStopsOnlyThatEmployee) {
     s.ui.answerYes();
     EXPECT_FALSE(r.calculate());
     EXPECT_EQ(closeQuestions().size(), 1u);
-    EXPECT_EQ(r.rows[1].lbMessage, closedYearExistsMessage(2026, "Baker.2026.yrw"));
+    EXPECT_EQ(r.rows[1].message, closedYearExistsMessage(2026, "Baker.2026.yrw"));
     EXPECT_EQ(readWholeFile(s.dir / "Baker.2026.yrw"), "kept by the user\r\n");
     EXPECT_EQ(readWholeFile(s.dir / "Baker.yrw"), december["Baker"]);
     EXPECT_FALSE(r.rows[1].calculated);

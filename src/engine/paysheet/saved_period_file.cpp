@@ -61,4 +61,17 @@ std::optional<std::string> savedPeriodText(PaySheetSnapshot& sheet) {
     return w.str();
 }
 
+std::optional<std::array<float, kSavedPeriodValues>> readSavedPeriod(const std::filesystem::path& path) {
+    auto content = readWholeFile(path);
+    if (!content) return std::nullopt;
+    std::array<float, kSavedPeriodValues> values{};
+    try {
+        RecordReader r(*content, path.filename().string(), repeatLayout({1}, kSavedPeriodValues));
+        for (float& v : values) v = r.single();
+    } catch (const RecordReadError&) {
+        return std::nullopt;
+    }
+    return values;
+}
+
 }  // namespace qv

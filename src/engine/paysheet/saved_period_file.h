@@ -2,6 +2,8 @@
 // the pay date and the employee, to be shown again without recalculating.
 #pragma once
 
+#include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,5 +20,10 @@ std::string savedPeriodFileName(const std::string& payDate, const std::string& u
 // number a line. Nothing when a box or line does not read as a number. As
 // the save always has, the sheet then shows "0" in each empty box and line.
 std::optional<std::string> savedPeriodText(PaySheetSnapshot& sheet);
+
+// The 26 numbers of a saved period file (the eight amounts first); nothing
+// when it cannot be read whole.
+inline constexpr int kSavedPeriodValues = 26;
+std::optional<std::array<float, kSavedPeriodValues>> readSavedPeriod(const std::filesystem::path& path);
 
 }  // namespace qv

@@ -61,19 +61,6 @@ bool GetPayPeriod(App& app) {
     return restorePayPeriod(app, *chosen);
 }
 
-std::optional<std::array<float, kSavedPeriodValues>> readSavedPeriod(const std::filesystem::path& path) {
-    auto content = readWholeFile(path);
-    if (!content) return std::nullopt;
-    std::array<float, kSavedPeriodValues> values{};
-    try {
-        RecordReader r(*content, path.filename().string(), repeatLayout({1}, kSavedPeriodValues));
-        for (float& v : values) v = r.single();
-    } catch (const RecordReadError&) {
-        return std::nullopt;
-    }
-    return values;
-}
-
 bool restorePayPeriod(App& app, const std::filesystem::path& file) {
     // Choosing a file makes its folder the working folder.
     if (file.has_parent_path()) app.setFolder(file.parent_path());

@@ -20,10 +20,6 @@ bool SavePayPeriod(App& app);
 // "Get Pay Period": asks for a ".prv" file and shows its numbers. False when
 // cancelled or the file cannot be read; the sheet then keeps what it shows.
 bool GetPayPeriod(App& app);
-// The 26 numbers of a saved period file (the eight amounts first); nothing
-// when it cannot be read whole.
-inline constexpr int kSavedPeriodValues = 26;
-std::optional<std::array<float, kSavedPeriodValues>> readSavedPeriod(const std::filesystem::path& path);
 // The same with the file already chosen.
 bool restorePayPeriod(App& app, const std::filesystem::path& file);
 

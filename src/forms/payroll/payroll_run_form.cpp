@@ -1,20 +1,21 @@
 #include "forms/payroll/payroll_run_form.h"
 
 #include <algorithm>
-#include <set>
+#include <thread>
 
 #include "common/file_io.h"
-#include "common/format.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
-#include "engine/employee/employee_list.h"
-#include "engine/payroll/time_clock.h"
-#include "forms/employee/saved_period.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/ledger/year_files.h"
+#include "forms/payroll/payroll_run_prints.h"
 #include "forms/payroll/payroll_run_support.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/printing/document_name.h"
 #include "forms/shell/date_picker_form.h"
-#include "platform/spreadsheet.h"
+#include "platform/printer.h"
+#include "platform/ui.h"
 
 namespace qv {
 
@@ -30,122 +31,86 @@ std::string payDateFilePart(std::string date) {
 
 }  // namespace
 
+PayrollRunForm::PayrollRunForm(App& app) : Form(app), model(app.folder()), rows(model.lines()) {}
+
 void PayrollRunForm::Form_Load() {
     finishInterruptedRun(app());
     txtDate = app().paySheetForm().txtWeek;
+    model = PayrollRun(app().folder());
+    model.setPayDate(txtDate);
     loadEmployees();
 }
 
 void PayrollRunForm::resetControls() {
     Caption = std::string(kCaption);
     txtDate.clear();
-    rows.clear();
     lbStatus.clear();
     reg = {};
-    calculated_ = false;
+    model = PayrollRun(app().folder());
+}
+
+void PayrollRunForm::showMessages(const RunStep& step) {
+    for (const std::string& m : step.messages) app().ui().message(m);
+}
+
+void PayrollRunForm::takeDate() {
+    if (model.payDate() == txtDate) return;
+    model.setPayDate(txtDate);
+    reg = {};
 }
 
 void PayrollRunForm::loadEmployees() {
-    rows.clear();
-    for (const std::string& name : employeesOfFolder(app().folder())) {
-        PayrollRow row;
-        row.name = name;
-        readRowDefaults(app().folder(), app(), row, txtDate);
-        rows.push_back(std::move(row));
-    }
-    changed();
+    takeDate();
+    model.loadEmployees();
+    reg = {};
     lbStatus = std::to_string(rows.size()) + (rows.size() == 1 ? " employee" : " employees");
 }
 
 std::vector<std::string> PayrollRunForm::includeOnly(const std::vector<std::string>& names) {
-    std::set<std::string> wanted(names.begin(), names.end());
-    std::vector<std::string> unknown;
-    for (const auto& n : names)
-        if (std::none_of(rows.begin(), rows.end(), [&](const PayrollRow& r) { return r.name == n; }))
-            unknown.push_back(n);
-    for (auto& r : rows) r.ckInclude = wanted.count(r.name) ? 1 : 0;
-    changed();
-    return unknown;
-}
-
-void PayrollRunForm::changed() {
-    calculated_ = false;
     reg = {};
-    for (auto& r : rows) {
-        r.calculated = false;
-        r.notPaid = false;
-        r.lbMessage.clear();
-    }
+    return model.includeOnly(names);
 }
 
 void PayrollRunForm::setAmount(std::size_t row, std::size_t box, const std::string& text) {
-    if (row >= rows.size() || box >= 8 || rows[row].txtAmount[box] == text) return;
-    rows[row].txtAmount[box] = text;
-    changed();
+    const bool before = model.upToDate();
+    model.setAmount(row, box, text);
+    if (before != model.upToDate()) reg = {};
 }
 void PayrollRunForm::setInclude(std::size_t row, bool include) {
-    if (row >= rows.size() || (rows[row].ckInclude != 0) == include) return;
-    rows[row].ckInclude = include ? 1 : 0;
-    changed();
+    const bool before = model.upToDate();
+    model.setInclude(row, include);
+    if (before != model.upToDate()) reg = {};
 }
 void PayrollRunForm::setOt2x(std::size_t row, bool ot2x) {
-    if (row >= rows.size() || rows[row].opt2x == ot2x) return;
-    rows[row].opt2x = ot2x;
-    changed();
+    const bool before = model.upToDate();
+    model.setOt2x(row, ot2x);
+    if (before != model.upToDate()) reg = {};
 }
 void PayrollRunForm::setLedgerRow(std::size_t row, const std::string& text) {
-    if (row >= rows.size() || rows[row].txtRow == text) return;
-    rows[row].txtRow = text;
-    changed();
+    const bool before = model.upToDate();
+    model.setLedgerRow(row, text);
+    if (before != model.upToDate()) reg = {};
 }
 void PayrollRunForm::txtDate_Change(const std::string& text) {
-    if (txtDate == text) return;
     txtDate = text;
-    proposeRows();
-    changed();
+    takeDate();
 }
+void PayrollRunForm::txtDate_Typed() { takeDate(); }
 
 char PayrollRunForm::txtAmount_KeyPress(char key) { return numericKeyAccepted(key) ? key : 0; }
 
 void PayrollRunForm::txtDate_Click() {
-    const std::string before = txtDate;
     app().datePickerForm().openForPayrollRun();
-    if (txtDate == before) return;
-    proposeRows();
-    changed();
+    takeDate();
 }
 
-void PayrollRunForm::proposeRows() {
-    // Each employee's row follows the date: the row holding it, or the next.
-    for (PayrollRow& row : rows) readRowDefaults(app().folder(), app(), row, txtDate);
-}
-
-std::size_t PayrollRunForm::includedCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(rows.begin(), rows.end(), [](const PayrollRow& r) { return r.ckInclude && r.calculated; }));
-}
-std::size_t PayrollRunForm::stoppedCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(rows.begin(), rows.end(), [](const PayrollRow& r) { return r.stopped(); }));
-}
+std::size_t PayrollRunForm::includedCount() const { return model.paidCount(); }
+std::size_t PayrollRunForm::stoppedCount() const { return model.stoppedCount(); }
 
 void PayrollRunForm::cmdFillSaved_Click() {
-    std::size_t filled = 0;
-    std::vector<std::string> missing;
-    for (auto& r : rows) {
-        if (!r.ckInclude) continue;
-        const std::string file = savedPeriodFileName(txtDate, r.name, nullptr);
-        auto values = file.empty() ? std::nullopt : readSavedPeriod(app().pathOf(file));
-        if (!values) {
-            missing.push_back(r.name);
-            continue;
-        }
-        // As "Get Pay Period" shows them: each number as plain text.
-        for (std::size_t i = 0; i < 8; ++i) r.txtAmount[i] = plainNumber((*values)[i]);
-        ++filled;
-    }
-    changed();
-    app().ui().message(savedPeriodsFilledMessage(filled, missing));
+    takeDate();
+    reg = {};
+    showMessages(model.fillFromSaved());
 }
 
 void PayrollRunForm::cmdImportHours_Click() {
@@ -154,56 +119,131 @@ void PayrollRunForm::cmdImportHours_Click() {
 }
 
 bool PayrollRunForm::importHours(const std::filesystem::path& file) {
-    auto content = readWholeFile(file);
-    std::string problem = "The file cannot be read.";
-    std::vector<std::string> names;
-    for (const auto& r : rows) names.push_back(r.name);
-    auto lines = content ? readTimeClock(*content, names, &problem) : std::nullopt;
-    if (!lines) {
-        app().ui().message(hoursNotImportedMessage(file.filename().string(), problem));
+    const RunStep step = model.importHours(file);
+    if (step.ok) reg = {};
+    showMessages(step);
+    return step.ok;
+}
+
+bool PayrollRunForm::calculate() {
+    App& a = app();
+    takeDate();
+    reg = {};
+    if (std::none_of(rows.begin(), rows.end(), [](const PayrollLine& l) { return l.include; })) {
+        a.ui().message(kRunNothingIncluded);
         return false;
     }
-    for (const TimeClockLine& l : *lines) {
-        auto it = std::find_if(rows.begin(), rows.end(), [&](const PayrollRow& r) { return r.name == l.employee; });
-        for (std::size_t b = 0; b < 8; ++b)
-            if (l.amounts[b]) it->txtAmount[b] = *l.amounts[b];
-        if (l.ot2x) it->opt2x = *l.ot2x;
+    // The run takes the pay sheet's place, as Open does, and gives it back
+    // with the files as the run left them.
+    const SheetBefore before(a);
+    closeAllWindows(a);
+    PayrollRun::CalculateOptions options;
+    options.closeEarlierYears = closeEarlierYears;
+    if (const auto earlier = model.earlierYears(); !earlier.empty() && a.askToCloseYear)
+        options.closeEarlierYears = a.ui().askYesNo(runCloseYearsQuestion(earlier, txtDate), kCloseYearTitle);
+    // The pay sheet's "Louisiana- Prior to July 1" counts for the run too.
+    options.louisianaPrior = a.paySheetForm().ckLouisPrior == 1;
+    options.threads = std::thread::hardware_concurrency();
+    const PayrollRun::Calculation c = model.calculate(options);
+    before.restore(a);
+    if (!c.yearsRefused.empty()) {
+        if (!a.askToCloseYear) a.ui().message(runYearsRefusedMessage(c.yearsRefused, txtDate));
+        lbStatus = runYearsNotClosedStatus(c.yearsRefused);
+        return false;
     }
-    changed();
-    app().ui().message(hoursImportedMessage(lines->size()));
+    for (const std::string& m : c.messages) a.ui().message(m);
+    if (!c.ran) return false;
+    reg = runRegister(model);
+    lbStatus = (c.yearsClosed ? "Years closed: " + std::to_string(c.yearsClosed) + "   " : std::string()) +
+               "Calculated: " + std::to_string(reg.lines.size()) +
+               "   Stopped: " + std::to_string(model.stoppedCount());
+    return c.whole;
+}
+
+void PayrollRunForm::cmdCalculate_Click() { calculate(); }
+
+bool PayrollRunForm::readyToUse() {
+    takeDate();
+    if (std::string why = model.notReady(); !why.empty()) {
+        app().ui().message(why);
+        return false;
+    }
     return true;
 }
 
+bool PayrollRunForm::post(bool askBeforeReplacing) {
+    App& a = app();
+    takeDate();
+    const RunStep ready = model.preparePost();
+    showMessages(ready);
+    if (!ready.ok) return false;
+    const std::vector<std::string> held = model.rowsToReplace();
+    // Replacing posted pay is never what Enter should do.
+    if (askBeforeReplacing && !held.empty() &&
+        !a.ui().askYesNo(runReplaceRowsQuestion(held), kCaption, platform::DefaultAnswer::No))
+        return false;
+    const RunStep posted = model.post(onPostStep);
+    if (!posted.ok) {
+        showMessages(posted);
+        return false;
+    }
+    // The pay sheet's employee sees its new row at once.
+    if (std::any_of(rows.begin(), rows.end(), [&](const PayrollLine& l) { return l.paid() && l.name == a.UserFile; }))
+        LoadAnnual(a);
+    lbStatus = "Posted: " + std::to_string(model.postedCount());
+    showMessages(posted);
+    return true;
+}
+
+bool PayrollRunForm::cmdPost_Click() { return post(true); }
+
+bool PayrollRunForm::printChecks(platform::Printer& printer) {
+    takeDate();
+    return printRunChecks(app(), model, printer);
+}
+bool PayrollRunForm::printStubs(platform::Printer& printer) {
+    takeDate();
+    return printRunStubs(app(), model, printer);
+}
+bool PayrollRunForm::printRegisterOn(platform::Printer& printer) {
+    takeDate();
+    return printRunRegister(app(), model, printer);
+}
 bool PayrollRunForm::exportCsv(const std::filesystem::path& file) {
-    if (!calculatedUpToDate()) {
-        app().ui().message(kRunNotCalculated);
-        return false;
-    }
-    std::string error;
-    if (!app().saveFile(file, registerCsv(reg), &error)) {
-        app().ui().message(cannotWriteMessage(file.filename().string(), error));
+    takeDate();
+    return exportRunCsv(app(), model, file);
+}
+bool PayrollRunForm::exportWorkbook(const std::filesystem::path& file) {
+    takeDate();
+    return exportRunWorkbook(app(), model, file);
+}
+
+namespace {
+
+bool choosePrinter(App& a, std::string_view kind) {
+    const std::string date = a.payrollRunForm().txtDate;
+    if (!a.ui().choosePrinter(documentName("Payroll run", kind, date))) return false;
+    if (a.printer == nullptr) {
+        a.ui().message(kNoPrinterMessage);
         return false;
     }
     return true;
 }
 
-bool PayrollRunForm::exportWorkbook(const std::filesystem::path& file) {
+}  // namespace
+
+void PayrollRunForm::cmdPrintChecks_Click() {
+    if (readyToUse() && choosePrinter(app(), "checks")) printChecks(*app().printer);
+}
+void PayrollRunForm::cmdPrintStubs_Click() {
+    if (readyToUse() && choosePrinter(app(), "stubs")) printStubs(*app().printer);
+}
+void PayrollRunForm::cmdPrintRegister_Click() {
     if (!calculatedUpToDate()) {
         app().ui().message(kRunNotCalculated);
-        return false;
+        return;
     }
-    platform::Spreadsheet* sheet = app().spreadsheet;
-    if (!sheet) {
-        app().ui().message(kNoSpreadsheet);
-        return false;
-    }
-    try {
-        writeRegisterWorkbook(*sheet, reg, file);
-    } catch (const platform::SpreadsheetError& e) {
-        app().ui().message(exportFailedMessage(file.filename().string(), e.what()));
-        return false;
-    }
-    return true;
+    if (choosePrinter(app(), "register")) printRegisterOn(*app().printer);
 }
 
 void PayrollRunForm::cmdExport_Click() {
@@ -224,11 +264,18 @@ void PayrollRunForm::cmdExport_Click() {
 
 void PayrollRunForm::cmdClose_Click() { unload(); }
 
+void finishInterruptedRun(App& app) {
+    if (std::string said = recoverInterruptedPost(app.folder()); !said.empty()) app.ui().message(said);
+}
+
 std::span<const Control> PayrollRunForm::controls() {
     using D = PayrollRunForm;
     static constexpr Control kTable[] = {
         control<&D::Caption>("Caption").title(),
-        control<&D::txtDate>("txtDate").tip("Click for Date change").onClick<&D::txtDate_Click>(),
+        control<&D::txtDate>("txtDate")
+            .tip("Click for Date change")
+            .onClick<&D::txtDate_Click>()
+            .onChange<&D::txtDate_Typed>(),
         control<&D::lbStatus>("lbStatus"),
         command<&D::cmdFillSaved_Click>("cmdFillSaved").caption("Fill From Saved"),
         command<&D::cmdImportHours_Click>("cmdImportHours").caption("Import Hours"),

@@ -1,9 +1,8 @@
 // "Payroll Run": every employee of the working folder paid in one run. One
 // row per employee with the pay sheet's eight amount boxes, the (2X) option
-// and the ledger row the period goes into; Calculate runs the pay sheet's
-// Open and ADD for each included employee, Post puts every period into its
-// ledger as one step, and the checks, stubs and register print as one job
-// each.
+// and the ledger row the period goes into. The run itself (PayrollRun) does
+// the work; the window shows its lines, asks the questions and shows the
+// messages it returns.
 #pragma once
 
 #include <array>
@@ -16,9 +15,7 @@
 #include <vector>
 
 #include "common/file_batch.h"
-#include "engine/payroll/payroll_pay.h"
-#include "engine/paysheet/model.h"
-#include "engine/paysheet/pay_sheet_snapshot.h"
+#include "engine/payroll/payroll_run.h"
 #include "forms/payroll/payroll_register.h"
 #include "forms/paysheet/controls.h"
 #include "forms/paysheet/form.h"
@@ -29,35 +26,9 @@ namespace platform {
 class Printer;
 }
 
-// One employee's row of the run.
-struct PayrollRow {
-    std::string name;
-    bool weekly = true;
-    int ckInclude = 1;
-    std::array<std::string, 8> txtAmount{};
-    bool opt2x = false;
-    std::string txtRow;  // the ledger row, 1 to 53 (27 bi-weekly)
-
-    // Set by Calculate.
-    bool calculated = false;
-    std::string lbMessage;  // why the calculation stopped; empty when whole
-    PaySheetSnapshot sheet;
-    PayPeriod period;
-    RegisterLine line;
-    std::filesystem::path ledgerPath;
-    std::optional<std::string> ledgerBefore;  // the file as Calculate found it
-    std::string ledgerAfter;                  // the file with the period posted
-    std::string heldDate;                     // what the chosen row held before
-
-    // Nothing typed for the period: not posted, counted nowhere.
-    bool notPaid = false;
-
-    bool stopped() const { return ckInclude != 0 && !notPaid && !lbMessage.empty(); }
-};
-
 class PayrollRunForm : public Form {
 public:
-    explicit PayrollRunForm(App& app) : Form(app) {}
+    explicit PayrollRunForm(App& app);
 
     static constexpr std::string_view kCaption = "Payroll Run";
     static constexpr std::string_view kDateLabel = "PAY DATE:";
@@ -71,8 +42,10 @@ public:
 
     std::string Caption{kCaption};
     std::string txtDate;  // the run's pay date
-    std::vector<PayrollRow> rows;
     std::string lbStatus;
+    // The run the window shows; its lines are the grid's rows.
+    PayrollRun model;
+    const std::vector<PayrollLine>& rows;
     // The register of the last Calculate; empty lines before.
     PayrollRegister reg;
 
@@ -83,6 +56,8 @@ public:
     void setOt2x(std::size_t row, bool ot2x);
     void setLedgerRow(std::size_t row, const std::string& text);
     void txtDate_Change(const std::string& text);
+    // The date typed into the box: the rows follow it.
+    void txtDate_Typed();
     // The amount boxes' key filter, as on the pay sheet: returns the key
     // that reaches the box, 0 when discarded.
     static char txtAmount_KeyPress(char key);
@@ -114,7 +89,7 @@ public:
     bool exportCsv(const std::filesystem::path& file);
     bool exportWorkbook(const std::filesystem::path& file);
     // True when a Calculate stands for what the grid shows.
-    bool calculatedUpToDate() const { return calculated_ && calculatedDate_ == txtDate; }
+    bool calculatedUpToDate() const { return model.upToDate() && model.payDate() == txtDate; }
     // Rows included and calculated whole.
     std::size_t includedCount() const;
     std::size_t stoppedCount() const;
@@ -138,23 +113,11 @@ protected:
     void resetControls() override;
 
 private:
-    void changed();
-    void proposeRows();
-    // One employee's result into its row; the files its save changes are written.
-    void takeResult(PayrollRow& row, PayrollPay&& paid);
-    // Before Calculate: the included employees whose ledger still holds a
-    // year before the pay date have that year closed, after one question
-    // for them all. False when the run must not calculate; the rows say why.
-    bool closeEarlierYearsFirst();
-    std::size_t yearsClosed_ = 0;
-    // Makes the row's employee the current one with its calculated sheet,
-    // as the pay sheet holds it after ADD.
-    bool bringBack(const PayrollRow& row);
-    bool printEach(platform::Printer& printer, bool checks);
+    // The date in the box reaches the run (a date typed or picked re-proposes
+    // the rows).
+    void takeDate();
+    void showMessages(const RunStep& step);
     bool readyToUse();
-    bool calculated_ = false;
-    // The date typed into the box reaches the form without an event of its own.
-    std::string calculatedDate_;
 };
 
 // Finishes or undoes a run that a crash interrupted while posting, and says

@@ -40,11 +40,11 @@ void QtUi::message(std::string_view text, std::string_view title) {
     box.exec();
 }
 
-bool QtUi::askYesNo(std::string_view text, std::string_view title) {
+bool QtUi::askYesNo(std::string_view text, std::string_view title, platform::DefaultAnswer byDefault) {
     QMessageBox box(QMessageBox::Question, titleOr(title), shownMessage(text), QMessageBox::Yes | QMessageBox::No,
                     dialogParent());
     box.setObjectName(QStringLiteral("questionBox"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(byDefault == platform::DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -22,7 +22,8 @@ public:
     explicit QtUi(std::function<bool(QWidget* parent, const QString& documentName)> choosePrinter);
 
     void message(std::string_view text, std::string_view title = {}) override;
-    bool askYesNo(std::string_view text, std::string_view title = {}) override;
+    bool askYesNo(std::string_view text, std::string_view title = {},
+                  platform::DefaultAnswer byDefault = platform::DefaultAnswer::Yes) override;
     std::string inputBox(std::string_view prompt, std::string_view title = {},
                          std::string_view defaultText = {}) override;
     std::optional<std::filesystem::path> openFile(std::string_view title, std::string_view filter,

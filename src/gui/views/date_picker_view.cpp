@@ -1,5 +1,6 @@
 #include "gui/views/date_picker_view.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QHBoxLayout>
@@ -49,6 +50,13 @@ DatePickerView::DatePickerView(Desktop& desktop, DatePicker& form, const QString
 
     onClose(&DatePicker::Form_QueryUnload);
     bindControls(table);
+}
+
+void DatePickerView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QWidget* from = QApplication::activeWindow();
+    if (from && from != this && from != parentWidget())
+        move(from->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 void DatePickerView::pull() {

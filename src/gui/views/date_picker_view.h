@@ -23,6 +23,11 @@ public:
     DatePickerView(Desktop& desktop, DatePicker& form, const QString& title, std::span<const Control> table);
     void pull() override;
 
+protected:
+    // Opens over the window it was opened from (the payroll run's, say),
+    // not over the pay sheet it belongs to.
+    void showEvent(QShowEvent* event) override;
+
 private:
     DatePicker& picker_;
     QCalendarWidget* calendar_ = nullptr;

@@ -5,10 +5,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 #include "forms/payroll/payroll_run_form.h"
 #include "forms/paysheet/pay_sheet_form.h"
@@ -20,25 +24,27 @@ namespace qv::gui {
 
 namespace {
 
-// Columns of the grid.
+// Columns of the grid; the employees' names are its row headings, which stay
+// in place when the amounts scroll.
 constexpr int kInclude = 0;
-constexpr int kName = 1;
-constexpr int kFrequency = 2;
-constexpr int kFirstAmount = 3;
+constexpr int kFrequency = 1;
+constexpr int kFirstAmount = 2;
 constexpr int kOt2x = kFirstAmount + 8;
 constexpr int kLedgerRow = kOt2x + 1;
 constexpr int kFirstResult = kLedgerRow + 1;
 // Results shown: gross, the five taxes, all deductions, SDI, SUI, net.
 constexpr int kResults = 10;
-constexpr int kMessage = kFirstResult + kResults;
-constexpr int kColumns = kMessage + 1;
+constexpr int kColumns = kFirstResult + kResults;
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The amount and row boxes take the pay sheet's keys only.
+// The amount and row boxes take the pay sheet's keys only. Enter in a box
+// ends its edit here, at once, and then moves on: left to the view, the edit
+// would end after the move, on a box that is no longer the view's.
 class NumericDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    NumericDelegate(QObject* parent, std::function<void()> enter)
+        : QStyledItemDelegate(parent), enter_(std::move(enter)) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -48,12 +54,24 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                auto* editor = qobject_cast<QWidget*>(watched);
+                if (editor) {
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                }
+                enter_();
+                return true;
+            }
             const QString text = key->text();
             if (text.size() == 1 && text[0].isPrint() && PayrollRunForm::txtAmount_KeyPress(text[0].toLatin1()) == 0)
                 return true;  // discarded, as on the pay sheet
         }
         return QStyledItemDelegate::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> enter_;
 };
 
 // Gross, the five taxes, every deduction as one sum, SDI, SUI and net.
@@ -78,6 +96,7 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     setObjectName(QStringLiteral("FrmPayrollRun"));
     Widgets w(PayrollRunForm::controls());
     auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Widgets::fixed(PayrollRunForm::kDateLabel));
@@ -91,42 +110,50 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
 
     grid_ = new QTableWidget(0, kColumns);
     grid_->setObjectName(QStringLiteral("gridRun"));
-    QStringList headings = {qs(PayrollRunForm::kIncludeHeading), qs(PayrollRunForm::kEmployeeHeading),
-                            qs(PayrollRunForm::kFrequencyHeading)};
+    QStringList headings = {qs(PayrollRunForm::kIncludeHeading), qs(PayrollRunForm::kFrequencyHeading)};
     for (auto caption : PaySheetForm::kAmountCaptions) headings << qs(caption);
     headings << qs(PaySheetForm::kOpt2xCaption) << qs(PayrollRunForm::kRowHeading);
     headings << QStringLiteral("Gross") << QStringLiteral("Federal") << QStringLiteral("Soc Sec")
              << QStringLiteral("Medicare") << QStringLiteral("State") << QStringLiteral("City")
-             << QStringLiteral("Deductions") << QStringLiteral("SDI") << QStringLiteral("SUI") << QStringLiteral("Net")
-             << qs(PayrollRunForm::kMessageHeading);
+             << QStringLiteral("Deductions") << QStringLiteral("SDI") << QStringLiteral("SUI") << QStringLiteral("Net");
     grid_->setHorizontalHeaderLabels(headings);
     // The pay sheet's long captions wrap in narrow columns; each keeps its
     // whole text as a tip.
     for (int c = 0; c < kColumns; ++c) grid_->horizontalHeaderItem(c)->setToolTip(headings[c]);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     grid_->horizontalHeader()->setMinimumHeight(grid_->fontMetrics().height() * 4 + 8);
-    grid_->verticalHeader()->setVisible(false);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
-    // Narrow columns so the whole row fits the smallest screen; the long
-    // captions wrap.
+    grid_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid_->verticalHeader()->setMinimumWidth(grid_->fontMetrics().horizontalAdvance(QStringLiteral("Robin Hale")) + 8);
+    // Columns as narrow as their figures, so a whole row fits the smallest
+    // screen (1366 x 768); the long captions wrap.
     const QFontMetrics m = grid_->fontMetrics();
-    const int amountWidth = m.horizontalAdvance(QStringLiteral("HOLIDAY")) + 12;
-    grid_->setColumnWidth(kInclude, 30);
-    grid_->setColumnWidth(kName, m.horizontalAdvance(QStringLiteral("Robin Hale___")));
+    const int figureWidth = m.horizontalAdvance(QStringLiteral("99999.99")) + 4;
+    grid_->setColumnWidth(kInclude, m.horizontalAdvance(QStringLiteral("Pay")) + 14);
     grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Bi-Weekly")) + 10);
-    for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setColumnWidth(c, amountWidth);
-    grid_->setColumnWidth(kOt2x, 36);
-    grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 12);
-    for (int c = kFirstResult; c < kMessage; ++c)
-        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("99999.99")) + 12);
+    for (int c = kFirstAmount; c < kOt2x; ++c)
+        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 4);
+    grid_->setColumnWidth(kOt2x, m.horizontalAdvance(QStringLiteral("(2X)")) + 14);
+    grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 10);
+    for (int c = kFirstResult; c < kColumns; ++c) grid_->setColumnWidth(c, figureWidth);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    auto* numeric = new NumericDelegate(grid_);
+    auto* numeric = new NumericDelegate(grid_, [this] { moveOn(); });
     for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setItemDelegateForColumn(c, numeric);
     grid_->setItemDelegateForColumn(kLedgerRow, numeric);
     grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grid_->installEventFilter(this);
     connect(grid_, &QTableWidget::cellChanged, this, [this](int row, int column) { cellEdited(row, column); });
     page->addWidget(grid_, 1);
+
+    // Why each employee was stopped or not paid, whole, below the grid.
+    messages_ = new QPlainTextEdit;
+    messages_->setObjectName(QStringLiteral("txtMessages"));
+    messages_->setReadOnly(true);
+    messages_->setFocusPolicy(Qt::NoFocus);
+    messages_->setMaximumHeight(messages_->fontMetrics().lineSpacing() * 5 + 12);
+    messages_->setPlaceholderText(qs(PayrollRunForm::kMessageHeading));
+    page->addWidget(messages_);
 
     auto* commands = new QHBoxLayout;
     for (const char* name : {"cmdFillSaved", "cmdImportHours", "cmdCalculate", "cmdPost", "cmdPrintChecks",
@@ -141,8 +168,18 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
 
     onClose(&PayrollRunForm::cmdClose_Click);
     bindControls(PayrollRunForm::controls());
-    // Within the smallest screen the program runs on (1366 x 768).
-    setMinimumSize(1300, 560);
+    // Within the smallest screen the program runs on (1366 x 768), every
+    // column in view.
+    setMinimumSize(900, 480);
+}
+
+QSize PayrollRunView::sizeHint() const {
+    // Wide enough for every column, as tall as the screen allows.
+    QSize wanted(
+        grid_->verticalHeader()->minimumWidth() + grid_->horizontalHeader()->length() + grid_->frameWidth() * 2 + 40,
+        660);
+    if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size() - QSize(16, 40));
+    return wanted.expandedTo(minimumSize());
 }
 
 PayrollRunForm& PayrollRunView::run() { return static_cast<PayrollRunForm&>(form()); }
@@ -165,20 +202,25 @@ void PayrollRunView::cellEdited(int row, int column) {
             [this, r, column, text] { run().setAmount(r, static_cast<std::size_t>(column - kFirstAmount), text); });
 }
 
-// Enter moves to the next box, as on the pay sheet: along the row's amount
-// boxes, then to the first box of the next row.
+// Enter moves to the next box of the row, as on the pay sheet, and from the
+// row's last box to the first box of the next row.
+void PayrollRunView::moveOn() {
+    int row = grid_->currentRow();
+    int column = grid_->currentColumn() + 1;
+    if (column < kFirstAmount) column = kFirstAmount;
+    if (column > kLedgerRow) {
+        column = kFirstAmount;
+        ++row;
+    }
+    if (row >= static_cast<int>(run().rows.size())) row = 0;
+    grid_->setCurrentCell(row, column);
+}
+
 bool PayrollRunView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            int row = grid_->currentRow();
-            int column = grid_->currentColumn() + 1;
-            if (column < kFirstAmount || column > kLedgerRow) {
-                column = kFirstAmount;
-                if (grid_->currentColumn() >= kLedgerRow) ++row;
-            }
-            if (row >= grid_->rowCount()) row = 0;
-            grid_->setCurrentCell(row, column);
+            moveOn();
             return true;
         }
     }
@@ -212,29 +254,39 @@ void PayrollRunView::pull() {
         }
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     };
+    QStringList names;
+    QString said;
     for (int r = 0; r < static_cast<int>(f.rows.size()); ++r) {
-        const PayrollRow& row = f.rows[static_cast<std::size_t>(r)];
-        check(r, kInclude, row.ckInclude != 0);
-        text(r, kName, shown(row.name), false, Qt::AlignLeft);
+        const PayrollLine& row = f.rows[static_cast<std::size_t>(r)];
+        names << shown(row.name);
+        if (row.include && !row.message.empty())
+            said += (said.isEmpty() ? QString() : QStringLiteral("\n")) + shown(row.name) + QStringLiteral(": ") +
+                    qs(row.message);
+        check(r, kInclude, row.include);
         text(r, kFrequency, row.weekly ? QStringLiteral("Weekly") : QStringLiteral("Bi-Weekly"), false, Qt::AlignLeft);
-        for (int b = 0; b < 8; ++b) text(r, kFirstAmount + b, qs(row.txtAmount[static_cast<std::size_t>(b)]), true);
-        check(r, kOt2x, row.opt2x);
-        text(r, kLedgerRow, qs(row.txtRow), true);
-        showResults(r, row.calculated && row.ckInclude ? &row.line : nullptr, text);
-        QTableWidgetItem* message = text(r, kMessage, qs(row.lbMessage), false, Qt::AlignLeft);
-        message->setForeground(row.lbMessage.empty() ? QBrush() : QBrush(Qt::darkRed));
-        message->setToolTip(qs(row.lbMessage));
+        for (int b = 0; b < 8; ++b) text(r, kFirstAmount + b, qs(row.amounts[static_cast<std::size_t>(b)]), true);
+        check(r, kOt2x, row.ot2x);
+        text(r, kLedgerRow, qs(row.ledgerRow), true);
+        const RegisterLine line = registerLine(row.name, row.sheet);
+        showResults(r, row.paid() ? &line : nullptr, text);
     }
     if (totals) {
         const int r = static_cast<int>(f.rows.size());
+        names << QStringLiteral("TOTALS");
         for (int c = 0; c < kColumns; ++c) text(r, c, QString(), false);
-        QTableWidgetItem* caption = text(r, kName, QStringLiteral("TOTALS"), false, Qt::AlignLeft);
-        QFont bold = caption->font();
-        bold.setBold(true);
-        caption->setFont(bold);
         showResults(r, &f.reg.totals, text);
-        for (int c = kFirstResult; c < kMessage; ++c) grid_->item(r, c)->setFont(bold);
+        QFont bold = grid_->font();
+        bold.setBold(true);
+        for (int c = kFirstResult; c < kColumns; ++c) grid_->item(r, c)->setFont(bold);
     }
+    grid_->setVerticalHeaderLabels(names);
+    for (int r = 0; r < static_cast<int>(f.rows.size()); ++r) {
+        const PayrollLine& row = f.rows[static_cast<std::size_t>(r)];
+        // A stopped employee's name is marked; the panel says why.
+        grid_->verticalHeaderItem(r)->setForeground(row.stopped() ? QBrush(Qt::darkRed) : QBrush());
+        grid_->verticalHeaderItem(r)->setToolTip(qs(row.message));
+    }
+    if (messages_->toPlainText() != said) messages_->setPlainText(said);
     filling_ = false;
 }
 

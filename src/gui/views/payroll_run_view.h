@@ -1,13 +1,15 @@
 // "Payroll Run" (form PayrollRunForm): the pay date, a grid with one row per
-// employee (include box, name, frequency, the pay sheet's eight amount
-// boxes, the (2X) option, the ledger row and, after Calculate, the figures
-// or why the calculation stopped) and the run's commands below it.
+// employee (its name as the row's heading; include box, frequency, the pay
+// sheet's eight amount boxes, the (2X) option, the ledger row and, after
+// Calculate, the figures), below it why each stopped employee stopped, and
+// the run's commands.
 #pragma once
 
 #include <QWidget>
 
 #include "gui/view.h"
 
+class QPlainTextEdit;
 class QTableWidget;
 
 namespace qv {
@@ -21,6 +23,7 @@ public:
     PayrollRunView(Desktop& desktop, PayrollRunForm& form);
 
     void pull() override;
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,8 +31,10 @@ protected:
 private:
     PayrollRunForm& run();
     void cellEdited(int row, int column);
+    void moveOn();
 
     QTableWidget* grid_ = nullptr;
+    QPlainTextEdit* messages_ = nullptr;
     bool filling_ = false;
 };
 

@@ -6,8 +6,8 @@ void ScriptedUi::message(std::string_view text, std::string_view title) {
     shown_.push_back({Kind::Message, std::string(text), std::string(title)});
 }
 
-bool ScriptedUi::askYesNo(std::string_view text, std::string_view title) {
-    shown_.push_back({Kind::Question, std::string(text), std::string(title)});
+bool ScriptedUi::askYesNo(std::string_view text, std::string_view title, DefaultAnswer byDefault) {
+    shown_.push_back({Kind::Question, std::string(text), std::string(title), byDefault});
     if (yesNo_.empty()) return false;
     bool a = yesNo_.front();
     yesNo_.pop_front();

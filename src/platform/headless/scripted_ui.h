@@ -18,6 +18,8 @@ public:
         Kind kind;
         std::string text;
         std::string title;
+        // A question's default button.
+        DefaultAnswer byDefault = DefaultAnswer::Yes;
     };
 
     // Script the next answers, consumed in order per kind.
@@ -46,7 +48,8 @@ public:
     void setPrinterDefault(bool ok) { printerDefault_ = ok; }
 
     void message(std::string_view text, std::string_view title = {}) override;
-    bool askYesNo(std::string_view text, std::string_view title = {}) override;
+    bool askYesNo(std::string_view text, std::string_view title = {},
+                  DefaultAnswer byDefault = DefaultAnswer::Yes) override;
     std::string inputBox(std::string_view prompt, std::string_view title = {},
                          std::string_view defaultText = {}) override;
     std::optional<std::filesystem::path> openFile(std::string_view title, std::string_view filter,

@@ -1,0 +1,218 @@
+#include "engine/payroll/payroll_run.h"
+
+#include <algorithm>
+#include <set>
+
+#include "common/file_io.h"
+#include "common/format.h"
+#include "common/record_line.h"
+#include "engine/employee/employee_list.h"
+#include "engine/employee/employee_records.h"
+#include "engine/employee/profile_files.h"
+#include "engine/ledger/year_edges.h"
+#include "engine/payroll/time_clock.h"
+#include "engine/paysheet/saved_period_file.h"
+
+namespace qv {
+
+bool readWeekly(const std::filesystem::path& folder, const std::string& name) {
+    if (auto use = readWholeFile(folder / (name + ".use"))) {
+        ProfileFileSet set;
+        try {
+            readUseFile(*use, name + ".use", set);
+            return set.profile.Weekly;
+        } catch (const RecordReadError&) {}
+    }
+    return true;
+}
+
+std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, const std::string& name, bool weekly) {
+    const std::string ledgerName = ledgerFileName(name, weekly);
+    auto content = readWholeFile(folder / ledgerName);
+    if (!content) return std::nullopt;
+    YearLedger ledger;
+    try {
+        readYearLedgerText(*content, ledgerName, weekly, ledger);
+    } catch (const RecordReadError&) {
+        return std::nullopt;
+    }
+    return ledger;
+}
+
+void PayrollRun::proposeRow(PayrollLine& line) const {
+    line.weekly = readWeekly(folder_, line.name);
+    line.ledgerRow = "1";
+    const auto ledger = readOpenLedger(folder_, line.name, line.weekly);
+    if (!ledger) return;
+    // The run moves on: the row after the last one posted.
+    const std::optional<int> next = proposedLedgerRow(*ledger, line.weekly, payDate_);
+    line.ledgerRow = next ? std::to_string(*next + 1) : std::string();
+}
+
+void PayrollRun::loadEmployees() {
+    lines_.clear();
+    for (const std::string& name : employeesOfFolder(folder_)) {
+        PayrollLine line;
+        line.name = name;
+        proposeRow(line);
+        lines_.push_back(std::move(line));
+    }
+    changed();
+}
+
+void PayrollRun::setPayDate(const std::string& date) {
+    if (payDate_ == date) return;
+    payDate_ = date;
+    for (PayrollLine& line : lines_) proposeRow(line);
+    changed();
+}
+
+void PayrollRun::changed() {
+    calculated_ = false;
+    for (auto& l : lines_) {
+        l.calculated = false;
+        l.notPaid = false;
+        l.message.clear();
+    }
+}
+
+void PayrollRun::setAmount(std::size_t line, std::size_t box, const std::string& text) {
+    if (line >= lines_.size() || box >= 8 || lines_[line].amounts[box] == text) return;
+    lines_[line].amounts[box] = text;
+    changed();
+}
+void PayrollRun::setInclude(std::size_t line, bool include) {
+    if (line >= lines_.size() || lines_[line].include == include) return;
+    lines_[line].include = include;
+    changed();
+}
+void PayrollRun::setOt2x(std::size_t line, bool ot2x) {
+    if (line >= lines_.size() || lines_[line].ot2x == ot2x) return;
+    lines_[line].ot2x = ot2x;
+    changed();
+}
+void PayrollRun::setLedgerRow(std::size_t line, const std::string& text) {
+    if (line >= lines_.size() || lines_[line].ledgerRow == text) return;
+    lines_[line].ledgerRow = text;
+    changed();
+}
+
+std::vector<std::string> PayrollRun::includeOnly(const std::vector<std::string>& names) {
+    std::set<std::string> wanted(names.begin(), names.end());
+    std::vector<std::string> unknown;
+    for (const auto& n : names)
+        if (std::none_of(lines_.begin(), lines_.end(), [&](const PayrollLine& l) { return l.name == n; }))
+            unknown.push_back(n);
+    for (auto& l : lines_) l.include = wanted.count(l.name) != 0;
+    changed();
+    return unknown;
+}
+
+RunStep PayrollRun::fillFromSaved() {
+    std::size_t filled = 0;
+    std::vector<std::string> missing;
+    for (auto& l : lines_) {
+        if (!l.include) continue;
+        const std::string file = savedPeriodFileName(payDate_, l.name, nullptr);
+        auto values = file.empty() ? std::nullopt : readSavedPeriod(folder_ / file);
+        if (!values) {
+            missing.push_back(l.name);
+            continue;
+        }
+        // As "Get Pay Period" shows them: each number as plain text.
+        for (std::size_t i = 0; i < 8; ++i) l.amounts[i] = plainNumber((*values)[i]);
+        ++filled;
+    }
+    changed();
+    return {true, {savedPeriodsFilledMessage(filled, missing)}};
+}
+
+RunStep PayrollRun::importHours(const std::filesystem::path& file) {
+    auto content = readWholeFile(file);
+    std::string problem = "The file cannot be read.";
+    std::vector<std::string> names;
+    for (const auto& l : lines_) names.push_back(l.name);
+    auto read = content ? readTimeClock(*content, names, &problem) : std::nullopt;
+    if (!read) return {false, {hoursNotImportedMessage(file.filename().string(), problem)}};
+    for (const TimeClockLine& t : *read) {
+        auto it =
+            std::find_if(lines_.begin(), lines_.end(), [&](const PayrollLine& l) { return l.name == t.employee; });
+        for (std::size_t b = 0; b < 8; ++b)
+            if (t.amounts[b]) it->amounts[b] = *t.amounts[b];
+        if (t.ot2x) it->ot2x = *t.ot2x;
+    }
+    changed();
+    return {true, {hoursImportedMessage(read->size())}};
+}
+
+std::size_t PayrollRun::paidCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [](const PayrollLine& l) { return l.paid(); }));
+}
+std::size_t PayrollRun::stoppedCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [](const PayrollLine& l) { return l.stopped(); }));
+}
+
+std::string PayrollRun::notReady() const {
+    if (!upToDate()) return std::string(kRunNotCalculated);
+    if (const std::size_t stopped = stoppedCount(); stopped > 0) return runStoppedMessage(stopped);
+    if (paidCount() == 0) return std::string(kRunNothingIncluded);
+    return {};
+}
+
+std::string recoverInterruptedPost(const std::filesystem::path& folder) {
+    switch (finishUnfinishedBatch(folder)) {
+    case UnfinishedBatch::None:
+        return {};
+    case UnfinishedBatch::Finished:
+        return std::string(kRunInterruptedFinished);
+    case UnfinishedBatch::Discarded:
+        return std::string(kRunInterruptedDiscarded);
+    }
+    return {};
+}
+
+RunStep PayrollRun::preparePost() {
+    RunStep out;
+    if (std::string why = notReady(); !why.empty()) {
+        out.messages.push_back(std::move(why));
+        return out;
+    }
+    // A crash of an earlier run is settled before this one writes.
+    if (std::string recovered = recoverInterruptedPost(folder_); !recovered.empty())
+        out.messages.push_back(std::move(recovered));
+    for (const auto& l : lines_) {
+        if (!l.paid()) continue;
+        if (readWholeFile(l.ledgerPath) != l.ledgerBefore) {
+            out.messages.push_back(runLedgerChangedMessage(l.name));
+            return out;
+        }
+    }
+    out.ok = true;
+    return out;
+}
+
+std::vector<std::string> PayrollRun::rowsToReplace() const {
+    std::vector<std::string> held;
+    for (const auto& l : lines_)
+        if (l.paid() && !l.heldDate.empty()) held.push_back(l.name + ": row " + l.ledgerRow + " (" + l.heldDate + ")");
+    return held;
+}
+
+RunStep PayrollRun::post(const std::function<void(BatchStep)>& onStep) {
+    std::vector<FileReplacement> files;
+    for (const auto& l : lines_)
+        if (l.paid()) files.push_back({l.ledgerPath, l.ledgerAfter});
+    std::string error;
+    if (!commitFileBatch(folder_, files, &error, onStep)) return {false, {runNotPostedMessage(error)}};
+    for (auto& l : lines_) {
+        if (!l.paid()) continue;
+        l.ledgerBefore = l.ledgerAfter;
+        l.heldDate = payDate_;
+    }
+    posted_ = files.size();
+    return {true, {runPostedMessage(files.size())}};
+}
+
+}  // namespace qv

@@ -1,0 +1,145 @@
+// The run's Calculate: the earlier years closed first when the caller said
+// so, then every included employee worked out by the pay service.
+#include <algorithm>
+
+#include "common/file_io.h"
+#include "engine/employee/employee_records.h"
+#include "engine/federal/tax_year_file.h"
+#include "engine/ledger/ledger_years.h"
+#include "engine/ledger/year_closing.h"
+#include "engine/payroll/payroll_pay.h"
+#include "engine/payroll/payroll_run.h"
+
+namespace qv {
+
+namespace {
+
+// One employee's result into its line; the files its save changes are written.
+void takeResult(PayrollLine& line, PayrollPay&& paid) {
+    line.weekly = paid.weekly;
+    if (paid.notPaid) {
+        line.notPaid = true;
+        line.message = std::string(kRunNotPaid);
+        return;
+    }
+    if (!paidInRun(paid)) {
+        line.message = paid.message.empty() ? std::string(kRunCalculationStopped) : paid.message;
+        return;
+    }
+    // The save after the calculation, as ADD makes it: only what changed.
+    for (const FileWrite& f : paid.changedFiles) {
+        std::string error;
+        if (!replaceFile(f.path, f.bytes, &error)) {
+            line.message = cannotSaveFileMessage(f.path.filename().string(), error);
+            return;
+        }
+    }
+    line.sheet = paid.pay.sheet;
+    line.period = paid.pay.period;
+    line.heldDate = paid.heldDate;
+    line.ledgerAfter = std::move(paid.ledgerAfter);
+    line.ledgerPath = paid.ledgerPath;
+    line.ledgerBefore = std::move(paid.ledgerBefore);
+    line.calculated = true;
+}
+
+}  // namespace
+
+std::vector<EarlierYearLedger> PayrollRun::earlierYears() const {
+    std::vector<EarlierYearLedger> earlier;
+    const int payYear = payDateYear(payDate_);
+    TaxYear tables;
+    if (payYear == 0 || !readTaxYearFile(folder_, payYear, tables, nullptr)) return earlier;
+    for (const auto& l : lines_) {
+        if (!l.include) continue;
+        const auto ledger = readOpenLedger(folder_, l.name, readWeekly(folder_, l.name));
+        const int year = ledger ? ledgerYear(*ledger) : 0;
+        if (year != 0 && year < payYear) earlier.push_back({l.name, year});
+    }
+    return earlier;
+}
+
+// Closes the year the employee's ledger holds, as the ledger's Close Year
+// closes it, from the files alone. False, with the line's message, when it
+// cannot be closed.
+bool PayrollRun::closeYearOf(PayrollLine& line) {
+    std::string why;
+    auto stop = [&] {
+        line.message = why.empty() ? std::string(kRunCalculationStopped) : messagesOnOneLine({why});
+        return false;
+    };
+    EmployeeRecords rec;
+    if (auto bad = readEmployeeRecords(folder_, line.name, rec)) {
+        why = corruptFileMessage(*bad);
+        return stop();
+    }
+    if (!rec.ledgerFileBytes) return stop();
+    const std::optional<YearClose> plan =
+        planYearClose(folder_, line.name, rec.profile.Weekly, rec.ledger, *rec.ledgerFileBytes, &why);
+    if (!plan || plan->year == 0) return stop();
+    std::string error;
+    if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
+        why = cannotWriteMessage(plan->closedPath.filename().string(), error);
+        return stop();
+    }
+    if (!replaceFile(plan->openPath, plan->emptiedText, &error)) {
+        why = cannotWriteMessage(plan->openPath.filename().string(), error);
+        return stop();
+    }
+    return true;
+}
+
+PayrollRun::Calculation PayrollRun::calculate(const CalculateOptions& options) {
+    Calculation out;
+    changed();
+    if (std::none_of(lines_.begin(), lines_.end(), [](const PayrollLine& l) { return l.include; })) {
+        out.messages.push_back(std::string(kRunNothingIncluded));
+        return out;
+    }
+    if (const std::vector<EarlierYearLedger> earlier = earlierYears(); !earlier.empty()) {
+        std::vector<PayrollLine*> held;
+        for (const EarlierYearLedger& e : earlier)
+            held.push_back(&*std::find_if(lines_.begin(), lines_.end(),
+                                          [&](const PayrollLine& l) { return l.include && l.name == e.employee; }));
+        if (!options.closeEarlierYears) {
+            for (std::size_t i = 0; i < held.size(); ++i)
+                held[i]->message = runYearNotClosedRow(earlier[i].year, payDate_);
+            out.yearsRefused = earlier;
+            return out;
+        }
+        // One that cannot be closed (its closed-year file exists) stops only
+        // that employee.
+        for (PayrollLine* l : held) {
+            if (!closeYearOf(*l)) continue;
+            ++out.yearsClosed;
+            // The emptied ledger's first row, in place of the old year's.
+            proposeRow(*l);
+        }
+    }
+    // Every employee's files are read once and worked out by the pay
+    // service, the employees side by side.
+    std::string refusal;
+    const std::optional<PayYear> year = loadPayYear(folder_, payDate_, &refusal);
+    std::vector<PayrollRequest> requests;
+    std::vector<PayrollLine*> asked;
+    for (auto& l : lines_) {
+        if (!l.include || !l.message.empty()) continue;
+        if (!year) {
+            l.message = refusal;
+            continue;
+        }
+        requests.push_back({l.name, {l.amounts, l.ot2x, payDate_, options.louisianaPrior}, l.ledgerRow});
+        asked.push_back(&l);
+    }
+    if (year) {
+        std::vector<PayrollPay> paid = payAllForRun(folder_, *year, requests, options.threads);
+        for (std::size_t i = 0; i < asked.size(); ++i) takeResult(*asked[i], std::move(paid[i]));
+    }
+    calculated_ = true;
+    calculatedDate_ = payDate_;
+    out.ran = true;
+    out.whole = stoppedCount() == 0;
+    return out;
+}
+
+}  // namespace qv
