@@ -16,12 +16,6 @@ std::string restoreFrom;
 std::string restoreTo;
 
 int runBackup(Session& s) {
-    // Another run could be half-way through a save: wait for it.
-    FolderLock lock(s.options.folder);
-    if (lock.busy()) {
-        reportMessage(kFolderBusyMessage);
-        return kFailed;
-    }
     std::string error;
     std::size_t files = 0;
     if (!writeBackup(s.options.folder, backupOut, &error, &files)) {

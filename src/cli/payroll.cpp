@@ -14,6 +14,7 @@
 #include "cli/report.h"
 #include "cli/sheet_output.h"
 #include "engine/payroll/payroll_run.h"
+#include "engine/shell/backup.h"
 #include "forms/payroll/payroll_run_prints.h"
 #include "forms/paysheet/app.h"
 #include "platform/xlsx_spreadsheet.h"
@@ -29,6 +30,7 @@ struct PayrollOptions {
     bool post = false;
     bool closeYear = false;
     std::string checks, stubs, registerFile;
+    bool force = false;
     bool json = false;
 };
 
@@ -115,7 +117,7 @@ void show(Session& s, const std::vector<std::string>& messages) {
 
 // A print of the run to a file; an exit status.
 int printTo(Session& s, const std::string& file, const std::function<bool(platform::Printer&)>& print) {
-    auto printer = OpenedPrinter::open(s, PrintTarget{file, {}});
+    auto printer = OpenedPrinter::open(s, PrintTarget{file, {}, opts().force});
     if (!printer) return kFailed;
     const bool ok = print(*s.app->printer);
     const int status = printer->finish();
@@ -126,6 +128,10 @@ int printTo(Session& s, const std::string& file, const std::function<bool(platfo
 int run(Session& s) {
     const PayrollOptions& o = opts();
     App& app = *s.app;
+    // Every output is checked before anything is posted: a run must not post
+    // and then find it cannot write what it was asked for.
+    for (const std::string* f : {&o.checks, &o.stubs, &o.registerFile})
+        if (!f->empty() && !outputAllowed(s, *f, o.force)) return kFailed;
     if (std::string said = recoverInterruptedPost(app.folder()); !said.empty()) s.ui.message(said);
     PayrollRun run(app.folder());
     run.setPayDate(o.date);
@@ -173,7 +179,16 @@ int run(Session& s) {
         // replaced.
         const RunStep ready = run.preparePost();
         show(s, ready.messages);
-        const RunStep posted = ready.ok ? run.post() : ready;
+        std::optional<RunStep> backupRefused;
+        if (ready.ok) {
+            // Posting cannot be undone: the folder is kept as it stood first.
+            std::string error;
+            if (const auto backup = backupBeforeRisk(app.folder(), "post", &error))
+                s.ui.message(riskBackupMessage(*backup));
+            else
+                backupRefused = RunStep{false, {riskBackupFailedMessage(error)}};
+        }
+        const RunStep posted = !ready.ok ? ready : backupRefused ? *backupRefused : run.post();
         if (ready.ok) show(s, posted.messages);
         if (!posted.ok) status = kFailed;
     }
@@ -214,6 +229,7 @@ Registrar registrar{Command{
         sub.add_option("--stubs", o.stubs, "Print every pay stub to this file (.pdf or .txt)");
         sub.add_option("--register", o.registerFile, "Write the register to this file (.pdf, .txt, .csv or .xlsx)");
         sub.add_flag("--json", o.json, "Print the register as one JSON object");
+        sub.add_flag("--force", o.force, "Replace existing --checks, --stubs and --register files");
     },
     validate,
     run,

@@ -24,11 +24,6 @@ struct Options {
 
 int newYear(Session& s) {
     const std::filesystem::path& folder = s.options.folder;
-    FolderLock lock(folder);
-    if (lock.busy()) {
-        reportMessage(kFolderBusyMessage);
-        return kFailed;
-    }
     const std::string name = taxYearFileName(o.year);
     if (fileExists(folder / name) || std::filesystem::is_symlink(folder / name)) {
         reportError("tax-year", "\"" + name + "\" already exists; change it in the Tax Years window.");

@@ -59,7 +59,7 @@ mkdir "$year"
 write_ledger "$year/.yrw" 53 2/6/2026
 write_ledger "$year/.yrb" 27 2/6/2026
 before="$(cat "$year"/.yr? | md5sum)"
-"$cli" --folder "$year" close-year > "$work/close.out" 2>&1 || fail "close-year: $(cat "$work/close.out")"
+"$cli" --folder "$year" close-year --early > "$work/close.out" 2>&1 || fail "close-year: $(cat "$work/close.out")"
 grep -q "A backup of the working folder was written first" "$work/close.out" || fail "close-year: $(cat "$work/close.out")"
 archive="$(ls "$year"/Backups/*-close-year.qvb 2>/dev/null | head -1)"
 [ -n "$archive" ] || fail "close-year wrote no backup"

@@ -40,7 +40,7 @@ if [ "${QUORVANE_CLI_PRINTS_PDF:-1}" = 1 ]; then
   pdfinfo "$dir/register.pdf" | grep -q "792 x 612" || fail "register not landscape"
   grep -q "TOTALS" <(pdftotext -layout "$dir/register.pdf" -) || fail "register without totals"
   mkdir "$dir/single"
-  cp "$dir/run/"* "$dir/single/"
+  cp -r "$dir/run/"* "$dir/single/"
   page=1
   for n in Adams Baker; do
     amounts=$([ $n = Adams ] && echo "40,,,2" || echo "32,,,,,,125.50")

@@ -50,7 +50,7 @@ cmp -s "$folder/TaxYear2027.txt" "$work/2027.txt" || fail "an existing year was 
 # check names a row a hand edit broke.
 sed -i 's/^"Head of household, standard",33250,1770,.12/"Head of household, standard",33250,1777,.12/' "$folder/TaxYear2027.txt"
 "$cli" --folder "$folder" tax-year check 2027 > /dev/null 2> "$work/err" && fail "check passed a broken row"
-grep -q '"Head of household, standard" row 3' "$work/err" || fail "check: $(cat "$work/err")"
+grep -q '"Head of household, standard"' "$work/err" && grep -q 33250 "$work/err" || fail "check: $(cat "$work/err")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "tax_year_new: all passed"

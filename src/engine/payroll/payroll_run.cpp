@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/file_io.h"
+#include "common/file_batch.h"
 #include "common/format.h"
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
@@ -162,15 +163,7 @@ std::string PayrollRun::notReady() const {
 }
 
 std::string recoverInterruptedPost(const std::filesystem::path& folder) {
-    switch (finishUnfinishedBatch(folder)) {
-    case UnfinishedBatch::None:
-        return {};
-    case UnfinishedBatch::Finished:
-        return std::string(kRunInterruptedFinished);
-    case UnfinishedBatch::Discarded:
-        return std::string(kRunInterruptedDiscarded);
-    }
-    return {};
+    return batchRecoveryMessage(recoverUnfinishedBatch(folder));
 }
 
 RunStep PayrollRun::preparePost() {

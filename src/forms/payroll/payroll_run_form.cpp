@@ -6,6 +6,8 @@
 #include "common/file_io.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
+#include "engine/employee/employee_list.h"
+#include "engine/shell/backup.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/ledger/year_files.h"
 #include "forms/payroll/payroll_run_prints.h"
@@ -182,6 +184,14 @@ bool PayrollRunForm::post(bool askBeforeReplacing) {
     if (askBeforeReplacing && !held.empty() &&
         !a.ui().askYesNo(runReplaceRowsQuestion(held), kCaption, platform::DefaultAnswer::No))
         return false;
+    // Posting cannot be undone: the folder is kept as it stood first.
+    std::string backupError;
+    const auto backup = backupBeforeRisk(a.folder(), "post", &backupError);
+    if (!backup) {
+        a.ui().message(riskBackupFailedMessage(backupError), kCaption);
+        return false;
+    }
+    a.ui().message(riskBackupMessage(*backup), kCaption);
     const RunStep posted = model.post(onPostStep);
     if (!posted.ok) {
         showMessages(posted);
@@ -252,7 +262,7 @@ void PayrollRunForm::cmdExport_Click() {
         return;
     }
     const std::string base = "Payroll " + payDateFilePart(txtDate);
-    if (std::string problem = fileNameProblem(base); !problem.empty()) {
+    if (std::string problem = employeeNameProblem(base); !problem.empty()) {
         app().ui().message(payDateNotAFileNameMessage(txtDate, problem));
         return;
     }
