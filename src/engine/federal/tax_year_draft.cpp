@@ -6,6 +6,7 @@
 #include "common/file_io.h"
 #include "common/figure_lines.h"
 #include "engine/federal/tax_year_file.h"
+#include "engine/federal/tax_year_names.h"
 
 namespace qv {
 
@@ -15,15 +16,7 @@ constexpr std::array<std::string_view, 3> kStatuses = {"Single or Married filing
                                                        "Married filing jointly", "Head of household"};
 constexpr std::int64_t kUnits = 10000;  // of a dollar, as Currency holds it
 
-constexpr std::string_view kEdition = "Edition";
-constexpr std::string_view kSsRate = "Social Security rate";
-constexpr std::string_view kSsBase = "Social Security wage base";
-constexpr std::string_view kMediRate = "Medicare rate";
-constexpr std::string_view kAddlRate = "Additional Medicare rate";
-constexpr std::string_view kAddlThreshold = "Additional Medicare threshold";
-constexpr std::string_view kLine1gJointly = "Line 1g, married filing jointly";
-constexpr std::string_view kLine1gOther = "Line 1g, other statuses";
-constexpr std::string_view kAllowanceValue = "Allowance value";
+using namespace tax_year_names;
 
 std::string standardDeductionName(std::size_t status) {
     return "Standard deduction, " + std::string(kStatuses[status]);

@@ -10,24 +10,13 @@
 #include "common/figure_lines.h"
 #include "common/file_io.h"
 #include "common/record_line.h"
+#include "engine/federal/tax_year_names.h"
 
 namespace qv {
 
 namespace {
 
-constexpr std::string_view kYear = "Year";
-constexpr std::string_view kEdition = "Edition";
-constexpr std::string_view kSsRate = "Social Security rate";
-constexpr std::string_view kSsBase = "Social Security wage base";
-constexpr std::string_view kMediRate = "Medicare rate";
-constexpr std::string_view kAddlRate = "Additional Medicare rate";
-constexpr std::string_view kAddlThreshold = "Additional Medicare threshold";
-constexpr std::string_view kMethod = "Federal method";
-constexpr std::string_view kLine1gJointly = "Line 1g, married filing jointly";
-constexpr std::string_view kLine1gOther = "Line 1g, other statuses";
-constexpr std::string_view kAllowanceValue = "Allowance value";
-constexpr std::string_view kAllowanceTables = "Allowance tables";
-constexpr std::string_view kAnnualPercentage = "Annual percentage";
+using namespace tax_year_names;
 
 // No payroll figure of a year comes near this: a larger one is a typing
 // slip (or "1e300"), not a wage base.
