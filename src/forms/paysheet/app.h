@@ -58,6 +58,7 @@ class EmployerForm;         // the employer's record for the filings
 class FilingReportForm;     // a filing report
 class W2Form;               // the year's W-2s and W-3
 class TaxYearsForm;         // the tax years of the working folder
+class StateCertificateForm;  // the employee's state certificate
 
 class App {
 public:
@@ -211,6 +212,8 @@ public:
 
     // The Tax Years window (Options).
     TaxYearsForm& taxYearsForm();
+    // The employee's state certificate window (its form per state).
+    StateCertificateForm& stateCertificateForm();
     // The company folder the program opens again on when it ends (File,
     // "Open Company Folder..."); empty when it only ends.
     std::filesystem::path nextFolder;
@@ -218,6 +221,7 @@ public:
 private:
     std::shared_ptr<W4Form> w4Form_;
     std::shared_ptr<TaxYearsForm> taxYearsForm_;
+    std::shared_ptr<StateCertificateForm> stateCertificateForm_;
 };
 
 }  // namespace qv

@@ -47,6 +47,7 @@ void StateForm::Form_Load() {
     fillVari();
     Label[26] = ckSDI ? "Wage Base" : "Flat Rate";
     Label[23] = ckSUI ? "Wage Base" : "Flat Rate";
+    showStateRules();
 }
 
 void StateForm::runCheckedPresets(bool showLouisPrior) {
@@ -72,6 +73,7 @@ void StateForm::OKButton_Click() {
         app().ui().message(kNonNumeric);
         return;
     }
+    if (!saveStateRulesChoice()) return;
     SaveStateFile(app());
     saveProfile();
     unload();
