@@ -48,8 +48,11 @@ std::string savedByCommand(const ViewSession& s, const std::string& arguments) {
     fs::remove_all(other);
     fs::create_directories(other / "state");
     fs::copy(fs::path(QUORVANE_DATA) / "state" / "2026", other / "state" / "2026");
-    qv::testing::commandOutput(std::string("QT_QPA_PLATFORM=offscreen '") + QUORVANE_CLI + "' --folder '" +
-                               other.string() + "' --user Ada state-w4 " + arguments + " 2>&1");
+    for (const char* name : {"Federal18.dtt", "TaxYear2026.txt"})
+        fs::copy_file(fs::path(QUORVANE_DATA) / name, other / name);
+    const std::string cli = std::string("QT_QPA_PLATFORM=offscreen '") + QUORVANE_CLI + "' --folder '" + other.string() + "' ";
+    qv::testing::commandOutput(cli + "--date 3/6/2026 new Ada 2>&1");
+    qv::testing::commandOutput(cli + "--user Ada state-w4 " + arguments + " 2>&1");
     std::string bytes = certificateFile(other);
     fs::remove_all(other);
     return bytes;
@@ -63,7 +66,7 @@ void choose(QComboBox* list, const QString& text) {
 }
 
 QWidget* openStateSettings(ViewSession& s) {
-    s.sheetWindow()->findChild<QAction*>(QStringLiteral("mnuStateTax"))->trigger();
+    s.sheetWindow()->findChild<QAction*>(QStringLiteral("mnuState"))->trigger();
     return s.windowOf(s.app().stateForm());
 }
 
@@ -111,7 +114,7 @@ void StateWindowsTest::theSettingsListEveryStateAndShowTheChosenFigures() {
 
     // SAVE makes Oregon's own rules the employee's, as the command does.
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
-    QCOMPARE(certificateFile(s.folder()), savedByCommand(s, "--state OR"));
+    QCOMPARE(QString::fromStdString(certificateFile(s.folder())), QString::fromStdString(savedByCommand(s, "--state OR")));
     QCOMPARE(certificateFile(s.folder()), std::string("\"OR\",\"\",#TRUE#\r\n"));
 
     // Back to the bracket table: the state stays, its own rules are off.
@@ -147,8 +150,8 @@ void StateWindowsTest::theCertificateWindowSavesWhatTheCommandSaves_data() {
                                            "Extra withholding per pay period=box:10"}
                             << "--state OR --field status=M --field allowances=2 --field extra=10";
     QTest::newRow("Indiana county") << "IN  Indiana" << "" << ""
-                                    << QStringList{"County=list:49  Marion", "Exempt from withholding=tick"}
-                                    << "--state IN --field county=49 --field exempt=1";
+                                    << QStringList{"County=list:49  Marion", "Dependents=box:1"}
+                                    << "--state IN --field county=49 --field dependents=1";
     QTest::newRow("Yonkers resident") << "NY  New York State" << "" << "YONKERS"
                                       << QStringList{"Filing status=list:M  Married", "Resident=tick"}
                                       << "--state NY --locality YONKERS --field status=M --field resident=1";
@@ -193,7 +196,7 @@ void StateWindowsTest::theCertificateWindowSavesWhatTheCommandSaves() {
     }
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
     QVERIFY(!form.visible);
-    QCOMPARE(certificateFile(s.folder()), savedByCommand(s, arguments.toStdString()));
+    QCOMPARE(QString::fromStdString(certificateFile(s.folder())), QString::fromStdString(savedByCommand(s, arguments.toStdString())));
 }
 
 void StateWindowsTest::aValueTheFormRefusesWritesNothing() {

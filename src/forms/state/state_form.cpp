@@ -61,6 +61,9 @@ void StateForm::runCheckedPresets(bool showLouisPrior) {
 
 void StateForm::ShowFromMenu() {
     show();
+    // The form stays loaded with the pay sheet: the list follows the folder's
+    // files and the certificate as they are now.
+    showStateRules();
     runCheckedPresets(false);
     for (const StateMethodRow& m : kStateMethods)
         if (m.rule().showsSpouse && this->*m.checkBox) ckSpouseVisible = true;
