@@ -38,9 +38,7 @@ void make2026(ViewSession& s) {
     s.app().UserFile = "Ada";
 }
 
-std::string certificateFile(const fs::path& folder) {
-    return qv::readWholeFile(folder / "Ada.sw4").value_or("(none)");
-}
+std::string certificateFile(const fs::path& folder) { return qv::readWholeFile(folder / "Ada.sw4").value_or("(none)"); }
 
 // The certificate file `state-w4` writes for these arguments, in a folder of its own.
 std::string savedByCommand(const ViewSession& s, const std::string& arguments) {
@@ -50,7 +48,8 @@ std::string savedByCommand(const ViewSession& s, const std::string& arguments) {
     fs::copy(fs::path(QUORVANE_DATA) / "state" / "2026", other / "state" / "2026");
     for (const char* name : {"Federal18.dtt", "TaxYear2026.txt"})
         fs::copy_file(fs::path(QUORVANE_DATA) / name, other / name);
-    const std::string cli = std::string("QT_QPA_PLATFORM=offscreen '") + QUORVANE_CLI + "' --folder '" + other.string() + "' ";
+    const std::string cli =
+        std::string("QT_QPA_PLATFORM=offscreen '") + QUORVANE_CLI + "' --folder '" + other.string() + "' ";
     qv::testing::commandOutput(cli + "--date 3/6/2026 new Ada 2>&1");
     qv::testing::commandOutput(cli + "--user Ada state-w4 " + arguments + " 2>&1");
     std::string bytes = certificateFile(other);
@@ -114,7 +113,8 @@ void StateWindowsTest::theSettingsListEveryStateAndShowTheChosenFigures() {
 
     // SAVE makes Oregon's own rules the employee's, as the command does.
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(certificateFile(s.folder())), QString::fromStdString(savedByCommand(s, "--state OR")));
+    QCOMPARE(QString::fromStdString(certificateFile(s.folder())),
+             QString::fromStdString(savedByCommand(s, "--state OR")));
     QCOMPARE(certificateFile(s.folder()), std::string("\"OR\",\"\",#TRUE#\r\n"));
 
     // Back to the bracket table: the state stays, its own rules are off.
@@ -145,15 +145,19 @@ void StateWindowsTest::theCertificateWindowSavesWhatTheCommandSaves_data() {
     // Field caption -> what the user puts in it ("list:...", "box:...", "tick").
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("arguments");
-    QTest::newRow("Oregon") << "OR  Oregon" << "Oregon Form OR-W-4" << ""
+    QTest::newRow("Oregon") << "OR  Oregon"
+                            << "Oregon Form OR-W-4"
+                            << ""
                             << QStringList{"Filing status=list:M  Married", "Allowances=box:2",
                                            "Extra withholding per pay period=box:10"}
                             << "--state OR --field status=M --field allowances=2 --field extra=10";
-    QTest::newRow("Indiana county") << "IN  Indiana" << "" << ""
-                                    << QStringList{"County=list:49  Marion", "Dependents=box:1"}
+    QTest::newRow("Indiana county") << "IN  Indiana"
+                                    << ""
+                                    << "" << QStringList{"County=list:49  Marion", "Dependents=box:1"}
                                     << "--state IN --field county=49 --field dependents=1";
-    QTest::newRow("Yonkers resident") << "NY  New York State" << "" << "YONKERS"
-                                      << QStringList{"Filing status=list:M  Married", "Resident=tick"}
+    QTest::newRow("Yonkers resident") << "NY  New York State"
+                                      << ""
+                                      << "YONKERS" << QStringList{"Filing status=list:M  Married", "Resident=tick"}
                                       << "--state NY --locality YONKERS --field status=M --field resident=1";
 }
 
@@ -196,7 +200,8 @@ void StateWindowsTest::theCertificateWindowSavesWhatTheCommandSaves() {
     }
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
     QVERIFY(!form.visible);
-    QCOMPARE(QString::fromStdString(certificateFile(s.folder())), QString::fromStdString(savedByCommand(s, arguments.toStdString())));
+    QCOMPARE(QString::fromStdString(certificateFile(s.folder())),
+             QString::fromStdString(savedByCommand(s, arguments.toStdString())));
 }
 
 void StateWindowsTest::aValueTheFormRefusesWritesNothing() {
@@ -237,8 +242,10 @@ void StateWindowsTest::theProfileOpensTheSavedCertificateWithItsDefaults() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Oregon Form OR-W-4"));
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboField_0"))->currentText(), QStringLiteral("M  Married"));
     // A field the employee left blank says what applies instead.
-    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lbFieldDefault_0"))->text().contains(QStringLiteral("gave none")));
-    QVERIFY(window->findChild<QLabel*>(QStringLiteral("lbFieldDefault_1"))->text().contains(QStringLiteral("gave none")));
+    QVERIFY(
+        !window->findChild<QLabel*>(QStringLiteral("lbFieldDefault_0"))->text().contains(QStringLiteral("gave none")));
+    QVERIFY(
+        window->findChild<QLabel*>(QStringLiteral("lbFieldDefault_1"))->text().contains(QStringLiteral("gave none")));
     QVERIFY(!window->findChild<QComboBox*>(QStringLiteral("cboLocality"))->isVisible());
     // Unchanged, OK writes the same bytes.
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);

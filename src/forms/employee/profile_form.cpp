@@ -12,9 +12,9 @@
 #include "forms/employee/profile_files.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
-#include "forms/state/state_certificate_form.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/state_certificate_form.h"
 
 namespace qv {
 

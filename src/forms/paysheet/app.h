@@ -58,7 +58,9 @@ class EmployerForm;         // the employer's record for the filings
 class FilingReportForm;     // a filing report
 class W2Form;               // the year's W-2s and W-3
 class TaxYearsForm;         // the tax years of the working folder
-class StateCertificateForm;  // the employee's state certificate
+
+// The employee's state certificate.
+class StateCertificateForm;
 
 class App {
 public:

@@ -109,8 +109,8 @@ void StateCertificateForm::showRows(const StateCertificate& values) {
     statetax::StateRules rules;
     const int year = certificateYear(app(), opened_.state);
     if (year != 0 && statetax::readStateRules(app().folder(), year, opened_.state, rules, nullptr))
-        defaultStatus = rules.defaultStatus.empty() && !rules.statuses.empty() ? rules.statuses.front().code
-                                                                                : rules.defaultStatus;
+        defaultStatus =
+            rules.defaultStatus.empty() && !rules.statuses.empty() ? rules.statuses.front().code : rules.defaultStatus;
     // The locality's form asks what the state's does not (Yonkers: resident).
     if (cboLocality != kNoLocality && !cboLocality.empty())
         if (auto local = described(app(), cboLocality))

@@ -46,8 +46,8 @@ std::string stateFiguresText(const std::filesystem::path& folder, int year, std:
     std::string problem;
     if (!statetax::readStateRules(folder, year, code, rules, &problem)) return problem;
     const statetax::StateDescription d = statetax::describe(rules);
-    std::string text = d.name + " (" + d.code + "), " + std::to_string(rules.year) + ": Form " + d.form +
-                       ", verdict " + d.verdict + ".\n" + d.defaultText + "\n";
+    std::string text = d.name + " (" + d.code + "), " + std::to_string(rules.year) + ": Form " + d.form + ", verdict " +
+                       d.verdict + ".\n" + d.defaultText + "\n";
     // The figures exactly as the file gives them, and the notes that cite
     // where each block comes from: the user checks them against the state's
     // own publication.
