@@ -41,6 +41,7 @@
 #include "forms/shell/about_form.h"
 #include "forms/shell/date_picker_form.h"
 #include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/certificate_file.h"
 #include "forms/state/state_certificate_form.h"
 #include "forms/state/state_form.h"
 #include "gui/companies.h"
@@ -101,10 +102,10 @@ const std::vector<Shot> kShots = {
     {"state-certificate", "frmStateCertificate",
      [](App& a) {
          useShippedStateFiles(a);
-         qv::StateCertificateForm& f = a.stateCertificateForm();
-         f.open("OR");
-         f.cboField[0] = "S  Single";
-         f.txtField[1] = "2";
+         // The sample employee's certificate as OK saves it: married, two
+         // allowances; the other fields left to their defaults.
+         qv::saveStateCertificate(a, {"OR", "", true, {{{"status", "M"}, {"allowances", "2"}}}});
+         a.stateCertificateForm().open();
      },
      [](App& a) { a.stateCertificateForm().cmdCancel_Click(); }},
     {"city-tax", "DialogCity", [](App& a) { a.paySheetForm().mnuCityTax_Click(); },

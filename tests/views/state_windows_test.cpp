@@ -76,6 +76,7 @@ class StateWindowsTest : public QObject {
 private slots:
     void theSettingsListEveryStateAndShowTheChosenFigures();
     void in2018TheSettingsKeepTheirTableAndMethodsAlone();
+    void savingTheSettingsUnchangedKeepsTheCertificate();
     void theCertificateWindowSavesWhatTheCommandSaves_data();
     void theCertificateWindowSavesWhatTheCommandSaves();
     void aValueTheFormRefusesWritesNothing();
@@ -136,6 +137,21 @@ void StateWindowsTest::in2018TheSettingsKeepTheirTableAndMethodsAlone() {
     QVERIFY(!window->findChild<QGroupBox*>(QStringLiteral("frameStateRules"))->isVisible());
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
     QVERIFY(!fs::exists(s.folder() / "Ada.sw4"));
+}
+
+void StateWindowsTest::savingTheSettingsUnchangedKeepsTheCertificate() {
+    ViewSession s;
+    make2026(s);
+    // Oregon's own rules, though this year's Oregon file is gone: the list
+    // cannot show it, and SAVE must not turn its rules off.
+    fs::remove(s.folder() / "state" / "2026" / "OR.txt");
+    const std::string saved = "\"OR\",\"\",#TRUE#\r\n\"status\",\"M\"\r\n";
+    QVERIFY(qv::replaceFile(s.folder() / "Ada.sw4", saved));
+    QWidget* window = openStateSettings(s);
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboStateRules"))->currentText(),
+             QStringLiteral("The bracket table below"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(certificateFile(s.folder())), QString::fromStdString(saved));
 }
 
 void StateWindowsTest::theCertificateWindowSavesWhatTheCommandSaves_data() {

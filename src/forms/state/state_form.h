@@ -211,6 +211,7 @@ private:
     // when it changed. False after its message when it could not be saved.
     bool saveStateRulesChoice();
     std::vector<std::string> stateRulesCodes_;  // beside stateRulesItems, "" first
+    std::string shownChoice_;                   // the list's item when the window opened
     // Runs the preset of every checked method box in the fixed order.
     void runCheckedPresets(bool showLouisPrior);
     void uncheckMethodBoxes();

@@ -3,6 +3,9 @@
 // read only, and the way to its certificate window.
 #include <algorithm>
 
+#include "common/file_io.h"
+#include "common/record_line.h"
+
 #include "forms/paysheet/app.h"
 #include "forms/state/certificate_file.h"
 #include "forms/state/state_certificate_form.h"
@@ -31,13 +34,21 @@ void StateForm::showStateRules() {
         stateRulesItems.push_back(s.item());
         stateRulesCodes_.push_back(s.code);
     }
+    // Read quietly: opening the employee says when the certificate is
+    // damaged, and SAVE reads it again before it writes.
     std::optional<statetax::EmployeeStateCertificate> saved;
-    // A damaged certificate has had its message; the list starts at the table.
-    if (!loadStateCertificate(a, saved)) saved.reset();
+    const std::filesystem::path path = a.userPath(statetax::kStateCertificateExt);
+    try {
+        if (auto content = readWholeFile(path))
+            saved = statetax::readStateCertificateFileText(*content, path.filename().string());
+    } catch (const RecordReadError&) {
+        saved.reset();
+    }
     cboStateRules = stateRulesItems.front();
     if (saved && saved->useStateRules)
         for (std::size_t i = 1; i < stateRulesCodes_.size(); ++i)
             if (stateRulesCodes_[i] == saved->state) cboStateRules = stateRulesItems[i];
+    shownChoice_ = cboStateRules;
     cboStateRules_Click();
 }
 
@@ -61,7 +72,9 @@ void StateForm::cmdStateCertificate_Click() {
 }
 
 bool StateForm::saveStateRulesChoice() {
-    if (!stateRulesVisible) return true;
+    // Only a choice the user made is saved: a state whose file is missing
+    // this year shows as the table, and must not turn its own rules off.
+    if (!stateRulesVisible || cboStateRules == shownChoice_) return true;
     App& a = app();
     std::optional<statetax::EmployeeStateCertificate> saved;
     if (!loadStateCertificate(a, saved)) return false;

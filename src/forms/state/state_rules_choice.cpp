@@ -70,8 +70,12 @@ std::string stateFiguresText(const std::filesystem::path& folder, int year, std:
             continue;
         }
         header = false;
-        if (line.rfind("\"Field\"", 0) == 0 || line.rfind("\"Status\"", 0) == 0 || line.rfind("\"County\"", 0) == 0)
-            continue;
+        // What the heading and the certificate window already say; a county's
+        // rate is a figure, and stays.
+        bool said = false;
+        for (const char* name : {"\"Jurisdiction\"", "\"Year\"", "\"Form\"", "\"Verdict\"", "\"Field\"", "\"Status\""})
+            said = said || line.rfind(name, 0) == 0;
+        if (said) continue;
         figures += line + "\n";
     }
     return text + "\nFigures:\n" + figures + "\nSources and notes:\n" + sources;
