@@ -41,7 +41,7 @@ inline void useStateFiles2026(App& a) {
     dynamic_cast<platform::FixedClock&>(a.clock()).set(Date{2026, 3, 6});
     std::filesystem::create_directories(a.folder() / "state");
     std::filesystem::copy(std::filesystem::path(QUORVANE_DATA) / "state" / "2026", a.folder() / "state" / "2026",
-                          std::filesystem::copy_options::skip_existing);
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
 }
 
 struct WindowCase {

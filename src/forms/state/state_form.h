@@ -92,8 +92,11 @@ public:
     std::vector<std::string> stateRulesItems;  // the table item, then "OR  Oregon", ...
     std::string lbStateFigures;                // the chosen state's figures and their sources
     bool stateCertificateEnabled = false;
-    // The state chosen in the list; empty for the bracket table.
+    // The state chosen in the list (or its code typed); empty for the
+    // bracket table or a text that names no state.
     std::string chosenState() const;
+    // False for a typed text that is neither an item nor a state's code.
+    bool stateRulesChoiceKnown() const;
     void cboStateRules_Click();
     // Opens the chosen state's certificate window.
     void cmdStateCertificate_Click();

@@ -2,6 +2,7 @@
 // files: which state's own rules work the state line out, its figures shown
 // read only, and the way to its certificate window.
 #include <algorithm>
+#include <cctype>
 
 #include "common/file_io.h"
 #include "common/record_line.h"
@@ -54,8 +55,19 @@ void StateForm::showStateRules() {
 
 std::string StateForm::chosenState() const {
     auto it = std::find(stateRulesItems.begin(), stateRulesItems.end(), cboStateRules);
-    if (it == stateRulesItems.end()) return {};
-    return stateRulesCodes_[static_cast<std::size_t>(it - stateRulesItems.begin())];
+    if (it != stateRulesItems.end()) return stateRulesCodes_[static_cast<std::size_t>(it - stateRulesItems.begin())];
+    // Typed into the box: a state's code, in either case.
+    std::string typed;
+    for (char ch : cboStateRules)
+        if (ch != ' ') typed += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (const std::string& code : stateRulesCodes_)
+        if (!code.empty() && code == typed) return code;
+    return {};
+}
+
+bool StateForm::stateRulesChoiceKnown() const {
+    return std::find(stateRulesItems.begin(), stateRulesItems.end(), cboStateRules) != stateRulesItems.end() ||
+           !chosenState().empty();
 }
 
 void StateForm::cboStateRules_Click() {
@@ -76,6 +88,10 @@ bool StateForm::saveStateRulesChoice() {
     // this year shows as the table, and must not turn its own rules off.
     if (!stateRulesVisible || cboStateRules == shownChoice_) return true;
     App& a = app();
+    if (!stateRulesChoiceKnown()) {
+        a.ui().message("\"" + cboStateRules + "\" is no state of the list: choose one, or the bracket table.");
+        return false;
+    }
     std::optional<statetax::EmployeeStateCertificate> saved;
     if (!loadStateCertificate(a, saved)) return false;
     const std::string code = chosenState();

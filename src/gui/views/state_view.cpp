@@ -98,6 +98,9 @@ QWidget* StateView::buildStateRules() {
     auto* top = new QHBoxLayout;
     auto* caption = w.make<QLabel>("lbStateRules");
     auto* states = w.make<QComboBox>("cboStateRules");
+    // A state's code may be typed; SAVE checks it, as every list of the profile.
+    states->setEditable(true);
+    states->setInsertPolicy(QComboBox::NoInsert);
     caption->setBuddy(states);
     top->addWidget(caption);
     top->addWidget(states, 1);
