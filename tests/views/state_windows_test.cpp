@@ -150,7 +150,11 @@ void StateWindowsTest::savingTheSettingsUnchangedKeepsTheCertificate() {
     QWidget* window = openStateSettings(s);
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboStateRules"))->currentText(),
              QStringLiteral("The bracket table below"));
+    s.ui().clearShown();
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    // Saved and closed, with nothing to say.
+    QVERIFY(s.ui().messages().empty());
+    QVERIFY(!window->isVisible());
     QCOMPARE(QString::fromStdString(certificateFile(s.folder())), QString::fromStdString(saved));
 }
 
