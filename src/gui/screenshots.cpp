@@ -41,6 +41,8 @@
 #include "forms/shell/about_form.h"
 #include "forms/shell/date_picker_form.h"
 #include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/certificate_file.h"
+#include "forms/state/state_certificate_form.h"
 #include "forms/state/state_form.h"
 #include "gui/companies.h"
 #include "gui/desktop_program.h"
@@ -58,6 +60,7 @@ struct Shot {
 
 QWidget* topLevel(const QString& name);
 void openSampleRun(App& app);
+void useShippedStateFiles(App& app);
 
 const std::vector<Shot> kShots = {
     {"pay-sheet", "Form1", [](App&) {}, [](App&) {}},
@@ -86,6 +89,25 @@ const std::vector<Shot> kShots = {
      [](App& a) { a.w4Form().cmdCancel_Click(); }},
     {"state-tax", "DialogState", [](App& a) { a.paySheetForm().mnuStateTax_Click(); },
      [](App& a) { a.stateForm().CancelButton_Click(); }},
+    // The state's own rules from 2026 on: Oregon chosen, its figures shown.
+    {"state-tax-2026", "DialogState",
+     [](App& a) {
+         useShippedStateFiles(a);
+         a.paySheetForm().mnuStateTax_Click();
+         qv::StateForm& f = a.stateForm();
+         f.cboStateRules = "OR  Oregon";
+         f.cboStateRules_Click();
+     },
+     [](App& a) { a.stateForm().CancelButton_Click(); }},
+    {"state-certificate", "frmStateCertificate",
+     [](App& a) {
+         useShippedStateFiles(a);
+         // The sample employee's certificate as OK saves it: married, two
+         // allowances; the other fields left to their defaults.
+         qv::saveStateCertificate(a, {"OR", "", true, {{{"status", "M"}, {"allowances", "2"}}}});
+         a.stateCertificateForm().open();
+     },
+     [](App& a) { a.stateCertificateForm().cmdCancel_Click(); }},
     {"city-tax", "DialogCity", [](App& a) { a.paySheetForm().mnuCityTax_Click(); },
      [](App& a) { a.cityForm().CancelButton_Click(); }},
     {"non-city-tax", "DialogNonCity", [](App& a) { a.paySheetForm().mnuNonCity_Click(); },
@@ -206,6 +228,16 @@ void calculateSample(App& app) {
 
 // The sample employee's files under three more names, each with its own
 // hours, calculated in the payroll run.
+// The sample folder is no prepared working folder: the state files the
+// program ships are copied in as preparing one would.
+void useShippedStateFiles(App& app) {
+    std::error_code ignored;
+    std::filesystem::create_directories(app.folder() / "state", ignored);
+    std::filesystem::copy(app.dataFolder / "state", app.folder() / "state",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing,
+                          ignored);
+}
+
 void openSampleRun(App& app) {
     const char* others[] = {"Lee Ortiz", "Sam Chen", "Robin Hale"};
     for (const auto& e : std::filesystem::directory_iterator(app.folder())) {

@@ -25,7 +25,9 @@
 #include "forms/shell/about_form.h"
 #include "forms/shell/date_picker_form.h"
 #include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/state_certificate_form.h"
 #include "forms/state/state_form.h"
+#include "platform/headless/scripted_ui.h"
 #include "view_session.h"
 
 namespace qv::testing {
@@ -33,6 +35,15 @@ namespace qv::testing {
 // One form shown on the desktop: how the user opens it (run on the
 // desktop's road), which form it is, and the form's control table. The
 // ledger's grid and totals are forms of their own inside the ledger frame.
+// A session in 2026 with the shipped state files: the state windows show the
+// year's list of states and a state's certificate.
+inline void useStateFiles2026(App& a) {
+    dynamic_cast<platform::FixedClock&>(a.clock()).set(Date{2026, 3, 6});
+    std::filesystem::create_directories(a.folder() / "state");
+    std::filesystem::copy(std::filesystem::path(QUORVANE_DATA) / "state" / "2026", a.folder() / "state" / "2026",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+}
+
 struct WindowCase {
     const char* name;
     std::function<void(App&)> open;
@@ -49,6 +60,19 @@ inline const std::vector<WindowCase>& everyWindow() {
          [](App& a) -> Form& { return a.profileForm(); }, &ProfileForm::controls},
         {"state tax", [](App& a) { a.paySheetForm().mnuStateTax_Click(); },
          [](App& a) -> Form& { return a.stateForm(); }, &StateForm::controls},
+        {"state tax 2026",
+         [](App& a) {
+             useStateFiles2026(a);
+             a.paySheetForm().mnuStateTax_Click();
+         },
+         [](App& a) -> Form& { return a.stateForm(); }, &StateForm::controls},
+        // Maryland: the most rows, its counties the longest list.
+        {"state certificate",
+         [](App& a) {
+             useStateFiles2026(a);
+             a.stateCertificateForm().open("MD");
+         },
+         [](App& a) -> Form& { return a.stateCertificateForm(); }, &StateCertificateForm::controls},
         {"city tax", [](App& a) { a.paySheetForm().mnuCityTax_Click(); }, [](App& a) -> Form& { return a.cityForm(); },
          &CityForm::controls},
         {"non-city tax", [](App& a) { a.paySheetForm().mnuNonCity_Click(); },

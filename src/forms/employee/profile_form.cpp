@@ -14,6 +14,7 @@
 #include "forms/employee/w4_form.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/state_certificate_form.h"
 
 namespace qv {
 
@@ -77,6 +78,7 @@ std::span<const Control> ProfileForm::controls() {
         command<&ProfileForm::cmdOk_Click>("cmdOk").caption("Save"),
         command<&ProfileForm::Command1_Click>("Command1").caption("Close"),
         command<&ProfileForm::cmdW4_Click>("cmdW4").caption("Form W-4"),
+        command<&ProfileForm::cmdStateW4_Click>("cmdStateW4").caption("State Certificate"),
     };
     return kTable;
 }
@@ -238,6 +240,8 @@ void ProfileForm::cmdOk_Click() {
 void ProfileForm::Command1_Click() { unload(); }
 
 void ProfileForm::cmdW4_Click() { app().w4Form().open(); }
+
+void ProfileForm::cmdStateW4_Click() { app().stateCertificateForm().open(); }
 
 void ProfileForm::showDeductionCaptions() {
     PaySheetForm& sheet = app().paySheetForm();

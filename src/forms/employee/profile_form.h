@@ -87,6 +87,8 @@ public:
     void Command1_Click();
     // "Form W-4": the employee's Form W-4 over this screen.
     void cmdW4_Click();
+    // "State Certificate": the employee's state form, as saved.
+    void cmdStateW4_Click();
     // The K plan boxes clear each other when set; the view sets the value and
     // then calls the click.
     void ckKpFix_Click();

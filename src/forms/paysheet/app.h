@@ -59,6 +59,9 @@ class FilingReportForm;     // a filing report
 class W2Form;               // the year's W-2s and W-3
 class TaxYearsForm;         // the tax years of the working folder
 
+// The employee's state certificate.
+class StateCertificateForm;
+
 class App {
 public:
     App(platform::Ui& ui, platform::Clock& clock, std::filesystem::path folder);
@@ -211,6 +214,8 @@ public:
 
     // The Tax Years window (Options).
     TaxYearsForm& taxYearsForm();
+    // The employee's state certificate window (its form per state).
+    StateCertificateForm& stateCertificateForm();
     // The company folder the program opens again on when it ends (File,
     // "Open Company Folder..."); empty when it only ends.
     std::filesystem::path nextFolder;
@@ -218,6 +223,7 @@ public:
 private:
     std::shared_ptr<W4Form> w4Form_;
     std::shared_ptr<TaxYearsForm> taxYearsForm_;
+    std::shared_ptr<StateCertificateForm> stateCertificateForm_;
 };
 
 }  // namespace qv

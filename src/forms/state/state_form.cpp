@@ -47,6 +47,7 @@ void StateForm::Form_Load() {
     fillVari();
     Label[26] = ckSDI ? "Wage Base" : "Flat Rate";
     Label[23] = ckSUI ? "Wage Base" : "Flat Rate";
+    showStateRules();
 }
 
 void StateForm::runCheckedPresets(bool showLouisPrior) {
@@ -60,6 +61,9 @@ void StateForm::runCheckedPresets(bool showLouisPrior) {
 
 void StateForm::ShowFromMenu() {
     show();
+    // The form stays loaded with the pay sheet: the list follows the folder's
+    // files and the certificate as they are now.
+    showStateRules();
     runCheckedPresets(false);
     for (const StateMethodRow& m : kStateMethods)
         if (m.rule().showsSpouse && this->*m.checkBox) ckSpouseVisible = true;
@@ -72,6 +76,7 @@ void StateForm::OKButton_Click() {
         app().ui().message(kNonNumeric);
         return;
     }
+    if (!saveStateRulesChoice()) return;
     SaveStateFile(app());
     saveProfile();
     unload();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/state/state_boxes.h"
 #include "forms/paysheet/controls.h"
@@ -78,6 +79,27 @@ public:
     static constexpr std::string_view kMakeDefaultCaption = "Make Default";
     static constexpr std::string_view kGetDefaultCaption = "Get Default";
     static constexpr std::string_view kClearAllCaption = "CLEAR ALL";
+
+    // ---- The state's own rules (the years with state files) ----
+    // A list of every state of the year's files beside the bracket table;
+    // choosing one works the state line out by that state's rules and its
+    // certificate. Hidden for years without state files (2018).
+    static constexpr std::string_view kTableRulesItem = "The bracket table below";
+    static constexpr std::string_view kStateCertificateCaption = "State Certificate...";
+    bool stateRulesVisible = false;
+    std::string lbStateRules = "Withhold by the state's own rules";
+    std::string cboStateRules;
+    std::vector<std::string> stateRulesItems;  // the table item, then "OR  Oregon", ...
+    std::string lbStateFigures;                // the chosen state's figures and their sources
+    bool stateCertificateEnabled = false;
+    // The state chosen in the list (or its code typed); empty for the
+    // bracket table or a text that names no state.
+    std::string chosenState() const;
+    // False for a typed text that is neither an item nor a state's code.
+    bool stateRulesChoiceKnown() const;
+    void cboStateRules_Click();
+    // Opens the chosen state's certificate window.
+    void cmdStateCertificate_Click();
 
     // ---- The method boxes as a set ----
     using MethodBox = StateMethodId;
@@ -186,6 +208,13 @@ protected:
 
 private:
     void designedControls();
+    // Fills the list from the working folder and the saved certificate.
+    void showStateRules();
+    // Saves the list's choice into the certificate's state and rules flag
+    // when it changed. False after its message when it could not be saved.
+    bool saveStateRulesChoice();
+    std::vector<std::string> stateRulesCodes_;  // beside stateRulesItems, "" first
+    std::string shownChoice_;                   // the list's item when the window opened
     // Runs the preset of every checked method box in the fixed order.
     void runCheckedPresets(bool showLouisPrior);
     void uncheckMethodBoxes();

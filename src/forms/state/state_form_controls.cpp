@@ -146,6 +146,13 @@ std::span<const Control> StateForm::controls() {
         command<&D::cmdClearAll_Click>("cmdClearAll").caption(kClearAllCaption),
         command<&D::cmdMkDefault_Click>("cmdMkDefault").caption(kMakeDefaultCaption),
         command<&D::cmdGetDefault_Click>("cmdGetDefault").caption(kGetDefaultCaption),
+        flags("frameStateRules").visibleBy<&D::stateRulesVisible>(),
+        control<&D::lbStateRules>("lbStateRules"),
+        control<&D::cboStateRules>("cboStateRules"),
+        control<&D::lbStateFigures>("lbStateFigures"),
+        command<&D::cmdStateCertificate_Click>("cmdStateCertificate")
+            .caption(kStateCertificateCaption)
+            .enabledBy<&D::stateCertificateEnabled>(),
     };
     return kTable;
 }

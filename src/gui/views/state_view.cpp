@@ -1,16 +1,19 @@
 #include "gui/views/state_view.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "forms/state/state_form.h"
 #include "gui/desktop.h"
+#include "gui/views/combo_items.h"
 #include "gui/views/settings_layout.h"
 #include "gui/widgets.h"
 
@@ -61,6 +64,7 @@ StateView::StateView(Desktop& desktop, StateForm& form)
     auto* page = new QVBoxLayout(body);
     page->addWidget(wrapped(label(w, 12)));
     page->addLayout(warningRow(label(w, 18), label(w, 17)));
+    page->addWidget(buildStateRules());
     page->addWidget(buildTables());
     page->addWidget(buildInsurance());
     page->addWidget(buildMethods());
@@ -74,6 +78,45 @@ StateView::StateView(Desktop& desktop, StateForm& form)
 
     onClose(&D::CancelButton_Click);
     bindControls(D::controls());
+    // After the binding's own handler: the choice is in the form when the
+    // procedure runs.
+    auto* states = findChild<QComboBox*>(QStringLiteral("cboStateRules"));
+    connect(states, &QComboBox::activated, this, [this] { run(&D::cboStateRules_Click); });
+}
+
+void StateView::pull() {
+    auto& f = static_cast<D&>(form());
+    if (auto* states = findChild<QComboBox*>(QStringLiteral("cboStateRules"))) syncItems(states, f.stateRulesItems);
+    View::pull();
+}
+
+QWidget* StateView::buildStateRules() {
+    Widgets w(D::controls());
+    auto* frame = new QGroupBox;
+    frame->setObjectName(QStringLiteral("frameStateRules"));
+    auto* column = new QVBoxLayout(frame);
+    auto* top = new QHBoxLayout;
+    auto* caption = w.make<QLabel>("lbStateRules");
+    auto* states = w.make<QComboBox>("cboStateRules");
+    // A state's code may be typed; SAVE checks it, as every list of the profile.
+    states->setEditable(true);
+    states->setInsertPolicy(QComboBox::NoInsert);
+    caption->setBuddy(states);
+    top->addWidget(caption);
+    top->addWidget(states, 1);
+    top->addWidget(w.make<QPushButton>("cmdStateCertificate"));
+    column->addLayout(top);
+    // The figures are long: read them in a scrolling pane of their own.
+    auto* figures = w.make<QLabel>("lbStateFigures");
+    figures->setWordWrap(true);
+    figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    figures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* pane = new QScrollArea;
+    pane->setWidget(figures);
+    pane->setWidgetResizable(true);
+    pane->setFixedHeight(figures->fontMetrics().lineSpacing() * 7);
+    column->addWidget(pane);
+    return frame;
 }
 
 QWidget* StateView::buildTables() {

@@ -16,8 +16,11 @@ namespace qv::gui {
 class StateView : public QDialog, public View {
 public:
     StateView(Desktop& desktop, StateForm& form);
+    // The list of states follows the form's items before the values are pulled.
+    void pull() override;
 
 private:
+    QWidget* buildStateRules();
     QWidget* buildTables();
     QWidget* buildInsurance();
     QWidget* buildMethods();

@@ -23,6 +23,7 @@
 #include "forms/shell/about_form.h"
 #include "forms/shell/date_picker_form.h"
 #include "forms/shell/pay_date_picker_form.h"
+#include "forms/state/state_certificate_form.h"
 #include "forms/state/state_form.h"
 #include "gui/desktop.h"
 #include "gui/views/about_view.h"
@@ -43,6 +44,7 @@
 #include "gui/views/print_offset_view.h"
 #include "gui/views/profile_view.h"
 #include "gui/views/save_employee_view.h"
+#include "gui/views/state_certificate_view.h"
 #include "gui/views/state_view.h"
 #include "gui/views/tax_years_view.h"
 #include "gui/views/w2_view.h"
@@ -73,6 +75,7 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<LeaveForm, VacView>();
     desktop.addView<OpeningBalancesForm, OpeningView>();
     desktop.addView<W4Form, W4View>();
+    desktop.addView<StateCertificateForm, StateCertificateView>();
     desktop.addView<PayrollRunForm, PayrollRunView>();
     desktop.addView<EmployerForm, EmployerView>();
     desktop.addView<FilingReportForm, FilingReportView>();
