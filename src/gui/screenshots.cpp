@@ -25,6 +25,7 @@
 #include "forms/federal/tax_years_form.h"
 #include "forms/filings/employer_form.h"
 #include "forms/filings/filing_report_form.h"
+#include "forms/filings/w2_form.h"
 #include "forms/leave/leave_form.h"
 #include "forms/ledger/ledger_form.h"
 #include "forms/ledger/ledger_grid_form.h"
@@ -201,6 +202,14 @@ const std::vector<Shot> kShots = {
          a.filingReportForm().cmdShow_Click();
      },
      [](App& a) { a.filingReportForm().cmdClose_Click(); }},
+    // The sample folder's 2026 W-2s, every box from 1 to 20.
+    {"w2-window", "FrmW2",
+     [](App& a) {
+         a.paySheetForm().mnuReportW2_Click();
+         a.w2Form().txtYear = "2026";
+         a.w2Form().cmdShow_Click();
+     },
+     [](App& a) { a.w2Form().cmdClose_Click(); }},
 };
 
 // A weekly employee at $18.50 an hour with 40 hours and 5 of overtime.
@@ -248,10 +257,17 @@ void openSampleRun(App& app) {
     }
     app.paySheetForm().mnuPayrollRun_Click();
     qv::PayrollRunForm& run = app.payrollRunForm();
-    run.txtDate_Change("6/29/2018");
-    const char* hours[][4] = {{"40", "", "", "2"}, {"40", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""}};
-    for (std::size_t i = 0; i < run.rows.size() && i < 4; ++i)
+    // The sample company's December week; the 2018 sample employees sit it out.
+    run.txtDate_Change("12/18/2026");
+    const char* hours[][4] = {{"40", "", "", "2"}, {"80", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""},
+                              {"80", "", "", ""}};
+    for (std::size_t i = 0; i < run.rows.size(); ++i) {
+        if (i >= std::size(hours)) {
+            run.setInclude(i, false);
+            continue;
+        }
         for (std::size_t b = 0; b < 4; ++b) run.setAmount(i, b, hours[i][b]);
+    }
     run.setOt2x(3, true);
     run.calculate();
 }

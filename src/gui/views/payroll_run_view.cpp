@@ -274,10 +274,9 @@ void PayrollRunView::pull() {
         const int r = static_cast<int>(f.rows.size());
         names << QStringLiteral("TOTALS");
         for (int c = 0; c < kColumns; ++c) text(r, c, QString(), false);
+        // In the grid's own font: a bold total of a whole run would not fit
+        // a column sized for one employee's figure.
         showResults(r, &f.reg.totals, text);
-        QFont bold = grid_->font();
-        bold.setBold(true);
-        for (int c = kFirstResult; c < kColumns; ++c) grid_->item(r, c)->setFont(bold);
     }
     grid_->setVerticalHeaderLabels(names);
     for (int r = 0; r < static_cast<int>(f.rows.size()); ++r) {
