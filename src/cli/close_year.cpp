@@ -42,12 +42,9 @@ bool closeYear(Session& s) {
     }
     const std::string closedName = plan->closedPath.filename().string();
     std::string error;
-    const auto backup = backupBeforeRisk(app.folder(), "close-year", &error);
-    if (!backup) {
-        s.ui.message(riskBackupFailedMessage(error), kCloseYearTitle);
-        return false;
-    }
-    s.ui.message(riskBackupMessage(*backup), kCloseYearTitle);
+    const RiskBackup backup = backUpFirst(app.folder(), "close-year");
+    s.ui.message(backup.message, kCloseYearTitle);
+    if (!backup.taken) return false;
     if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
         s.ui.message(cannotWriteMessage(closedName, error));
         return false;

@@ -5,7 +5,6 @@
 // unless --close-year closes them first.
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -132,7 +131,6 @@ int run(Session& s) {
     // and then find it cannot write what it was asked for.
     for (const std::string* f : {&o.checks, &o.stubs, &o.registerFile})
         if (!f->empty() && !outputAllowed(s, *f, o.force)) return kFailed;
-    if (std::string said = recoverInterruptedPost(app.folder()); !said.empty()) s.ui.message(said);
     PayrollRun run(app.folder());
     run.setPayDate(o.date);
     run.loadEmployees();
@@ -179,17 +177,11 @@ int run(Session& s) {
         // replaced.
         const RunStep ready = run.preparePost();
         show(s, ready.messages);
-        std::optional<RunStep> backupRefused;
-        if (ready.ok) {
-            // Posting cannot be undone: the folder is kept as it stood first.
-            std::string error;
-            if (const auto backup = backupBeforeRisk(app.folder(), "post", &error))
-                s.ui.message(riskBackupMessage(*backup));
-            else
-                backupRefused = RunStep{false, {riskBackupFailedMessage(error)}};
-        }
-        const RunStep posted = !ready.ok ? ready : backupRefused ? *backupRefused : run.post();
-        if (ready.ok) show(s, posted.messages);
+        // Posting cannot be undone: the folder is kept as it stood first.
+        const RiskBackup backup = ready.ok ? backUpFirst(app.folder(), "post") : RiskBackup{};
+        if (ready.ok) s.ui.message(backup.message);
+        const RunStep posted = backup.taken ? run.post() : RunStep{};
+        show(s, posted.messages);
         if (!posted.ok) status = kFailed;
     }
     if (status == kOk && !o.checks.empty())

@@ -367,6 +367,5 @@ std::string batchRecoveryMessage(const BatchRecovery& r) {
     return out;
 }
 
-UnfinishedBatch finishUnfinishedBatch(const fs::path& folder) { return recoverUnfinishedBatch(folder).outcome; }
 
 }  // namespace qv

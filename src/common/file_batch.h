@@ -72,9 +72,6 @@ BatchRecovery recoverUnfinishedBatch(const std::filesystem::path& folder);
 // lines separated by CR LF.
 std::string batchRecoveryMessage(const BatchRecovery& recovery);
 
-// recoverUnfinishedBatch, its outcome only.
-UnfinishedBatch finishUnfinishedBatch(const std::filesystem::path& folder);
-
 // The name the refused record is kept under.
 inline constexpr const char* kRefusedBatchRecordName = ".quorvane.run.refused";
 

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The extensions of an employee's files and of the folder's own files.
-constexpr std::array<std::string_view, 16> kProgramExtensions = {
-    ".use", ".and", ".cfe", ".fw4", ".sta", ".cti", ".nci", ".hol",
+constexpr std::array<std::string_view, 17> kProgramExtensions = {
+    ".use", ".and", ".cfe", ".fw4", ".sta", ".cti", ".nci", ".hol", ".sw4",
     ".ovw", ".ovb", ".prv", ".yrw", ".yrb", ".opn", ".dtt", ".sav",
 };
 
@@ -46,8 +46,9 @@ bool programFileOf(const fs::path& folder, const fs::path& target) {
     if (rel.empty()) return false;
     if (rel == ".") return true;
     const auto depth = std::distance(rel.begin(), rel.end());
-    // The state figures live in "state/YEAR/XX.txt": all of that is the program's.
-    if (*rel.begin() == "state") return true;
+    // The state figures ("state/YEAR/XX.txt") and the copies kept before a
+    // close or a post ("Backups/") are the program's, all of them.
+    if (*rel.begin() == "state" || *rel.begin() == "Backups") return true;
     return depth == 1 && isProgramFileName(rel.filename().string());
 }
 

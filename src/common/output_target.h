@@ -21,8 +21,9 @@ enum class OutputRefusal {
 // judged by what it leads to.
 OutputRefusal outputRefusal(const std::filesystem::path& workingFolder, const std::filesystem::path& target);
 
-// True when `name`, a file directly in the working folder or in its "state"
-// folder, is one of those the program reads or keeps there.
+// True when `name`, a file directly in the working folder, is one of those
+// the program reads or keeps there (everything in its "state" and "Backups"
+// folders is too).
 bool isProgramFileName(const std::string& name);
 
 // The command line's verdict: empty when `target` may be written (an

@@ -81,6 +81,12 @@ refused "$own" TaxYear2026.txt w2 --year 2026 --out TaxYear2026.txt --force
 refused "$own" TaxYear2026.txt report 941 --quarter 2026Q1 --out "$WORK/g/TaxYear2026.txt" --force
 refused "$own" Employer.sav w2 --year 2026 --efw2 ./Employer.sav --force
 refused "$own" Adams.yrw w2 --year 2026 --out "$WORK/link.txt" --force
+# An employee's state certificate and the copies kept before a close or post.
+printf '"OR","",#TRUE#\r\n' > "$WORK/g/Adams.sw4"
+mkdir -p "$WORK/g/Backups" && echo "kept" > "$WORK/g/Backups/2026-12-01-120000-post.qvb"
+refused "$own" Adams.sw4 w2 --year 2026 --efw2 Adams.sw4 --force
+refused "$own" "$WORK/g/Backups/2026-12-01-120000-post.qvb" w2 --year 2026 \
+    --efw2 "$WORK/g/Backups/2026-12-01-120000-post.qvb" --force
 refused "not a regular file" "$WORK/fifo.txt" w2 --year 2026 --efw2 "$WORK/fifo.txt" --force
 refused "not a regular file" "$WORK/fifo.txt" report 941 --quarter 2026Q1 --out "$WORK/fifo.txt" --force
 [[ -p "$WORK/fifo.txt" ]] || fail "the FIFO was replaced"

@@ -130,9 +130,10 @@ TEST_F(FileBatch, AnInterruptedBatchEndsWhollyBeforeOrAfter) {
             EXPECT_TRUE(r.problems.empty());
             EXPECT_EQ(batchRecoveryMessage(r), kRunInterruptedFinished);
         }
-        if (!r.problems.empty() && !r.finished.empty())
+        if (!r.problems.empty() && !r.finished.empty()) {
             EXPECT_NE(batchRecoveryMessage(r).find("Finished: B.yrw, A.yrw."), std::string::npos)
                 << batchRecoveryMessage(r);
+        }
         EXPECT_FALSE(leftovers());
         EXPECT_EQ(recoverUnfinishedBatch(dir()).outcome, UnfinishedBatch::None);
     }

@@ -314,12 +314,11 @@ std::optional<fs::path> backupBeforeRisk(const fs::path& folder, std::string_vie
     return path;
 }
 
-std::string riskBackupMessage(const fs::path& archive) {
-    return "A backup of the working folder was written first: \"" + archive.string() + "\".";
-}
-
-std::string riskBackupFailedMessage(std::string_view error) {
-    return "Nothing was changed: the backup written before this step failed. " + std::string(error);
+RiskBackup backUpFirst(const fs::path& folder, std::string_view why) {
+    std::string error;
+    if (const auto archive = backupBeforeRisk(folder, why, &error))
+        return {true, "A backup of the working folder was written first: \"" + archive->string() + "\"."};
+    return {false, "Nothing was changed: the backup written before this step failed. " + error};
 }
 
 }  // namespace qv

@@ -75,9 +75,13 @@ std::optional<std::filesystem::path> backupBeforeRisk(
     const std::filesystem::path& folder, std::string_view why, std::string* error = nullptr,
     std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
-// What the user is told: where that backup went, or why the step was not
-// taken without one.
-std::string riskBackupMessage(const std::filesystem::path& archive);
-std::string riskBackupFailedMessage(std::string_view error);
+// That backup as a step of a close or a post: `taken` when the step may go
+// on; `message` tells the user where the backup went, or why the step was
+// not taken without one.
+struct RiskBackup {
+    bool taken = false;
+    std::string message;
+};
+RiskBackup backUpFirst(const std::filesystem::path& folder, std::string_view why);
 
 }  // namespace qv

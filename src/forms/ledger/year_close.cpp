@@ -78,12 +78,9 @@ bool closeYearOf(App& app, const LedgerToClose& source, const CloseStepHook& aft
         return false;
     }
     const std::string closedName = plan->closedPath.filename().string();
-    const auto backup = backupBeforeRisk(app.folder(), "close-year", &error);
-    if (!backup) {
-        app.ui().message(riskBackupFailedMessage(error), kCloseYearTitle);
-        return false;
-    }
-    app.ui().message(riskBackupMessage(*backup), kCloseYearTitle);
+    const RiskBackup backup = backUpFirst(app.folder(), "close-year");
+    app.ui().message(backup.message, kCloseYearTitle);
+    if (!backup.taken) return false;
     if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
         app.ui().message(cannotWriteMessage(closedName, error));
         return false;

@@ -185,13 +185,9 @@ bool PayrollRunForm::post(bool askBeforeReplacing) {
         !a.ui().askYesNo(runReplaceRowsQuestion(held), kCaption, platform::DefaultAnswer::No))
         return false;
     // Posting cannot be undone: the folder is kept as it stood first.
-    std::string backupError;
-    const auto backup = backupBeforeRisk(a.folder(), "post", &backupError);
-    if (!backup) {
-        a.ui().message(riskBackupFailedMessage(backupError), kCaption);
-        return false;
-    }
-    a.ui().message(riskBackupMessage(*backup), kCaption);
+    const RiskBackup backup = backUpFirst(a.folder(), "post");
+    a.ui().message(backup.message, kCaption);
+    if (!backup.taken) return false;
     const RunStep posted = model.post(onPostStep);
     if (!posted.ok) {
         showMessages(posted);
