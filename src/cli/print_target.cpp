@@ -46,16 +46,11 @@ private:
 };
 
 #ifdef QUORVANE_HAS_DESKTOP
-// A PDF is written beside its file under a temporary name and renamed over
-// it once whole: a failed print leaves what was there.
+// A PDF goes to its file only once whole (the printer writes it under a
+// temporary name and renames it): a failed print leaves what was there.
 class QtOutput : public OpenedPrinter {
 public:
-    QtOutput(std::unique_ptr<gui::QtPrinter> p, std::filesystem::path partial, std::filesystem::path file)
-        : printer(std::move(p)), partial_(std::move(partial)), file_(std::move(file)) {}
-    ~QtOutput() override {
-        std::error_code ec;
-        if (!partial_.empty()) std::filesystem::remove(partial_, ec);
-    }
+    explicit QtOutput(std::unique_ptr<gui::QtPrinter> p) : printer(std::move(p)) {}
     std::unique_ptr<gui::QtPrinter> printer;
 
     int finish() override {
@@ -63,33 +58,10 @@ public:
             reportError(printer->error());
             return kFailed;
         }
-        if (!printed()) return kFailed;
-        if (!partial_.empty()) {
-            std::error_code ec;
-            std::filesystem::rename(partial_, file_, ec);
-            if (ec) {
-                reportError(cannotWriteOutputMessage(file_.string(), ec.message()));
-                return kFailed;
-            }
-            partial_.clear();
-        }
-        return kOk;
+        return printed() ? kOk : kFailed;
     }
     bool printed() const override { return printer->pagesPrinted() > 0; }
-
-private:
-    std::filesystem::path partial_, file_;
 };
-
-// The file a PDF replaces (a link followed) and its temporary name beside it.
-std::pair<std::filesystem::path, std::filesystem::path> pdfPaths(const std::string& out) {
-    std::error_code ec;
-    std::filesystem::path file =
-        std::filesystem::exists(out, ec) ? std::filesystem::canonical(out, ec) : std::filesystem::path(out);
-    if (ec) file = out;
-    const std::filesystem::path partial = file.parent_path() / ("." + file.filename().string() + ".part");
-    return {file, partial};
-}
 #endif
 
 }  // namespace
@@ -133,14 +105,12 @@ std::unique_ptr<OpenedPrinter> OpenedPrinter::open(Session& session, const Print
         return p;
     }
 #ifdef QUORVANE_HAS_DESKTOP
-    std::filesystem::path file, partial;
-    if (!target.out.empty()) std::tie(file, partial) = pdfPaths(target.out);
-    auto qt = target.out.empty() ? gui::QtPrinter::toSystemPrinter(target.printerName) : gui::QtPrinter::toPdf(partial);
+    auto qt = target.out.empty() ? gui::QtPrinter::toSystemPrinter(target.printerName) : gui::QtPrinter::toPdf(target.out);
     if (!qt->error().empty()) {
         reportError(qt->error());
         return nullptr;
     }
-    auto p = std::make_unique<QtOutput>(std::move(qt), partial, file);
+    auto p = std::make_unique<QtOutput>(std::move(qt));
     session.app->printer = p->printer.get();
     return p;
 #else

@@ -134,6 +134,13 @@ std::string closeYearEarlyQuestion(int ledgerYear, std::string_view date, bool p
                 " is then refused until Reopen Year brings the year back.");
 }
 
+std::string closeYearBeforeEarlyQuestion(int ledgerYear, int payYear, std::string_view date,
+                                         std::string_view closedFile) {
+    return join(yearNotOverMessage(ledgerYear, date, true), "\r\n\r\n",
+                closeYearBeforeQuestion(ledgerYear, payYear, closedFile), "\r\n\r\nA period paid later in ",
+                std::to_string(ledgerYear), " is then refused until Reopen Year brings the year back.");
+}
+
 std::string closeYearEarlyRefusedMessage(int ledgerYear, std::string_view date, bool payDate) {
     return join(yearNotOverMessage(ledgerYear, date, payDate), " Nothing was closed; give \"close-year --early\" ",
                 "to close it all the same.");
@@ -282,6 +289,9 @@ std::string savedPeriodsFilledMessage(std::size_t filled, const std::vector<std:
 std::string registerExportedMessage(std::string_view csv, std::string_view workbook) {
     return join("The register was written to \"", csv, "\" and \"", workbook, "\".");
 }
+std::string replaceFileQuestion(std::string_view file) {
+    return join("The file ", file, " already exists.\nDo you want to replace it?");
+}
 std::string runPrintProblemsMessage(const std::vector<std::string>& problems) {
     std::string out = "Not everything was printed:";
     for (const auto& p : problems) out += "\r\n" + p;
@@ -328,11 +338,28 @@ std::string capitalized(std::string text) {
 
 std::string runCloseYearsQuestion(const std::vector<EarlierYearLedger>& ledgers, std::string_view payDate) {
     const bool oneYear = allOfOneYear(ledgers);
-    return join(capitalized(earlierLedgers(ledgers)), ".\r\n\r\nClose ",
-                oneYear ? std::to_string(ledgers.front().year) : std::string("those years"), " for ",
+    const std::string years = oneYear ? std::to_string(ledgers.front().year) : std::string("those years");
+    // Each year closed before its last pay date is named with that date.
+    std::string notOver;
+    constexpr std::size_t kNamed = 20;
+    std::size_t early = 0;
+    for (const EarlierYearLedger& l : ledgers) {
+        if (l.lastPayDate.empty()) continue;
+        if (++early <= kNamed)
+            notOver += join("The year ", std::to_string(l.year), " is not over for ", l.employee,
+                            ": the pay schedule gives pay dates up to ", l.lastPayDate,
+                            " after the last period posted.\r\n");
+    }
+    if (early > kNamed) notOver += join("And ", std::to_string(early - kNamed), " more.\r\n");
+    if (!notOver.empty()) notOver = "\r\n\r\n" + notOver.substr(0, notOver.size() - 2);
+    return join(capitalized(earlierLedgers(ledgers)), ".", notOver, "\r\n\r\nClose ", years, " for ",
                 ledgers.size() == 1 ? ledgers.front().employee : std::string("them"), " before paying ", payDate,
                 "? Each closed year is kept as the employee's closed-year file and the ledger starts empty, as the "
-                "ledger's Close Year does.\r\n\r\nNo: nothing is closed or calculated.");
+                "ledger's Close Year does.",
+                early == 0 ? std::string()
+                           : join(" A period paid later in ", years,
+                                  " is then refused until Reopen Year brings the year back."),
+                "\r\n\r\nNo: nothing is closed or calculated.");
 }
 std::string runYearsNotClosedStatus(const std::vector<EarlierYearLedger>& ledgers) {
     return join("Nothing was calculated: ", earlierLedgers(ledgers), ".");

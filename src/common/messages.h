@@ -108,6 +108,10 @@ std::string closeYearQuestion(int ledgerYear, std::string_view closedFile);
 std::string yearNotOverMessage(int ledgerYear, std::string_view date, bool payDate);
 // Asked by the ledger's "Close Year" before the year is over.
 std::string closeYearEarlyQuestion(int ledgerYear, std::string_view date, bool payDate, std::string_view closedFile);
+// Asked when a later year's pay date would close a year whose schedule still
+// gives pay dates up to `date` that were never posted.
+std::string closeYearBeforeEarlyQuestion(int ledgerYear, int payYear, std::string_view date,
+                                         std::string_view closedFile);
 // The command line's close-year before the year is over, without --early.
 std::string closeYearEarlyRefusedMessage(int ledgerYear, std::string_view date, bool payDate);
 // The command line asks nothing: it refuses and names the command that closes.
@@ -172,6 +176,9 @@ std::string hoursNotImportedMessage(std::string_view file, std::string_view prob
 std::string hoursImportedMessage(std::size_t employees);
 std::string savedPeriodsFilledMessage(std::size_t filled, const std::vector<std::string>& missing);
 std::string registerExportedMessage(std::string_view csv, std::string_view workbook);
+// Asked before an output replaces a file the user already has there (No is
+// the default: nothing is written then).
+std::string replaceFileQuestion(std::string_view file);
 std::string runPrintProblemsMessage(const std::vector<std::string>& problems);
 
 // ---- Amounts refused by the pay sheet ------------------------------------------
@@ -192,6 +199,9 @@ std::string filingNotReadMessage(std::string_view problem);
 struct EarlierYearLedger {
     std::string employee;
     int year = 0;
+    // The last pay date of that year the employee's schedule still gives
+    // after the last period posted ("12/25/2026"); empty when none is due.
+    std::string lastPayDate = {};
 };
 // Asked once by Calculate before anything is closed or calculated.
 std::string runCloseYearsQuestion(const std::vector<EarlierYearLedger>& ledgers, std::string_view payDate);

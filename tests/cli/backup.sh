@@ -31,6 +31,18 @@ printf 'mine\r\n' > "$work/older/TaxYear2018.txt"
   > "$work/older.out" 2> "$work/older.err" || fail "federal in an older company folder: $(cat "$work/older.err")"
 [ "$(cat "$work/older.out")" = "234.92" ] || fail "federal in an older company folder printed $(cat "$work/older.out")"
 [ "$(cat "$work/older/TaxYear2018.txt")" = $'mine\r' ] || fail "the user's own file was replaced"
+# Its state files too: those it lacks come in, its own copy stays.
+mkdir -p "$work/older2/state/2026"
+cp "$data/Federal18.dtt" "$work/older2/"
+printf 'my Oregon\r\n' > "$work/older2/state/2026/OR.txt"
+"$cli" --folder "$work/older2" federal --year 2026 --w4 2020 --status "Head of household" --weekly --wages 1000 > /dev/null 2> "$work/older2.err" \
+  || fail "federal in a company folder without state files: $(cat "$work/older2.err")"
+for f in "$data"/state/2026/*.txt; do
+  name="$(basename "$f")"
+  [ "$name" = OR.txt ] && continue
+  cmp -s "$f" "$work/older2/state/2026/$name" || fail "state/2026/$name not copied into a company folder made before"
+done
+[ "$(cat "$work/older2/state/2026/OR.txt")" = $'my Oregon\r' ] || fail "the user's own state file was replaced"
 
 # Backup, then restore into a new folder: every byte equal, Backups/ left out.
 company="$work/company"

@@ -138,6 +138,52 @@ TEST_F(QtPrinterTest, LandscapeAndAnUnwritableFile) {
     EXPECT_EQ(bad->pagesPrinted(), 0);
 }
 
+// A PDF takes its file's place only once the document is whole: while it is
+// drawn, and when it is never finished, the file holds what it held, and no
+// temporary file is left behind either way. A link keeps leading to the file.
+TEST_F(QtPrinterTest, PdfReplacesItsFileOnlyWhenWhole) {
+    const auto leftovers = [this] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().extension() == ".part") ++n;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        bool throughLink;
+        bool finished;
+    };
+    for (const Case c : {Case{"finished", false, true}, Case{"abandoned", false, false},
+                         Case{"finished through a link", true, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string(c.name) + ".pdf";
+        const auto pdf = dir / name;
+        dir.write(name, "an earlier print");
+        auto named = pdf;
+        if (c.throughLink) {
+            named = dir / "link.pdf";
+            std::filesystem::create_symlink(pdf, named);
+        }
+        {
+            auto printer = gui::QtPrinter::toPdf(named);
+            printer->print("Gross");
+            printer->newPage();
+            printer->print("Net");
+            EXPECT_EQ(dir.read(name), "an earlier print") << "written straight into the file";
+            if (c.finished) printer->endDocument();
+            EXPECT_EQ(printer->error(), "");
+        }
+        EXPECT_EQ(leftovers(), 0);
+        if (c.finished) {
+            EXPECT_EQ(pdfPages(pdf), 2);
+            EXPECT_NE(pdfText(pdf).find("Net"), std::string::npos);
+        } else {
+            EXPECT_EQ(dir.read(name), "an earlier print");
+        }
+        if (c.throughLink) EXPECT_TRUE(std::filesystem::is_symlink(named));
+    }
+}
+
 TEST_F(QtPrinterTest, UnknownSystemPrinterIsReported) {
     auto printer = gui::QtPrinter::toSystemPrinter("no-such-printer-here");
     EXPECT_NE(printer->error().find("no-such-printer-here"), std::string::npos);

@@ -165,7 +165,33 @@ TEST_F(YearClose, TheLedgersCloseYearBeforeTheYearIsOverNamesTheDateItWaitsFor) 
         EXPECT_EQ(grid.txtGross[row], "") << row;
         EXPECT_EQ(grid.txtNet[row], "") << row;
     }
+    // So do the year's totals under it, shown afresh or summed again.
+    YearTotalsForm& totals = app.yearTotalsForm();
+    totals.ensureLoaded();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "loaded" : "summed");
+        for (const std::string* box : {&totals.txtTotGross, &totals.txtTotFed, &totals.txtTotSS, &totals.txtTotNet,
+                                       &totals.txtTotOT, &totals.txtTotSui})
+            EXPECT_EQ(*box, "");
+        totals.showSums();
+    }
     EXPECT_EQ(readWholeFile(ledgerFile()), yearLedgerFileText(YearLedger{}, true));
+}
+
+// A January pay date typed while December's last Fridays were never posted:
+// the question names the last of them, as the ledger's own Close Year does.
+TEST_F(YearClose, ALaterYearsPayDateNamesThePayDatesStillDueInTheYearItCloses) {
+    calculateAndPost("12/4/2026", 0);
+    calculateAndPost("12/11/2026", 1);
+    const std::string before = readWholeFile(ledgerFile()).value();
+    ui.clearShown();
+    sheet().txtWeek = "1/8/2027";
+    ui.answerNo();
+    calculate({"40"});
+    EXPECT_EQ(questionAsked(), closeYearBeforeEarlyQuestion(2026, 2027, "12/25/2026", "Smith.2026.yrw"));
+    EXPECT_NE(questionAsked().find("pay dates up to 12/25/2026"), std::string::npos) << questionAsked();
+    EXPECT_EQ(readWholeFile(ledgerFile()), before);
+    EXPECT_FALSE(fs::exists(closedFile()));
 }
 
 TEST_F(YearClose, PostingALaterYearsPeriodAsksTooAndNoPostsNothing) {

@@ -428,7 +428,8 @@ protected:
     }
     static std::vector<EarlierYearLedger> held2026(std::size_t count = std::size(kNames)) {
         std::vector<EarlierYearLedger> out;
-        for (std::size_t i = 0; i < count; ++i) out.push_back({kNames[i], 2026});
+        // Paid through 12/18, the weekly schedule still gives 12/25 in 2026.
+        for (std::size_t i = 0; i < count; ++i) out.push_back({kNames[i], 2026, "12/25/2026"});
         return out;
     }
 
@@ -443,6 +444,10 @@ TEST_F(PayrollRunNewYear, OneQuestionClosesEveryYearAndTheNewYearIsTaxedFromZero
     ASSERT_EQ(closeQuestions(), std::vector<std::string>{runCloseYearsQuestion(held2026(), kJanuary)});
     EXPECT_NE(closeQuestions()[0].find("The ledgers of Adams, Baker and Cole still hold 2026."), std::string::npos);
     EXPECT_NE(closeQuestions()[0].find("Close 2026 for them before paying 1/8/2027?"), std::string::npos);
+    EXPECT_NE(closeQuestions()[0].find("The year 2026 is not over for Cole: the pay schedule gives pay dates up to "
+                                       "12/25/2026 after the last period posted."),
+              std::string::npos)
+        << closeQuestions()[0];
     const std::string empty = yearLedgerFileText(YearLedger{}, true);
     for (const PayrollLine& row : r.rows) {
         SCOPED_TRACE(row.name);

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -59,6 +60,16 @@ void PayrollRunViewTest::everyColumnAndEveryMessageShowsWholeAt1366x768() {
         const int right = grid->horizontalHeader()->sectionViewportPosition(c) + grid->columnWidth(c);
         QVERIFY2(right <= grid->viewport()->width(),
                  qPrintable(grid->horizontalHeaderItem(c)->text() + QStringLiteral(" is cut")));
+    }
+    // Headings wrap between words, never inside one ("STRAIGHT", "VACATION",
+    // "Deductions" were cut).
+    const QFontMetrics hm = grid->horizontalHeader()->fontMetrics();
+    const int margins = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid) * 2;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString heading = grid->horizontalHeaderItem(c)->text();
+        for (const QString& word : heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(hm.horizontalAdvance(word) + margins <= grid->columnWidth(c),
+                     qPrintable(QStringLiteral("\"%1\" of \"%2\" is cut").arg(word, heading)));
     }
     QCOMPARE(grid->verticalHeaderItem(0)->text(), QStringLiteral("Adams"));
 

@@ -52,9 +52,15 @@ std::vector<EarlierYearLedger> PayrollRun::earlierYears() const {
     if (payYear == 0 || !readTaxYearFile(folder_, payYear, tables, nullptr)) return earlier;
     for (const auto& l : lines_) {
         if (!l.include) continue;
-        const auto ledger = readOpenLedger(folder_, l.name, readWeekly(folder_, l.name));
+        const bool weekly = readWeekly(folder_, l.name);
+        const auto ledger = readOpenLedger(folder_, l.name, weekly);
         const int year = ledger ? ledgerYear(*ledger) : 0;
-        if (year != 0 && year < payYear) earlier.push_back({l.name, year});
+        if (year == 0 || year >= payYear) continue;
+        // The pay date is past that year's end: what may be missing are the
+        // year's own pay dates the schedule gives after the last one posted.
+        const std::optional<Date> paid = parseShortDate(payDate_);
+        const std::optional<EarlyClose> soon = paid ? earlyClose(*ledger, weekly, *paid) : std::nullopt;
+        earlier.push_back({l.name, year, soon ? shortDate(soon->date) : std::string()});
     }
     return earlier;
 }

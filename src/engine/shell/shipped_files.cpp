@@ -46,7 +46,7 @@ std::filesystem::path defaultWorkingFolder() {
 namespace {
 
 bool prepare(const std::filesystem::path& folder, const std::filesystem::path& shipped, std::string* error,
-             bool* created, bool withStateFiles) {
+             bool* created) {
     if (created) *created = false;
     auto fail = [&](const std::string& what) {
         if (error) *error = what;
@@ -65,8 +65,7 @@ bool prepare(const std::filesystem::path& folder, const std::filesystem::path& s
     }
     std::vector<std::filesystem::path> names{std::string(kFederalFileName)};
     for (int year : taxYearsInFolder(shipped)) names.push_back(taxYearFileName(year));
-    if (withStateFiles)
-        for (const std::filesystem::path& state : statetax::stateRulesFiles(shipped)) names.push_back(state);
+    for (const std::filesystem::path& state : statetax::stateRulesFiles(shipped)) names.push_back(state);
     for (const std::filesystem::path& name : names) {
         const std::filesystem::path target = folder / name;
         // Any entry of that name, even a broken link or a file we may not read,
@@ -92,11 +91,11 @@ bool prepare(const std::filesystem::path& folder, const std::filesystem::path& s
 
 bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped,
                           std::string* error, bool* created) {
-    return prepare(folder, shipped, error, created, true);
+    return prepare(folder, shipped, error, created);
 }
 
 bool addShippedYears(const std::filesystem::path& folder, const std::filesystem::path& shipped, std::string* error) {
-    return prepare(folder, shipped, error, nullptr, false);
+    return prepare(folder, shipped, error, nullptr);
 }
 
 bool companyFolderToPrepare(const std::filesystem::path& folder, bool forCompanyWork, bool* newCompany) {

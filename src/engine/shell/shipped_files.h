@@ -29,8 +29,9 @@ bool prepareWorkingFolder(const std::filesystem::path& folder, const std::filesy
                           std::string* error = nullptr, bool* created = nullptr);
 
 // The same for a company folder that was made ready before: the federal
-// tables and tax year files it lacks are copied in (a later version ships
-// later years); its state files are left as they are.
+// tables, tax year files and state files it lacks are copied in (a later
+// version ships later years and more states); the user's own copy of any of
+// them is never replaced.
 bool addShippedYears(const std::filesystem::path& folder, const std::filesystem::path& shipped,
                      std::string* error = nullptr);
 

@@ -88,15 +88,16 @@ public:
     // False when the grid's last load found a year file it could not read.
     bool loadReadFile() const { return loadReadFile_; }
 
+    // What an amount cell of a row without a period shows: "0" in 2018's
+    // ledger, nothing in a later year's, so an emptied ledger reads as empty.
+    std::string emptyCellText();
+
 protected:
     void Form_Load() override;
     void resetControls() override;
 
 private:
     int activeRows() const;
-    // What an amount cell of a row without a period shows: "0" in 2018's
-    // ledger, nothing in a later year's, so an emptied ledger reads as empty.
-    std::string emptyCellText();
     // Empties rows 0 to n - 1, the SDI/SUI/cafeteria of all slots and the
     // sums.
     void clearRows(int n);

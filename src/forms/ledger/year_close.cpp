@@ -173,8 +173,17 @@ bool closeYearBeforePayDate(App& app, const std::string& payDate) {
         app.ui().message(laterYearRefusedMessage(source.year, payYear), kCloseYearTitle);
         return false;
     }
+    // The pay date is past the year's end; what may still be missing are the
+    // year's own pay dates the employee's schedule gives after the last one
+    // posted, and the question names the last of them.
     const std::string closedName = closedFileName(app, source.year);
-    if (!app.ui().askYesNo(closeYearBeforeQuestion(source.year, payYear, closedName), kCloseYearTitle)) return false;
+    const std::optional<Date> paid = parseShortDate(payDate);
+    const std::optional<EarlyClose> soon =
+        paid ? earlyClose(source.ledger, app.profile.Weekly, *paid) : std::nullopt;
+    const std::string question =
+        soon ? closeYearBeforeEarlyQuestion(source.year, payYear, shortDate(soon->date), closedName)
+             : closeYearBeforeQuestion(source.year, payYear, closedName);
+    if (!app.ui().askYesNo(question, kCloseYearTitle)) return false;
     return closeYearOf(app, source, {});
 }
 

@@ -6,6 +6,7 @@
 #include "common/file_io.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
+#include "common/output_target.h"
 #include "engine/employee/employee_list.h"
 #include "engine/shell/backup.h"
 #include "forms/employee/new_open_save.h"
@@ -264,6 +265,19 @@ void PayrollRunForm::cmdExport_Click() {
     }
     const std::filesystem::path csv = app().pathOf(base + ".csv");
     const std::filesystem::path xlsx = app().pathOf(base + ".xlsx");
+    // An earlier export of the same date is replaced only when the user says
+    // so; what is no regular file is never replaced.
+    for (const std::filesystem::path& file : {csv, xlsx}) {
+        if (std::string problem = outputTargetProblem(app().folder(), file, true); !problem.empty()) {
+            app().ui().message(problem);
+            return;
+        }
+    }
+    for (const std::filesystem::path& file : {csv, xlsx}) {
+        if (outputRefusal(app().folder(), file) == OutputRefusal::Exists &&
+            !app().ui().askYesNo(replaceFileQuestion(file.string()), {}, platform::DefaultAnswer::No))
+            return;
+    }
     if (!exportCsv(csv) || !exportWorkbook(xlsx)) return;
     app().ui().message(registerExportedMessage(csv.filename().string(), xlsx.filename().string()));
 }

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "common/messages.h"
 #include "common/output_target.h"
 #include "gui/platform/qt_ui.h"
 
@@ -61,8 +62,8 @@ bool ChosenPrinter::choose(QWidget* parent, const QString& documentName) {
     }
     if (toFile && QFileInfo::exists(printer.outputFileName())) {
         QMessageBox ask(QMessageBox::Question, QApplication::applicationDisplayName(),
-                        QStringLiteral("The file %1 already exists.\nDo you want to replace it?")
-                            .arg(QDir::toNativeSeparators(printer.outputFileName())),
+                        QString::fromStdString(replaceFileQuestion(
+                            QDir::toNativeSeparators(printer.outputFileName()).toStdString())),
                         QMessageBox::Yes | QMessageBox::No, parent);
         ask.setObjectName(QStringLiteral("replaceFileBox"));
         ask.setDefaultButton(QMessageBox::No);
@@ -153,7 +154,16 @@ void ChosenPrinter::printWindowImage(std::string_view windowName) {
 }
 
 void ChosenPrinter::previewThenPrint(const RecordedDocument& document) {
-    if (previewAccepted(document, dialogParent())) document.replay(*current_);
+    if (!previewAccepted(document, dialogParent())) return;
+    document.replay(*current_);
+    if (current_->error().empty()) return;
+    // A PDF that could not be written leaves the file as it was; the user
+    // is told and chooses again for the next document.
+    QMessageBox failed(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                       QString::fromStdString(current_->error()), QMessageBox::Ok, dialogParent());
+    failed.setObjectName(QStringLiteral("printFailedBox"));
+    failed.exec();
+    current_.reset();
 }
 
 }  // namespace qv::gui

@@ -12,6 +12,9 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <system_error>
+
+#include "common/messages.h"
 
 namespace qv::gui {
 
@@ -32,6 +35,16 @@ QImage grabTopLevelWindow(std::string_view name) {
         return screen->grabWindow(w->winId()).toImage();
     }
     return {};
+}
+
+// The file a PDF replaces (a link followed to what it leads to) and the
+// temporary name beside it that the document is written under.
+std::pair<std::filesystem::path, std::filesystem::path> pdfPaths(const std::filesystem::path& out) {
+    std::error_code ec;
+    std::filesystem::path file = std::filesystem::exists(out, ec) ? std::filesystem::canonical(out, ec) : out;
+    if (ec) file = out;
+    const std::filesystem::path partial = file.parent_path() / ("." + file.filename().string() + ".part");
+    return {file, partial};
 }
 
 }  // namespace
@@ -62,7 +75,12 @@ QtPrinter::QtPrinter(QPrinter* printer, std::unique_ptr<QPrinter> owned)
 }
 
 QtPrinter::~QtPrinter() {
+    // A document left unfinished never reaches its file.
     if (painter_.isActive()) painter_.end();
+    if (!pdfPartial_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(pdfPartial_, ec);
+    }
 }
 
 std::unique_ptr<QtPrinter> QtPrinter::owning() {
@@ -80,7 +98,8 @@ std::unique_ptr<QtPrinter> QtPrinter::toPdf(const std::filesystem::path& file) {
     ensureGuiApplication();
     std::unique_ptr<QtPrinter> p = owning();
     p->printer_->setOutputFormat(QPrinter::PdfFormat);
-    p->printer_->setOutputFileName(QString::fromStdString(file.string()));
+    std::tie(p->pdfFile_, p->pdfPartial_) = pdfPaths(file);
+    p->printer_->setOutputFileName(QString::fromStdString(p->pdfPartial_.string()));
     return p;
 }
 
@@ -101,7 +120,7 @@ bool QtPrinter::begin() {
     if (!painter_.begin(printer_)) {
         error_ = "The printer could not start the document";
         if (printer_->outputFormat() == QPrinter::PdfFormat)
-            error_ += " (cannot write \"" + printer_->outputFileName().toStdString() + "\")";
+            error_ += " (cannot write \"" + outputName() + "\")";
         error_ += ".";
         return false;
     }
@@ -210,9 +229,27 @@ void QtPrinter::newPage() {
     y_ = 0;
 }
 
+std::string QtPrinter::outputName() const {
+    return pdfFile_.empty() ? printer_->outputFileName().toStdString() : pdfFile_.string();
+}
+
+void QtPrinter::endPainting() {
+    const bool written = painter_.end();
+    if (pdfPartial_.empty() || !error_.empty()) return;
+    if (!written) {
+        error_ = cannotWriteOutputMessage(outputName(), "the document could not be completed");
+        return;
+    }
+    // Only a whole document takes the file's place: a failed print leaves
+    // what was there.
+    std::error_code ec;
+    std::filesystem::rename(pdfPartial_, pdfFile_, ec);
+    if (ec) error_ = cannotWriteOutputMessage(outputName(), ec.message());
+}
+
 void QtPrinter::endDocument() {
     if (!begin()) return;
-    painter_.end();
+    endPainting();
     pagesPrinted_ += pages_;
     pages_ = 0;
     x_ = 0;
@@ -241,7 +278,7 @@ void QtPrinter::printImage(const QImage& image, std::string_view windowName) {
     } else {
         error_ = "The window \"" + std::string(windowName) + "\" could not be pictured.";
     }
-    painter_.end();
+    endPainting();
     pagesPrinted_ += pages_;
     pages_ = 0;
 }

@@ -25,7 +25,9 @@ void ensureGuiApplication();
 class QtPrinter : public platform::Printer {
 public:
     // A printer writing every document to this PDF file (a later document
-    // replaces an earlier one).
+    // replaces an earlier one). Each document is written beside the file
+    // under a temporary name and renamed over it once whole, so a failed
+    // print leaves the file as it was.
     static std::unique_ptr<QtPrinter> toPdf(const std::filesystem::path& file);
     // A system printer by name; check error() before use: an unknown name is
     // reported there.
@@ -73,6 +75,11 @@ private:
     void draw(const QString& text);
     void newPageIfBelow(double lineHeight);
     double averageCharWidth() const;
+    // Ends the document being painted; a PDF's temporary file then takes
+    // its file's place.
+    void endPainting();
+    // The file the output goes to, as its user knows it.
+    std::string outputName() const;
 
     std::unique_ptr<QPrinter> owned_;
     QPrinter* printer_;
@@ -87,6 +94,9 @@ private:
     int pagesPrinted_ = 0;
     WindowGrabber grabber_;
     std::string error_;
+    // A PDF's file and the temporary name it is written under; empty for a
+    // system printer or a printer the caller owns.
+    std::filesystem::path pdfFile_, pdfPartial_;
 };
 
 }  // namespace qv::gui

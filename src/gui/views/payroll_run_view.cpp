@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -137,6 +138,20 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     grid_->setColumnWidth(kOt2x, m.horizontalAdvance(QStringLiteral("(2X)")) + 14);
     grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 10);
     for (int c = kFirstResult; c < kColumns; ++c) grid_->setColumnWidth(c, figureWidth);
+    // A heading wraps between its words, never inside one: each column is at
+    // least as wide as its heading's longest word. The headings are a point
+    // smaller than the figures, so the whole row still fits the screen.
+    QFont headingFont = grid_->font();
+    if (headingFont.pointSizeF() > 2) headingFont.setPointSizeF(headingFont.pointSizeF() - 1);
+    grid_->horizontalHeader()->setFont(headingFont);
+    const QFontMetrics hm(headingFont);
+    const int headingMargin = grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid_) * 2 + 2;
+    for (int c = 0; c < kColumns; ++c) {
+        int longest = 0;
+        for (const QString& word : headings[c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = std::max(longest, hm.horizontalAdvance(word));
+        grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), longest + headingMargin));
+    }
     grid_->horizontalHeader()->setStretchLastSection(true);
     auto* numeric = new NumericDelegate(grid_, [this] { moveOn(); });
     for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setItemDelegateForColumn(c, numeric);
