@@ -139,13 +139,16 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 10);
     for (int c = kFirstResult; c < kColumns; ++c) grid_->setColumnWidth(c, figureWidth);
     // A heading wraps between its words, never inside one: each column is at
-    // least as wide as its heading's longest word. The headings are a point
+    // least as wide as its heading's longest word. The headings are a little
     // smaller than the figures, so the whole row still fits the screen.
     QFont headingFont = grid_->font();
-    if (headingFont.pointSizeF() > 2) headingFont.setPointSizeF(headingFont.pointSizeF() - 1);
+    if (headingFont.pointSizeF() > 0)
+        headingFont.setPointSizeF(headingFont.pointSizeF() * 0.85);
+    else if (headingFont.pixelSize() > 0)
+        headingFont.setPixelSize(std::max(1, headingFont.pixelSize() * 85 / 100));
     grid_->horizontalHeader()->setFont(headingFont);
     const QFontMetrics hm(headingFont);
-    const int headingMargin = grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid_) * 2 + 2;
+    const int headingMargin = grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid_) * 2 + 1;
     for (int c = 0; c < kColumns; ++c) {
         int longest = 0;
         for (const QString& word : headings[c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
