@@ -197,11 +197,14 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
                         f.locality = name;
             }
         }
-        if (f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0) {
+        // Box 15: the state whose tax was withheld, or the certificate's
+        // state where it withholds none (Texas), with the employer's account.
+        const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
+        if (withheld || !f.state.empty()) {
             const std::string state = f.state.empty() ? employer.state : f.state;
             const auto account = accountOfState(employer, accounts, state);
             f.states.push_back({state, account ? account->withholdingId : std::string(), f[W2Box::StateWages],
-                                f[W2Box::StateTax], !f.state.empty()});
+                                f[W2Box::StateTax], withheld && !f.state.empty()});
         }
         const bool paid = std::any_of(f.amounts.begin(), f.amounts.end(), [](std::int64_t v) { return v != 0; });
         if (!paid) {

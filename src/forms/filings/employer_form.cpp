@@ -46,7 +46,8 @@ void EmployerForm::Form_Load() {
     txtBsoId = r.bsoUserId;
 
     std::vector<EmployerStateAccount> states;
-    if (!loadEmployerStates(app().folder(), states, &problem)) {
+    statesUnread_ = !loadEmployerStates(app().folder(), states, &problem);
+    if (statesUnread_) {
         app().ui().message(problem);
         states.clear();
     }
@@ -131,7 +132,9 @@ void EmployerForm::cmdOK_Click() {
         app().ui().message(problem, kCaption);
         return;
     }
-    if (!saveEmployer(app().folder(), r, &problem) || !saveEmployerStates(app().folder(), *states, &problem)) {
+    const bool keepStates = statesUnread_ && states->empty();
+    if (!saveEmployer(app().folder(), r, &problem) ||
+        (!keepStates && !saveEmployerStates(app().folder(), *states, &problem))) {
         app().ui().message(problem, kCaption);
         return;
     }

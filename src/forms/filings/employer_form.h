@@ -49,6 +49,9 @@ private:
     std::optional<std::vector<EmployerStateAccount>> statesAsTyped();
     // Lines of the file beyond the table's rows, kept as they are.
     std::vector<EmployerStateAccount> notShown_;
+    // The file was damaged when the window opened: an empty table leaves it
+    // for the user to mend rather than writing over it.
+    bool statesUnread_ = false;
 };
 
 }  // namespace qv

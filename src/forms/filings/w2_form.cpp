@@ -46,7 +46,7 @@ std::string w2ListText(const W2Year& y, const std::string& employerState) {
         out += l + "\n";
     };
     for (const W2Figures& f : y.employees) {
-        const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
+        const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0 || !f.states.empty();
         if (f.states.size() <= 1) {
             lines(f.base, f.amounts, withheld ? (f.state.empty() ? employerState : f.state) : "", f.locality);
             continue;

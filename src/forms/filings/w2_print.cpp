@@ -107,11 +107,16 @@ void stateAndLocalRows(platform::Printer& pr, const std::vector<StateLocalLine>&
 
 // An employee's lines: one a state, the local boxes on the first; one line
 // of the local boxes alone when no state tax was withheld.
-std::vector<StateLocalLine> employeeLines(const W2Figures& f) {
+// The employer's state takes the printed record's account where the year's
+// figures found none.
+std::vector<StateLocalLine> employeeLines(const EmployerRecord& er, const W2Figures& f) {
     const W2Amounts& a = f.amounts;
     std::vector<StateLocalLine> lines;
-    for (const W2StateLine& s : f.states)
-        lines.push_back({s.state, s.stateId, w2Amount(s.wages), w2Amount(s.tax), "", "", ""});
+    for (const W2StateLine& s : f.states) {
+        const std::string& state = s.state.empty() ? er.state : s.state;
+        const std::string& id = s.stateId.empty() && state == er.state ? er.stateId : s.stateId;
+        lines.push_back({state, id, w2Amount(s.wages), w2Amount(s.tax), "", "", ""});
+    }
     if (lines.empty()) lines.push_back({"", "", amountOf(a, W2Box::StateWages), amountOf(a, W2Box::StateTax), "", "", ""});
     lines.front().localWages = amountOf(a, W2Box::LocalWages);
     lines.front().localTax = amountOf(a, W2Box::LocalTax);
@@ -146,7 +151,7 @@ void employeeCopy(platform::Printer& pr, const EmployerRecord& er, const W2Figur
              {kRight, "|"}});
     row(pr, {{kLeft + kIndent, f.cityStateZip}, {kMiddle, "|"}, {kRight, "|"}});
     rule(pr);
-    stateAndLocalRows(pr, employeeLines(f));
+    stateAndLocalRows(pr, employeeLines(er, f));
     rule(pr);
 }
 
@@ -190,7 +195,8 @@ void w3Page(platform::Printer& pr, const EmployerRecord& er, const W2Year& year)
             }
     const std::string box15 = states.size() > 1 ? "X" : states.size() == 1 ? states.front() : er.state;
     if (states.size() > 1) stateId.clear();
-    if (states.empty()) stateId = er.stateId;
+    if (states.empty() || (states.size() == 1 && stateId.empty() && states.front() == er.state))
+        stateId = er.stateId;
     stateAndLocalRows(pr, {{box15, stateId, amountOf(a, W2Box::StateWages), amountOf(a, W2Box::StateTax),
                             amountOf(a, W2Box::LocalWages), amountOf(a, W2Box::LocalTax), ""}});
     rule(pr);

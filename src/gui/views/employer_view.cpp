@@ -75,7 +75,6 @@ EmployerView::EmployerView(Desktop& desktop, EmployerForm& form)
         for (int c = 0; c < 5; ++c) {
             auto* edit = w.make<QLineEdit>(cells[c].first, i);
             edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * cells[c].second);
-            if (c == 0) edit->setMaxLength(2);
             if (c >= 3) edit->setAlignment(Qt::AlignRight);
             grid->addWidget(edit, i + 1, c);
         }
