@@ -184,6 +184,7 @@ const std::vector<Shot> kShots = {
     // Oregon's 2026 figures with their sources, one of them refused as typed.
     {"tax-years-state", "frmTaxYears",
      [](App& a) {
+         useShippedStateFiles(a);
          a.paySheetForm().mnuTaxYears_Click();
          qv::TaxYearsForm& w = a.taxYearsForm();
          w.cboFigures = "OR";

@@ -29,12 +29,19 @@ std::vector<std::size_t> StateFileDraft::figureRows() const {
 
 std::vector<std::string> StateFileDraft::notes() const {
     std::vector<std::string> out;
-    for (const StateDraftLine& l : lines)
-        if (!l.figure && !l.values.empty() && l.values.front() == '#') {
+    for (const StateDraftLine& l : lines) {
+        if (l.figure) break;
+        // The notes on how to read every file end at the first bare "#".
+        if (!l.values.empty() && l.values.front() == '#' && l.values.find_first_not_of("# ") == std::string::npos) {
+            out.clear();
+            continue;
+        }
+        if (!l.values.empty() && l.values.front() == '#') {
             std::string note = l.values.substr(1);
             if (!note.empty() && note.front() == ' ') note.erase(0, 1);
             out.push_back(note);
         }
+    }
     return out;
 }
 
@@ -88,8 +95,9 @@ std::optional<StateFileDraft> stateFileDraftOf(std::string_view content, int yea
         } else {
             l.values = std::string(raw);
             if (!raw.empty() && raw.front() == '#') {
-                // A note after a figure begins the next block's notes.
-                if (afterFigure) about.clear();
+                // A note after a figure begins the next block's notes; a bare
+                // "#" ends the opening notes on how to read every file.
+                if (afterFigure || raw.find_first_not_of("# ") == std::string_view::npos) about.clear();
                 afterFigure = false;
                 std::string note(raw.substr(1));
                 if (!note.empty() && note.front() == ' ') note.erase(0, 1);

@@ -31,7 +31,8 @@ struct StateFileDraft {
 
     // The figure lines' indexes into `lines`, in order.
     std::vector<std::size_t> figureRows() const;
-    // The notes of the file, each without its "#".
+    // The notes above the first figure that cite the file's sources, each
+    // without its "#" (the opening notes on how to read every file left out).
     std::vector<std::string> notes() const;
 };
 

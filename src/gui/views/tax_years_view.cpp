@@ -90,6 +90,8 @@ TaxYearsView::TaxYearsView(Desktop& desktop, TaxYearsForm& form)
 TaxYearsForm& TaxYearsView::years() { return static_cast<TaxYearsForm&>(form()); }
 
 void TaxYearsView::pull() {
+    // The list's items before the binding shows the chosen one.
+    syncItems(figures_, years().figuresItems);
     View::pull();
     pulling_ = true;
     TaxYearsForm& f = years();
@@ -98,7 +100,6 @@ void TaxYearsView::pull() {
         list_->addItem(year == f.unsavedYear ? QStringLiteral("%1 (new)").arg(year) : QString::number(year));
         if (year == f.shownYear) list_->setCurrentRow(list_->count() - 1);
     }
-    syncItems(figures_, f.figuresItems);
     const int currentRow = table_->currentRow(), currentColumn = table_->currentColumn();
     table_->setRowCount(static_cast<int>(f.typed.size()));
     for (std::size_t i = 0; i < f.typed.size(); ++i) {
