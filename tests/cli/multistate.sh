@@ -107,4 +107,10 @@ q employer --remove-state or >/dev/null || fail "--remove-state"
 [ -s "$work/EmployerStates.sav" ] && fail "EmployerStates.sav still holds: $(cat "$work/EmployerStates.sav")"
 q report sui --quarter 2026Q1 | grep -q "OR has no account" || fail "a state without an account is not said"
 
+# A new year carries the state files, so Oregon's tax is worked out for 2027 at once.
+out="$(q tax-year new 2027 --from 2026)" || fail "tax-year new 2027: $out"
+echo "$out" | grep -q "Carried the [0-9]* state files of 2026 to 2027." || fail "tax-year new: the state files not carried: $out"
+grep -q '^"Year",2027$' "$work/state/2027/OR.txt" || fail "state/2027/OR.txt: $(head -c 300 "$work/state/2027/OR.txt")"
+q state-tax --year 2027 --state OR --weekly --wages 1000 --field status=S --json >/dev/null || fail "state-tax 2027 OR"
+
 exit $((failures > 0))
