@@ -15,6 +15,9 @@
 #include "engine/filings/w2.h"
 #include "engine/ledger/ledger_years.h"
 #include "forms/filings/filings.h"
+#include "forms/filings/w2_form.h"
+#include "forms/filings/w2_print.h"
+#include "platform/headless/text_printer.h"
 #include "support/temp_folder.h"
 
 namespace qv {
@@ -282,6 +285,73 @@ TEST_F(TexasCompany, ADamagedStatesFileStopsTheFilingsNamingIt) {
     W2Year y;
     EXPECT_FALSE(w2Year(dir, 2026, std::nullopt, y, &message));
     EXPECT_NE(message.find("EmployerStates.sav"), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// An employee paid in two states: two lines of boxes 15 to 17 on the W-2,
+// the window and the file (two state records after the RW), and the W-3's
+// box 15 an X without an account.
+W2Figures paidInTwoStates() {
+    W2Figures f;
+    f.base = "Ollie";
+    f.name = "Ollie Olsen";
+    f.address = "1 Pine St";
+    f.cityStateZip = "Portland, OR 97201";
+    f.ssn = "123-45-6789";
+    f.state = "OR";
+    f.locality = "OR-STT";
+    f[W2Box::Wages] = f[W2Box::SsWages] = f[W2Box::MedicareWages] = 500000;
+    f[W2Box::SsTax] = 31000;
+    f[W2Box::MedicareTax] = 7250;
+    f.states = {{"OR", "0123456-7", 300000, 18849, true}, {"ID", "000111222", 200000, 9000, true}};
+    f[W2Box::StateWages] = 500000;
+    f[W2Box::StateTax] = 27849;
+    f[W2Box::LocalWages] = 300000;
+    f[W2Box::LocalTax] = 300;
+    return f;
+}
+
+TEST(TwoStates, EachStateOnALineOfItsOwn) {
+    W2Year y;
+    y.year = 2026;
+    y.employees = {paidInTwoStates()};
+    const std::string list = w2ListText(y, "TX");
+    const auto oregon = list.find("OR  ");
+    const auto idaho = list.find("ID  ");
+    ASSERT_NE(oregon, std::string::npos) << list;
+    ASSERT_NE(idaho, std::string::npos) << list;
+    EXPECT_LT(oregon, idaho);
+    EXPECT_NE(list.find("3,000.00"), std::string::npos) << list;
+    EXPECT_NE(list.find("2,000.00"), std::string::npos) << list;
+
+    platform::TextPrinter pr;
+    printW2s(pr, texasEmployer(), y);
+    std::string page;
+    for (const auto& l : pr.documents()[0].pages[0].lines) page += l + "\n";
+    for (const char* want : {"0123456-7", "000111222", "188.49", "90.00", "OR-STT"})
+        EXPECT_NE(page.find(want), std::string::npos) << want << "\n" << page;
+    std::string w3;
+    for (const auto& l : pr.documents()[0].pages.back().lines) w3 += l + "\n";
+    EXPECT_EQ(w3.find("99-887766-5"), std::string::npos) << "no one account for two states\n" << w3;
+
+    std::string problem;
+    const auto text = efw2Text(texasEmployer(), 2026, y.employees, &problem);
+    ASSERT_TRUE(text) << problem;
+    const std::vector<std::string> recs = recordsOf(*text);
+    ASSERT_EQ(recs.size(), 7u);
+    EXPECT_EQ(recs[3].substr(0, 4), "RS41");
+    EXPECT_EQ(recs[4].substr(0, 4), "RS16");
+    EXPECT_EQ(recs[4].substr(275, 22), "0000020000000000009000");
+    EXPECT_TRUE(checkEfw2(*text, texasEmployer(), 2026, y.employees).empty());
+    // The two records swapped: each is checked against its own line.
+    std::string swapped = recs[0] + "\r\n" + recs[1] + "\r\n" + recs[2] + "\r\n" + recs[4] + "\r\n" + recs[3] +
+                          "\r\n" + recs[5] + "\r\n" + recs[6] + "\r\n";
+    EXPECT_FALSE(checkEfw2(swapped, texasEmployer(), 2026, y.employees).empty());
 }
 
 }  // namespace
