@@ -91,8 +91,7 @@ void show(const EmployerRecord& r, const std::vector<EmployerStateAccount>& stat
     for (const auto& [label, value] : lines) std::cout << label << ": " << value << "\n";
     for (const EmployerStateAccount& a : states)
         std::cout << "State " << a.state << ": withholding account " << a.withholdingId << ", unemployment account "
-                  << a.suiId << ", rate " << amountText(a.suiRate) << " %, wage base " << amountText(a.suiBase)
-                  << "\n";
+                  << a.suiId << ", rate " << amountText(a.suiRate) << " %, wage base " << amountText(a.suiBase) << "\n";
 }
 
 std::string validate() {
@@ -120,14 +119,14 @@ int runState(const std::filesystem::path& folder, const EmployerRecord& r, std::
         const std::string code = upper(*o.removeState);
         const auto gone = std::erase_if(states, [&](const EmployerStateAccount& a) { return a.state == code; });
         if (gone == 0) {
-            reportError("employer", "there is no account for the state \"" + code + "\" in " +
-                                        kEmployerStatesFileName + ".");
+            reportError("employer",
+                        "there is no account for the state \"" + code + "\" in " + kEmployerStatesFileName + ".");
             return kFailed;
         }
     } else {
         const std::string code = upper(*o.stateAccount);
-        auto it = std::find_if(states.begin(), states.end(),
-                               [&](const EmployerStateAccount& a) { return a.state == code; });
+        auto it =
+            std::find_if(states.begin(), states.end(), [&](const EmployerStateAccount& a) { return a.state == code; });
         if (it == states.end()) {
             // A new line starts from what the employer's own record says of the state.
             states.push_back(accountOfState(r, {}, code).value_or(EmployerStateAccount{code, "", "", 0, 0}));

@@ -9,8 +9,8 @@
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "engine/federal/tax_year_draft.h"
-#include "engine/statetax/state_year_draft.h"
 #include "engine/federal/tax_year_file.h"
+#include "engine/statetax/state_year_draft.h"
 
 namespace qv::cli {
 namespace {

@@ -349,8 +349,8 @@ TEST(TwoStates, EachStateOnALineOfItsOwn) {
     EXPECT_EQ(recs[4].substr(275, 22), "0000020000000000009000");
     EXPECT_TRUE(checkEfw2(*text, texasEmployer(), 2026, y.employees).empty());
     // The two records swapped: each is checked against its own line.
-    std::string swapped = recs[0] + "\r\n" + recs[1] + "\r\n" + recs[2] + "\r\n" + recs[4] + "\r\n" + recs[3] +
-                          "\r\n" + recs[5] + "\r\n" + recs[6] + "\r\n";
+    std::string swapped = recs[0] + "\r\n" + recs[1] + "\r\n" + recs[2] + "\r\n" + recs[4] + "\r\n" + recs[3] + "\r\n" +
+                          recs[5] + "\r\n" + recs[6] + "\r\n";
     EXPECT_FALSE(checkEfw2(swapped, texasEmployer(), 2026, y.employees).empty());
 }
 

@@ -46,8 +46,7 @@ TEST_F(TaxYearsStates, AStatesFiguresShownByNameWithTheirSources) {
     ASSERT_EQ(window().shownYear, 2026);
     ASSERT_FALSE(window().figuresItems.empty());
     EXPECT_EQ(window().figuresItems.front(), TaxYearsForm::kFederalItem);
-    EXPECT_NE(std::find(window().figuresItems.begin(), window().figuresItems.end(), "OR"),
-              window().figuresItems.end());
+    EXPECT_NE(std::find(window().figuresItems.begin(), window().figuresItems.end(), "OR"), window().figuresItems.end());
     choose("OR");
     EXPECT_EQ(window().shownState, "OR");
     EXPECT_TRUE(window().editable);
@@ -126,8 +125,7 @@ TEST_F(TaxYearsStates, ANewYearCarriesEveryStateFile) {
     EXPECT_EQ(georgia.find("\"Standard deduction\",\"A B D\",12000"), std::string::npos);
     EXPECT_NE(georgia.find("# Carried from 2026"), std::string::npos);
     // The carried year's states are in the list, and a user's own file is never replaced.
-    EXPECT_NE(std::find(window().figuresItems.begin(), window().figuresItems.end(), "OR"),
-              window().figuresItems.end());
+    EXPECT_NE(std::find(window().figuresItems.begin(), window().figuresItems.end(), "OR"), window().figuresItems.end());
     std::string own = *readWholeFile(dir / "state/2027/OR.txt");
     own.replace(own.find("\"S\",2910"), 9, "\"S\",3050");
     ASSERT_TRUE(replaceFile(dir / "state/2027/OR.txt", own));

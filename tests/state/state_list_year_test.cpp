@@ -31,10 +31,9 @@ TEST_F(StateListYear, TheListFollowsThePayDatesYearNotTheClocks) {
         const char* payDate;
         bool listed;
     } cases[] = {
-        {{2025, 12, 29}, "1/2/2026", true},    // paying next year's first week
-        {{2026, 3, 6}, "6/1/2018", false},     // a 2018 sheet keeps the table and methods
-        {{2018, 6, 1}, "3/6/2026", true},
-        {{2026, 3, 6}, "", true},              // no date on the sheet: the clock's year
+        {{2025, 12, 29}, "1/2/2026", true},                            // paying next year's first week
+        {{2026, 3, 6}, "6/1/2018", false},                             // a 2018 sheet keeps the table and methods
+        {{2018, 6, 1}, "3/6/2026", true},   {{2026, 3, 6}, "", true},  // no date on the sheet: the clock's year
         {{2025, 6, 1}, "", false},
     };
     for (const Case& c : cases) {

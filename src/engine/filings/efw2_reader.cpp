@@ -287,8 +287,8 @@ void checkStates(const W2Figures& f, const std::vector<W2StateLine>& got, std::v
         const std::string who = "Employee " + f.base + ", state " + w.state;
         if (g.state != w.state) problems.push_back(who + ": the file's state record is for " + g.state + ".");
         if (g.stateId != efw2::upper(efw2::trimmed(w.stateId)).substr(0, efw2::kRsAccountLength))
-            problems.push_back(who + ": the file's account number is \"" + g.stateId + "\", the W-2's \"" +
-                               w.stateId + "\".");
+            problems.push_back(who + ": the file's account number is \"" + g.stateId + "\", the W-2's \"" + w.stateId +
+                               "\".");
         if (g.wages != w.wages)
             problems.push_back(who + ", box 16: the file says " + centsText(g.wages) + ", the W-2 " +
                                centsText(w.wages) + ".");

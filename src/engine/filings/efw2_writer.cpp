@@ -126,8 +126,8 @@ std::string recordRS(Refusal& r, const W2Figures& f, const W2StateLine& st, int 
     rs.number(kRsPeriod + 2, 4, static_cast<std::uint64_t>(std::clamp(year, 0, 9999)));
     rs.put(kRsAccount, kRsAccountLength,
            textField(r, who, st.state + " state ID number", st.stateId, kRsAccountLength, false));
-    for (const auto& [start, cents, box] : {std::tuple{kRsStateWages, st.wages, "box 16"},
-                                            std::tuple{kRsStateTax, st.tax, "box 17"}}) {
+    for (const auto& [start, cents, box] :
+         {std::tuple{kRsStateWages, st.wages, "box 16"}, std::tuple{kRsStateTax, st.tax, "box 17"}}) {
         if (cents < 0 || cents > 99999999999LL)
             r.fail(who, std::string(box) + " (" + st.state + ")",
                    centsText(cents) + " does not fit the file's 11 digits of an amount of 0 or more.");

@@ -64,8 +64,8 @@ std::optional<std::vector<EmployerStateAccount>> readEmployerStatesText(std::str
         ++number;
         auto fail = [&](const std::string& why) {
             if (problem)
-                *problem = std::string(kEmployerStatesFileName) + " is damaged at line " + std::to_string(number) +
-                           ": " + why;
+                *problem =
+                    std::string(kEmployerStatesFileName) + " is damaged at line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
         EmployerStateAccount a;

@@ -52,8 +52,7 @@ bool saveEmployerStates(const std::filesystem::path& folder, const std::vector<E
 // The file's text and its reading, for the reader's tests and fuzzing.
 std::string employerStatesFileText(const std::vector<EmployerStateAccount>& accounts);
 // Nothing, with `problem` naming the file and line, when damaged.
-std::optional<std::vector<EmployerStateAccount>> readEmployerStatesText(std::string_view content,
-                                                                        std::string* problem);
+std::optional<std::vector<EmployerStateAccount>> readEmployerStatesText(std::string_view content, std::string* problem);
 
 // The account of `state`: its line in `accounts`, else the employer's own
 // state's figures from `employer` (its one account number for both), else

@@ -142,8 +142,7 @@ Form940Figures form940(const FilingYear& y, const std::map<std::string, double>&
     return f;
 }
 
-SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase,
-                     const std::string& state) {
+SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase, const std::string& state) {
     SuiFigures f;
     f.state = state;
     f.year = y.year;

@@ -7,8 +7,8 @@
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
 #include "engine/employee/profile_files.h"
-#include "engine/ledger/ledger_years.h"
 #include "engine/federal/tax_year.h"
+#include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
 #include "engine/statetax/period_state.h"
 

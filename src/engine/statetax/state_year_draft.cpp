@@ -72,8 +72,8 @@ std::optional<StateFileDraft> stateFileDraftOf(std::string_view content, int yea
     d.year = year;
     d.code = std::string(code);
     d.lineEnd = content.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-    d.endsWithLineEnd = content.size() >= d.lineEnd.size() &&
-                        content.substr(content.size() - d.lineEnd.size()) == d.lineEnd;
+    d.endsWithLineEnd =
+        content.size() >= d.lineEnd.size() && content.substr(content.size() - d.lineEnd.size()) == d.lineEnd;
     std::string about;
     bool afterFigure = true;
     std::size_t start = 0;

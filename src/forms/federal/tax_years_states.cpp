@@ -13,8 +13,7 @@ void TaxYearsForm::cboFigures_Click() {
     const std::string chosen = cboFigures;
     const std::string shown = shownState.empty() ? std::string(kFederalItem) : shownState;
     if (chosen == shown) return;
-    if (std::find(figuresItems.begin(), figuresItems.end(), chosen) == figuresItems.end() ||
-        !leaveChangedYear()) {
+    if (std::find(figuresItems.begin(), figuresItems.end(), chosen) == figuresItems.end() || !leaveChangedYear()) {
         cboFigures = shown;
         return;
     }
@@ -66,8 +65,7 @@ void TaxYearsForm::stateFigure_Change(std::size_t row, const std::string& text) 
         changed = true;
         // A figure refused beside this one may read now.
         for (std::size_t i = 0; i < typed.size(); ++i)
-            if (i != row && !problems[i].empty() &&
-                statetax::setStateFigure(stateDraft, lines[i], typed[i], nullptr))
+            if (i != row && !problems[i].empty() && statetax::setStateFigure(stateDraft, lines[i], typed[i], nullptr))
                 problems[i].clear();
     }
     lblStatus = problems[row];

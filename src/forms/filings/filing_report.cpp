@@ -118,8 +118,7 @@ FilingReport report940(const EmployerRecord& employer, const Form940Figures& f) 
     add("7", "Total taxable FUTA wages (line 3 - line 6)", "", moneyText(f.line7));
     add("8", "FUTA tax before adjustments (line 7 x 0.006)", "", moneyText(f.line8));
     if (!f.scheduleA.empty())
-        add("11", "If credit reduction applies, enter the total from Schedule A (Form 940)", "",
-            moneyText(f.line11));
+        add("11", "If credit reduction applies, enter the total from Schedule A (Form 940)", "", moneyText(f.line11));
     const char* names[] = {"16a", "16b", "16c", "16d"};
     const char* words[] = {"1st quarter (January 1 - March 31)", "2nd quarter (April 1 - June 30)",
                            "3rd quarter (July 1 - September 30)", "4th quarter (October 1 - December 31)"};
@@ -161,8 +160,8 @@ FilingReport reportSuiStates(const EmployerRecord& employer, const std::vector<S
     if (states.size() == 1) return reportSui(employer, states.front());
     const int year = states.empty() ? 0 : states.front().year;
     const int quarter = states.empty() ? 1 : states.front().quarter;
-    FilingReport r = heading(employer, "State Unemployment Wages, " + quarterName(year, quarter),
-                             quarterSpan(year, quarter));
+    FilingReport r =
+        heading(employer, "State Unemployment Wages, " + quarterName(year, quarter), quarterSpan(year, quarter));
     r.columns = {"SSN", "Name", "Gross wages", "Above the wage base", "Taxable wages"};
     // One section a state: its heading, its employees and totals; its
     // account, base, rate and contributions among the notes.

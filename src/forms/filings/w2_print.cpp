@@ -117,7 +117,8 @@ std::vector<StateLocalLine> employeeLines(const EmployerRecord& er, const W2Figu
         const std::string& id = s.stateId.empty() && state == er.state ? er.stateId : s.stateId;
         lines.push_back({state, id, w2Amount(s.wages), w2Amount(s.tax), "", "", ""});
     }
-    if (lines.empty()) lines.push_back({"", "", amountOf(a, W2Box::StateWages), amountOf(a, W2Box::StateTax), "", "", ""});
+    if (lines.empty())
+        lines.push_back({"", "", amountOf(a, W2Box::StateWages), amountOf(a, W2Box::StateTax), "", "", ""});
     lines.front().localWages = amountOf(a, W2Box::LocalWages);
     lines.front().localTax = amountOf(a, W2Box::LocalTax);
     lines.front().locality = f.locality;
@@ -195,8 +196,7 @@ void w3Page(platform::Printer& pr, const EmployerRecord& er, const W2Year& year)
             }
     const std::string box15 = states.size() > 1 ? "X" : states.size() == 1 ? states.front() : er.state;
     if (states.size() > 1) stateId.clear();
-    if (states.empty() || (states.size() == 1 && stateId.empty() && states.front() == er.state))
-        stateId = er.stateId;
+    if (states.empty() || (states.size() == 1 && stateId.empty() && states.front() == er.state)) stateId = er.stateId;
     stateAndLocalRows(pr, {{box15, stateId, amountOf(a, W2Box::StateWages), amountOf(a, W2Box::StateTax),
                             amountOf(a, W2Box::LocalWages), amountOf(a, W2Box::LocalTax), ""}});
     rule(pr);

@@ -4,8 +4,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,11 +66,8 @@ EmployerView::EmployerView(Desktop& desktop, EmployerForm& form)
     auto* grid = new QGridLayout(states);
     const char* headings[] = {"State", "Withholding account", "Unemployment account", "Rate (%)", "Wage base"};
     for (int c = 0; c < 5; ++c) grid->addWidget(new QLabel(QString::fromUtf8(headings[c])), 0, c);
-    const std::pair<const char*, int> cells[] = {{"txtAcctState", 3},
-                                                 {"txtAcctWithholding", 14},
-                                                 {"txtAcctSui", 14},
-                                                 {"txtAcctRate", 6},
-                                                 {"txtAcctBase", 9}};
+    const std::pair<const char*, int> cells[] = {
+        {"txtAcctState", 3}, {"txtAcctWithholding", 14}, {"txtAcctSui", 14}, {"txtAcctRate", 6}, {"txtAcctBase", 9}};
     for (int i = 0; i < static_cast<int>(EmployerForm::kStateRows); ++i)
         for (int c = 0; c < 5; ++c) {
             auto* edit = w.make<QLineEdit>(cells[c].first, i);
