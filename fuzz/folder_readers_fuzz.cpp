@@ -12,8 +12,10 @@
 #include "engine/federal/tax_year_file.h"
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
+#include "engine/filings/employer_states.h"
 #include "engine/payroll/time_clock.h"
 #include "engine/statetax/state_rules.h"
+#include "engine/statetax/state_year_draft.h"
 #include "fuzz_support.h"
 
 using namespace qv;
@@ -36,6 +38,28 @@ void employer(std::string_view content) {
     if (!saveEmployer(dir, r, &problem)) return;
     EmployerRecord again;
     if (!loadEmployer(dir, again, &problem)) fuzz::broken();
+}
+
+// The employer's accounts per state: what reads is saved and reads again.
+void employerStates(std::string_view content) {
+    const fs::path dir = fuzz::scratchFolder();
+    writeFile(dir / kEmployerStatesFileName, content);
+    std::vector<EmployerStateAccount> accounts;
+    std::string problem;
+    if (!loadEmployerStates(dir, accounts, &problem)) return;
+    if (!saveEmployerStates(dir, accounts, &problem)) fuzz::broken();
+    std::vector<EmployerStateAccount> again;
+    if (!loadEmployerStates(dir, again, &problem) || again.size() != accounts.size()) fuzz::broken();
+}
+
+// A state file as the Tax Years window edits it: a file that reads gives its
+// bytes back unchanged, and carried to the next year it reads again.
+void stateDraft(std::string_view content) {
+    std::string problem;
+    const auto draft = statetax::stateFileDraftOf(content, 2026, "NY", &problem);
+    if (!draft) return;
+    if (statetax::stateFileDraftText(*draft) != content) fuzz::broken();
+    (void)statetax::nextYearStateText(content, 2026, 2027, "NY", &problem);
 }
 
 // A commit record beside two ledgers and their temporary files: whatever it
@@ -69,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 6) {
+    switch (data[0] % 8) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -89,6 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 5:
         commitRecord(content);
+        break;
+    case 6:
+        employerStates(content);
+        break;
+    case 7:
+        stateDraft(content);
         break;
     }
     return 0;

@@ -1,5 +1,8 @@
 // quorvane-cli employer: shows the employer's record, or sets the fields
-// given and saves it (the EIN, state and schedule checked first).
+// given and saves it (the EIN, state and schedule checked first). With
+// --state-account XX the account, unemployment rate and base given are that
+// state's (EmployerStates.sav); --remove-state XX drops a state's line.
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,6 +13,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "engine/filings/employer.h"
+#include "engine/filings/employer_states.h"
 #include "forms/filings/filing_report.h"
 
 namespace qv::cli {
@@ -19,11 +23,13 @@ struct EmployerOptions {
     std::optional<std::string> name, tradeName, ein, address, cityStateZip, state, stateId, schedule, contact, phone,
         email, bsoId;
     std::optional<double> suiRate, suiBase;
+    std::optional<std::string> stateAccount, withholdingId, suiId, removeState;
     bool json = false;
     bool anySet() const {
         return name || tradeName || ein || address || cityStateZip || state || stateId || schedule || contact ||
                phone || email || bsoId || suiRate || suiBase;
     }
+    bool anyStateSet() const { return stateAccount || removeState; }
 };
 
 EmployerOptions& opts() {
@@ -33,7 +39,12 @@ EmployerOptions& opts() {
 
 std::string amountText(double v) { return moneyText(Currency::fromDouble(v)); }
 
-void show(const EmployerRecord& r, bool json) {
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void show(const EmployerRecord& r, const std::vector<EmployerStateAccount>& states, bool json) {
     if (json) {
         nlohmann::ordered_json j;
         j["name"] = r.name;
@@ -50,6 +61,14 @@ void show(const EmployerRecord& r, bool json) {
         j["phone"] = r.phone;
         j["email"] = r.email;
         j["bsoId"] = r.bsoUserId;
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const EmployerStateAccount& a : states)
+            list.push_back({{"state", a.state},
+                            {"withholdingId", a.withholdingId},
+                            {"suiId", a.suiId},
+                            {"suiRate", a.suiRate},
+                            {"suiBase", a.suiBase}});
+        j["states"] = list;
         std::cout << j.dump(2) << "\n";
         return;
     }
@@ -70,6 +89,9 @@ void show(const EmployerRecord& r, bool json) {
         {"BSO user ID", r.bsoUserId},
     };
     for (const auto& [label, value] : lines) std::cout << label << ": " << value << "\n";
+    for (const EmployerStateAccount& a : states)
+        std::cout << "State " << a.state << ": withholding account " << a.withholdingId << ", unemployment account "
+                  << a.suiId << ", rate " << amountText(a.suiRate) << " %, wage base " << amountText(a.suiBase) << "\n";
 }
 
 std::string validate() {
@@ -79,7 +101,48 @@ std::string validate() {
         return "--ein \"" + *o.ein + "\" is not a number the IRS assigns (it begins with " +
                einDigits(*o.ein).substr(0, 2) + ").";
     if (o.schedule && scheduleName(*o.schedule).empty()) return "--schedule must be monthly or semiweekly.";
+    if ((o.withholdingId || o.suiId) && !o.stateAccount)
+        return "--withholding-id and --sui-id are a state's: give --state-account XX.";
+    if (o.stateAccount && o.removeState) return "give either --state-account or --remove-state, not both.";
+    if (o.stateAccount && (o.name || o.tradeName || o.ein || o.address || o.cityStateZip || o.state || o.stateId ||
+                           o.schedule || o.contact || o.phone || o.email || o.bsoId))
+        return "--state-account sets one state's account; set the employer's own fields in another call.";
     return {};
+}
+
+// --state-account or --remove-state: one line of EmployerStates.sav changed,
+// the employer's own record left as it is.
+int runState(const std::filesystem::path& folder, const EmployerRecord& r, std::vector<EmployerStateAccount> states) {
+    const EmployerOptions& o = opts();
+    std::string problem;
+    if (o.removeState) {
+        const std::string code = upper(*o.removeState);
+        const auto gone = std::erase_if(states, [&](const EmployerStateAccount& a) { return a.state == code; });
+        if (gone == 0) {
+            reportError("employer",
+                        "there is no account for the state \"" + code + "\" in " + kEmployerStatesFileName + ".");
+            return kFailed;
+        }
+    } else {
+        const std::string code = upper(*o.stateAccount);
+        auto it =
+            std::find_if(states.begin(), states.end(), [&](const EmployerStateAccount& a) { return a.state == code; });
+        if (it == states.end()) {
+            // A new line starts from what the employer's own record says of the state.
+            states.push_back(accountOfState(r, {}, code).value_or(EmployerStateAccount{code, "", "", 0, 0}));
+            it = std::prev(states.end());
+        }
+        if (o.withholdingId) it->withholdingId = *o.withholdingId;
+        if (o.suiId) it->suiId = *o.suiId;
+        if (o.suiRate) it->suiRate = *o.suiRate;
+        if (o.suiBase) it->suiBase = *o.suiBase;
+    }
+    if (!saveEmployerStates(folder, states, &problem)) {
+        reportError("employer", problem);
+        return kFailed;
+    }
+    show(r, allEmployerStates(r, states), o.json);
+    return kOk;
 }
 
 int run(Session& s) {
@@ -88,12 +151,25 @@ int run(Session& s) {
     EmployerRecord r;
     std::string problem;
     const bool loaded = loadEmployer(folder, r, &problem);
+    std::vector<EmployerStateAccount> states;
+    if (!loadEmployerStates(folder, states, &problem)) {
+        // A damaged file is named and never silently replaced.
+        reportError("employer", problem);
+        return kFailed;
+    }
+    if (o.anyStateSet()) {
+        if (!loaded) {
+            reportError("employer", problem + "; set it with --name, --ein and --schedule first");
+            return kFailed;
+        }
+        return runState(folder, r, std::move(states));
+    }
     if (!o.anySet()) {
         if (!loaded) {
             reportError("employer", problem + "; set it with --name, --ein and --schedule");
             return kFailed;
         }
-        show(r, o.json);
+        show(r, allEmployerStates(r, states), o.json);
         return kOk;
     }
     if (!loaded && fileExists(folder / kEmployerFileName)) {
@@ -123,7 +199,7 @@ int run(Session& s) {
         reportError("employer", problem);
         return kFailed;
     }
-    show(r, o.json);
+    show(r, allEmployerStates(r, states), o.json);
     return kOk;
 }
 
@@ -140,8 +216,13 @@ const Registrar registrar{Command{
         sub.add_option("--state", o.state, "State, two letters");
         sub.add_option("--state-id", o.stateId, "State employer account number");
         sub.add_option("--schedule", o.schedule, "Deposit schedule: monthly or semiweekly");
-        sub.add_option("--sui-rate", o.suiRate, "State unemployment rate, percent");
-        sub.add_option("--sui-base", o.suiBase, "State unemployment wage base of the year");
+        sub.add_option("--sui-rate", o.suiRate, "State unemployment rate, percent (of --state-account when given)");
+        sub.add_option("--sui-base", o.suiBase,
+                       "State unemployment wage base of the year (of --state-account when given)");
+        sub.add_option("--state-account", o.stateAccount, "Set the account of another state, two letters");
+        sub.add_option("--withholding-id", o.withholdingId, "That state's withholding account number");
+        sub.add_option("--sui-id", o.suiId, "That state's unemployment account number");
+        sub.add_option("--remove-state", o.removeState, "Remove a state's account, two letters");
         sub.add_option("--contact", o.contact, "Contact's name for the year-end files");
         sub.add_option("--phone", o.phone, "Contact's telephone");
         sub.add_option("--email", o.email, "Contact's e-mail");

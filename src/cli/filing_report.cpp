@@ -87,6 +87,15 @@ nlohmann::ordered_json json940(const Form940Figures& f) {
     j["16c"] = dollars(f.quarters[2]);
     j["16d"] = dollars(f.quarters[3]);
     j["17"] = dollars(f.line17);
+    if (!f.scheduleA.empty()) {
+        j["11"] = dollars(f.line11);
+        nlohmann::ordered_json a = nlohmann::ordered_json::object();
+        for (const Form940Figures::StateShare& st : f.scheduleA)
+            a[st.state] = {{"futa wages", dollars(st.futaWages)},
+                           {"reduction rate", st.reductionPercent},
+                           {"reduction", dollars(st.reduction)}};
+        j["schedule A"] = a;
+    }
     return j;
 }
 
@@ -105,6 +114,31 @@ nlohmann::ordered_json jsonSui(const SuiFigures& f) {
     j["taxable"] = dollars(f.taxable);
     j["rate"] = f.rate;
     j["contributions"] = dollars(f.contributions);
+    return j;
+}
+
+// Employees of more than one state: a report a state, keyed by its code,
+// with the totals of all of them.
+nlohmann::ordered_json jsonSuiStates(const Filing& f) {
+    if (f.suiStates.size() <= 1) return jsonSui(f.sui);
+    nlohmann::ordered_json j;
+    nlohmann::ordered_json states = nlohmann::ordered_json::object();
+    Currency gross, aboveBase, taxable, contributions;
+    for (const SuiFigures& one : f.suiStates) {
+        nlohmann::ordered_json s = jsonSui(one);
+        s["account"] = one.account;
+        s["base"] = one.base;
+        states[one.state] = s;
+        gross += one.gross;
+        aboveBase += one.aboveBase;
+        taxable += one.taxable;
+        contributions += one.contributions;
+    }
+    j["states"] = states;
+    j["gross"] = dollars(gross);
+    j["above base"] = dollars(aboveBase);
+    j["taxable"] = dollars(taxable);
+    j["contributions"] = dollars(contributions);
     return j;
 }
 
@@ -189,7 +223,7 @@ int run(Session& s) {
             std::cout << json940(f.f940).dump(2) << "\n";
             break;
         case FilingKind::Sui:
-            std::cout << jsonSui(f.sui).dump(2) << "\n";
+            std::cout << jsonSuiStates(f).dump(2) << "\n";
             break;
         }
         return kOk;

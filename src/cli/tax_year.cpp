@@ -10,6 +10,7 @@
 #include "common/messages.h"
 #include "engine/federal/tax_year_draft.h"
 #include "engine/federal/tax_year_file.h"
+#include "engine/statetax/state_year_draft.h"
 
 namespace qv::cli {
 namespace {
@@ -64,6 +65,15 @@ int newYear(Session& s) {
         return kFailed;
     }
     std::cout << "Wrote \"" << (folder / name).string() << "\" from the figures of " << from << ".\n";
+    // The state files go along, as the Tax Years window carries them.
+    const int stateFrom = statetax::latestStateYearBefore(folder, o.year);
+    int copied = 0;
+    if (stateFrom != 0 && !statetax::copyStateYear(folder, stateFrom, o.year, &copied, &problem)) {
+        reportError("tax-year", "the state files of " + std::to_string(stateFrom) + " were not carried: " + problem);
+        return kFailed;
+    }
+    if (copied > 0)
+        std::cout << "Carried the " << copied << " state files of " << stateFrom << " to " << o.year << ".\n";
     return kOk;
 }
 

@@ -64,7 +64,12 @@ void printTable(const W2Year& y) {
         std::cout << f.base << "  " << f.name << "  SSN " << f.ssn << "\n";
         for (const W2BoxInfo& b : kW2Boxes) {
             // The employee's own state, where a certificate names it.
-            if (b.box == W2Box::StateWages && !f.state.empty()) std::cout << "  15\t" << f.state << "\tState\n";
+            if (b.box == W2Box::StateWages && !f.state.empty()) {
+                std::cout << "  15\t" << f.state << "\tState\n";
+                for (const W2StateLine& l : f.states)
+                    if (l.state == f.state && !l.stateId.empty())
+                        std::cout << "  15\t" << l.stateId << "\tEmployer's state ID number\n";
+            }
             std::cout << "  " << b.number << "\t" << centsText(f.amounts[static_cast<std::size_t>(b.box)]) << "\t"
                       << b.words << "\n";
         }

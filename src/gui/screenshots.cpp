@@ -181,6 +181,21 @@ const std::vector<Shot> kShots = {
          }
      },
      [](App& a) { a.taxYearsForm().unload(); }},
+    // Oregon's 2026 figures with their sources, one of them refused as typed.
+    {"tax-years-state", "frmTaxYears",
+     [](App& a) {
+         useShippedStateFiles(a);
+         a.paySheetForm().mnuTaxYears_Click();
+         qv::TaxYearsForm& w = a.taxYearsForm();
+         w.cboFigures = "OR";
+         w.cboFigures_Click();
+         for (std::size_t i = 0; i < w.rowNames.size(); ++i)
+             if (w.rowNames[i] == "Standard deduction" && w.typed[i].rfind("\"S\",", 0) == 0) {
+                 w.figure_Change(i, "\"S\",29l0");
+                 break;
+             }
+     },
+     [](App& a) { a.taxYearsForm().unload(); }},
     // The File menu with the companies opened lately.
     {"file-menu", "File",
      [](App&) {
@@ -192,7 +207,17 @@ const std::vector<Shot> kShots = {
      [](App&) {
          if (QWidget* menu = topLevel(QStringLiteral("File"))) menu->close();
      }},
-    {"employer", "DialogEmployer", [](App& a) { a.paySheetForm().mnuEmployer_Click(); },
+    // The sample bakery also pays a worker in Washington: that state's accounts in the table.
+    {"employer", "DialogEmployer",
+     [](App& a) {
+         a.paySheetForm().mnuEmployer_Click();
+         qv::EmployerForm& e = a.employerForm();
+         e.txtAcctState[0] = "WA";
+         e.txtAcctWithholding[0] = "";
+         e.txtAcctSui[0] = "000123456";
+         e.txtAcctRate[0] = "1.20";
+         e.txtAcctBase[0] = "72800.00";
+     },
      [](App& a) { a.employerForm().cmdCancel_Click(); }},
     // The sample folder's first quarter of 2026 (tests/fixtures/filings).
     {"report-941", "FrmFilingReport",

@@ -20,6 +20,7 @@
 
 #include "common/file_io.h"
 #include "forms/employee/profile_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
 #include "forms/state/state_certificate_form.h"
 #include "forms/state/state_form.h"
 #include "support/pdf_reading.h"
@@ -33,6 +34,9 @@ namespace {
 // A session on 2026 with the shipped state files and an employee "Ada".
 void make2026(ViewSession& s) {
     dynamic_cast<qv::platform::FixedClock&>(s.app().clock()).set(qv::Date{2026, 3, 6});
+    // The state list follows the pay sheet's date, which the sheet took from
+    // the clock as it opened: dated on the same day.
+    s.app().paySheetForm().txtWeek = "3/6/2026";
     fs::create_directories(s.folder() / "state");
     fs::copy(fs::path(QUORVANE_DATA) / "state" / "2026", s.folder() / "state" / "2026");
     s.app().UserFile = "Ada";

@@ -1,6 +1,7 @@
 // The year's W-2s as the Social Security Administration takes them
 // electronically (the EFW2 layout of its Publication 42-007): a submitter
-// record RA, the employer's RE, one RW per employee, the totals RT and the
+// record RA, the employer's RE, one RW per employee (each followed by an RS
+// record for each of its states' lines marked for it), the totals RT and the
 // final RF, every record 512 characters followed by CR LF. The reader checks a
 // file back against the figures it should carry.
 #pragma once
@@ -37,6 +38,8 @@ struct Efw2Contents {
     struct Employee {
         std::string ssn;
         W2Amounts amounts{};  // boxes 1 to 7 and 12 code D; the state and local boxes stay 0
+        // The RS records after the RW: state (postal code), account, boxes 16 and 17.
+        std::vector<W2StateLine> states;
     };
     std::vector<Employee> employees;
     W2Amounts totals{};  // the RT records' totals, boxes 1 to 7 and code D
@@ -50,7 +53,8 @@ struct Efw2Contents {
 std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out);
 
 // readEfw2, then the contents against the figures of the year: the same
-// employees by SSN, each amount of boxes 1 to 7 and code D equal, the year and
+// employees by SSN, each amount of boxes 1 to 7 and code D equal, each state
+// record's state, account, wages and tax those of the W-2's line, the year and
 // the EIN the employer's. Returns every problem; none when the file agrees.
 std::vector<std::string> checkEfw2(std::string_view text, const EmployerRecord& employer, int year,
                                    const std::vector<W2Figures>& employees);

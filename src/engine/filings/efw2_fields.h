@@ -41,6 +41,22 @@ constexpr std::array<std::size_t, 16> kUnusedRwMoney{276, 298, 309, 320, 331, 35
                                                      386, 408, 419, 430, 441, 452, 463, 474};
 constexpr std::array<std::size_t, 17> kUnusedRtMoney{130, 160, 175, 190, 205, 235, 250, 265, 280,
                                                      295, 310, 325, 340, 355, 370, 385, 400};
+// The RS record of one state's wages of an employee: the state's numeric
+// code stands twice, the money fields are 11 characters like the RW's.
+constexpr std::size_t kRsStateCode = 3, kRsStateCodeAgain = 274;
+constexpr std::size_t kRsSsn = 10;
+constexpr std::size_t kRsPeriod = 197;  // MMYYYY: December of the tax year
+constexpr std::size_t kRsAccount = 248, kRsAccountLength = 20;
+constexpr std::size_t kRsStateWages = 276, kRsStateTax = 287;
+// The quarterly unemployment wages and the local wages and tax: no figure here.
+constexpr std::array<std::size_t, 4> kUnusedRsMoney{203, 214, 309, 320};
+
+// The numeric code a state has in the file (the FIPS code: Oregon 41, Texas
+// 48); empty for a code that is no state.
+std::string_view stateNumericCode(std::string_view postal);
+// The postal code of a numeric one; empty when none has it.
+std::string_view statePostalCode(std::string_view numeric);
+
 constexpr std::size_t kRwMoneyLength = 11;
 constexpr std::size_t kRtMoneyLength = 15;
 constexpr std::size_t kRtCountStart = 3, kRtCountLength = 7;

@@ -1,6 +1,7 @@
 // The EFW2 reader: a file's records read back and checked for shape, then
 // against the year's figures.
 #include <algorithm>
+#include <tuple>
 
 #include "engine/filings/efw2.h"
 #include "engine/filings/efw2_fields.h"
@@ -69,6 +70,45 @@ void checkUnusedMoney(const RecordRef& r, const std::size_t* starts, std::size_t
         if (!digitsField(r.text, starts[i], length))
             problems.push_back(at(r.line) + ": the money field at " + positions(starts[i], length) +
                                " is not digits; an amount field is zero-filled.");
+}
+
+// An RS record: the state named twice by one known code, the SSN its RW's,
+// the amounts digits and every unused money field zeros.
+void readRS(const RecordRef& r, Efw2Contents::Employee* employee, std::vector<std::string>& problems) {
+    if (r.text.size() != kEfw2RecordLength) return;
+    const std::string_view code = r.text.substr(efw2::kRsStateCode - 1, 2);
+    const std::string_view postal = efw2::statePostalCode(code);
+    if (postal.empty())
+        problems.push_back(at(r.line) + ": the state code (" + positions(efw2::kRsStateCode, 2) + ") \"" +
+                           std::string(code) + "\" is no state's.");
+    else if (r.text.substr(efw2::kRsStateCodeAgain - 1, 2) != code)
+        problems.push_back(at(r.line) + ": the state code at " + positions(efw2::kRsStateCodeAgain, 2) + " is \"" +
+                           std::string(r.text.substr(efw2::kRsStateCodeAgain - 1, 2)) + "\", not \"" +
+                           std::string(code) + "\" as at " + positions(efw2::kRsStateCode, 2) + ".");
+    if (!employee) return;
+    const std::string_view ssn = r.text.substr(efw2::kRsSsn - 1, 9);
+    if (ssn != employee->ssn)
+        problems.push_back(at(r.line) + ": the state record's SSN (" + positions(efw2::kRsSsn, 9) + ") \"" +
+                           std::string(ssn) + "\" is not that of the RW record before it.");
+    if (!digitsField(r.text, efw2::kRsPeriod, 6))
+        problems.push_back(at(r.line) + ": the reporting period (" + positions(efw2::kRsPeriod, 6) +
+                           ") is not MMYYYY.");
+    checkUnusedMoney(r, efw2::kUnusedRsMoney.data(), efw2::kUnusedRsMoney.size(), kRwMoneyLength, problems);
+    W2StateLine line;
+    line.state = std::string(postal);
+    line.stateRecord = true;
+    std::string account(r.text.substr(efw2::kRsAccount - 1, efw2::kRsAccountLength));
+    while (!account.empty() && account.back() == ' ') account.pop_back();
+    line.stateId = account;
+    for (const auto& [start, box, amount] :
+         {std::tuple{efw2::kRsStateWages, "16", &line.wages}, std::tuple{efw2::kRsStateTax, "17", &line.tax}}) {
+        if (auto v = digitsField(r.text, start, kRwMoneyLength))
+            *amount = static_cast<std::int64_t>(*v);
+        else
+            problems.push_back(at(r.line) + ": box " + box + " of the state record (" +
+                               positions(start, kRwMoneyLength) + ") is not digits.");
+    }
+    employee->states.push_back(std::move(line));
 }
 
 }  // namespace
@@ -212,6 +252,8 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
                 }
             }
             expect = Expect::AfterRT;
+        } else if (code == "RS") {
+            readRS(r, out.employees.empty() ? nullptr : &out.employees.back(), problems);
         } else if (code == "RF") {
             if (whole) {
                 auto count = digitsField(r.text, kRfCountStart, kRfCountLength);
@@ -226,6 +268,37 @@ std::vector<std::string> readEfw2(std::string_view text, Efw2Contents& out) {
     if (expect != Expect::Done) problems.push_back("The file ends before its final record RF.");
     return problems;
 }
+
+namespace {
+
+// The state records read for an employee against the W-2's lines marked for the file.
+void checkStates(const W2Figures& f, const std::vector<W2StateLine>& got, std::vector<std::string>& problems) {
+    std::vector<W2StateLine> want;
+    for (const W2StateLine& l : f.states)
+        if (l.stateRecord) want.push_back(l);
+    if (got.size() != want.size()) {
+        problems.push_back("Employee " + f.base + ": the file holds " + std::to_string(got.size()) +
+                           " state records; the W-2 has " + std::to_string(want.size()) + " state lines.");
+        return;
+    }
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const W2StateLine& w = want[i];
+        const W2StateLine& g = got[i];
+        const std::string who = "Employee " + f.base + ", state " + w.state;
+        if (g.state != w.state) problems.push_back(who + ": the file's state record is for " + g.state + ".");
+        if (g.stateId != efw2::upper(efw2::trimmed(w.stateId)).substr(0, efw2::kRsAccountLength))
+            problems.push_back(who + ": the file's account number is \"" + g.stateId + "\", the W-2's \"" + w.stateId +
+                               "\".");
+        if (g.wages != w.wages)
+            problems.push_back(who + ", box 16: the file says " + centsText(g.wages) + ", the W-2 " +
+                               centsText(w.wages) + ".");
+        if (g.tax != w.tax)
+            problems.push_back(who + ", box 17: the file says " + centsText(g.tax) + ", the W-2 " + centsText(w.tax) +
+                               ".");
+    }
+}
+
+}  // namespace
 
 std::vector<std::string> checkEfw2(std::string_view text, const EmployerRecord& employer, int year,
                                    const std::vector<W2Figures>& employees) {
@@ -254,6 +327,7 @@ std::vector<std::string> checkEfw2(std::string_view text, const EmployerRecord& 
                                    ": the file says " + centsText(it->amounts[i]) + ", the W-2 " +
                                    centsText(f.amounts[i]) + ".");
         }
+        checkStates(f, it->states, problems);
     }
     const W2Amounts w3 = w3Totals(employees);
     for (const MoneyField& m : kMoneyFields) {

@@ -1,6 +1,7 @@
 // The EFW2 writer: one function per record, in the order the file holds them.
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "common/file_io.h"
 #include "engine/filings/efw2.h"
@@ -106,6 +107,37 @@ std::string recordRW(Refusal& r, const W2Figures& f, std::map<std::string, std::
     return line(rw);
 }
 
+// One state's line of an employee's W-2, after its RW.
+std::string recordRS(Refusal& r, const W2Figures& f, const W2StateLine& st, int year) {
+    const std::string who = employeeWho(f);
+    Record rs("RS");
+    const std::string_view code = stateNumericCode(st.state);
+    if (code.empty()) r.fail(who, "box 15", "\"" + st.state + "\" is not a state's two-letter code.");
+    rs.put(kRsStateCode, 2, code);
+    rs.put(kRsStateCodeAgain, 2, code);
+    rs.put(kRsSsn, 9, ssnDigits(f.ssn));
+    const PersonName n = splitName(r, who, f.name);
+    rs.put(19, 15, n.first);
+    rs.put(34, 15, n.middle);
+    rs.put(49, 20, n.last);
+    rs.put(69, 4, n.suffix);
+    putAddress(rs, 95, 117, 139, 141, splitAddress(r, who, f.address, f.cityStateZip));
+    rs.put(kRsPeriod, 2, "12");
+    rs.number(kRsPeriod + 2, 4, static_cast<std::uint64_t>(std::clamp(year, 0, 9999)));
+    rs.put(kRsAccount, kRsAccountLength,
+           textField(r, who, st.state + " state ID number", st.stateId, kRsAccountLength, false));
+    for (const auto& [start, cents, box] :
+         {std::tuple{kRsStateWages, st.wages, "box 16"}, std::tuple{kRsStateTax, st.tax, "box 17"}}) {
+        if (cents < 0 || cents > 99999999999LL)
+            r.fail(who, std::string(box) + " (" + st.state + ")",
+                   centsText(cents) + " does not fit the file's 11 digits of an amount of 0 or more.");
+        else
+            rs.number(start, kRwMoneyLength, static_cast<std::uint64_t>(cents));
+    }
+    for (std::size_t start : kUnusedRsMoney) rs.number(start, kRwMoneyLength, 0);
+    return line(rs);
+}
+
 // The employer's totals of its RW records.
 std::string recordRT(std::size_t employees, const W2Amounts& totals) {
     Record rt("RT");
@@ -135,7 +167,11 @@ std::optional<std::string> efw2Text(const EmployerRecord& employer, int year, co
     std::string out = recordRA(s) + recordRE(s, year);
     W2Amounts totals{};
     std::map<std::string, std::string> seenSsn;
-    for (const W2Figures& f : employees) out += recordRW(r, f, seenSsn, totals);
+    for (const W2Figures& f : employees) {
+        out += recordRW(r, f, seenSsn, totals);
+        for (const W2StateLine& l : f.states)
+            if (l.stateRecord) out += recordRS(r, f, l, year);
+    }
     out += recordRT(employees.size(), totals);
     out += recordRF(employees.size());
 

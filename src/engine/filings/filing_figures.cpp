@@ -91,8 +91,9 @@ Form941Figures form941(const FilingYear& y, int quarter, bool semiweekly) {
     return f;
 }
 
-Form940Figures form940(const FilingYear& y) {
+Form940Figures form940(const FilingYear& y, const std::map<std::string, double>& creditReduction) {
     Form940Figures f;
+    std::map<std::string, Currency> stateWages;
     f.year = y.year;
     const Currency base = y.payroll.futaWageBase;
     // FUTA wages by quarter, so the liability of each quarter is that of the
@@ -109,6 +110,7 @@ Form940Figures form940(const FilingYear& y) {
             const Currency above = after > base ? after - std::max(soFar, base) : Currency();
             f.line5 += above;
             futaWages[static_cast<std::size_t>(quarterOf(p.payDate) - 1)] += w.futa - above;
+            stateWages[e.workState] += w.futa - above;
             soFar = after;
         }
     }
@@ -125,17 +127,31 @@ Form940Figures form940(const FilingYear& y) {
         taxBefore = taxThrough;
     }
     f.line17 = f.quarters[0] + f.quarters[1] + f.quarters[2] + f.quarters[3];
+    if (stateWages.size() > 1)
+        for (const auto& [state, wages] : stateWages) {
+            Form940Figures::StateShare share;
+            share.state = state;
+            share.futaWages = wages;
+            if (auto it = creditReduction.find(state); it != creditReduction.end()) {
+                share.reductionPercent = it->second;
+                share.reduction = taxOn(wages, percentRate(it->second));
+            }
+            f.line11 += share.reduction;
+            f.scheduleA.push_back(share);
+        }
     return f;
 }
 
-SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase) {
+SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase, const std::string& state) {
     SuiFigures f;
+    f.state = state;
     f.year = y.year;
     f.quarter = quarter;
     f.rate = ratePercent;
     f.base = wageBase;
     const Currency base = Currency::fromDouble(wageBase);
     for (const FiledEmployee& e : y.employees) {
+        if (!state.empty() && e.workState != state) continue;
         SuiLine line;
         line.ssn = e.profile.EmpSsn;
         line.name = e.profile.EmpName.empty() ? e.base : e.profile.EmpName;

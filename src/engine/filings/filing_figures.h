@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,22 @@ struct Form940Figures {
     Currency line8;                      // FUTA tax before adjustments
     std::array<Currency, 4> quarters{};  // line 16a to 16d
     Currency line17;
+    // Schedule A, filled when wages were paid in more than one state: each
+    // state's share of line 7 and its credit reduction.
+    struct StateShare {
+        std::string state;
+        Currency futaWages;
+        double reductionPercent = 0;  // 0 where the state has no credit reduction
+        Currency reduction;
+    };
+    std::vector<StateShare> scheduleA;
+    Currency line11;  // the credit reductions' total
 };
 
-// FUTA at the year's rate (PayrollFigures) on each employee's wages up to its base.
-Form940Figures form940(const FilingYear& y);
+// FUTA at the year's rate (PayrollFigures) on each employee's wages up to its
+// base; each employee's wages count in the state of `FiledEmployee::workState`
+// (settled first). `creditReduction` gives the percent of each state that has one.
+Form940Figures form940(const FilingYear& y, const std::map<std::string, double>& creditReduction = {});
 
 struct SuiLine {
     std::string ssn, name;
@@ -56,6 +69,8 @@ struct SuiLine {
 };
 
 struct SuiFigures {
+    std::string state;    // the state of the report; empty: every employee
+    std::string account;  // the employer's unemployment account with it
     int year = 0;
     int quarter = 0;
     int periods = 0;
@@ -65,6 +80,8 @@ struct SuiFigures {
     Currency gross, aboveBase, taxable, contributions;
 };
 
-SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase);
+// The employees of `state` (all when empty), by their settled work state.
+SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase,
+                     const std::string& state = {});
 
 }  // namespace qv

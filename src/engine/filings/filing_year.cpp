@@ -7,8 +7,10 @@
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
 #include "engine/employee/profile_files.h"
+#include "engine/federal/tax_year.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
+#include "engine/statetax/period_state.h"
 
 namespace qv {
 
@@ -43,6 +45,11 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
         employee.base = base;
         if (!readEmployeeProfile(folder, base, employee.profile, problem)) return false;
         if (employee.profile.SelfEmp == 1) continue;
+        if (year > kFirstTaxYear) {
+            std::optional<statetax::EmployeeStateCertificate> certificate;
+            if (!statetax::readCertificateFile(folder, base, certificate, problem)) return false;
+            if (certificate) employee.workState = certificate->state;
+        }
         // Opening balances were filed before the program; they count in no
         // quarter, only towards the wage bases.
         OpeningBalances opening;
@@ -75,6 +82,26 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
     }
     out = std::move(result);
     return true;
+}
+
+void settleWorkStates(FilingYear& y, const std::string& employerState) {
+    for (FiledEmployee& e : y.employees)
+        if (e.workState.empty()) e.workState = employerState;
+}
+
+std::vector<std::string> statesPaid(const FilingYear& y, int quarter, const std::string& employerState) {
+    std::vector<std::string> states;
+    for (const FiledEmployee& e : y.employees) {
+        const bool paid = std::any_of(e.periods.begin(), e.periods.end(), [&](const FiledPeriod& p) {
+            return p.payDate.year == y.year && (quarter == 0 || quarterOf(p.payDate) == quarter);
+        });
+        const std::string state = e.workState.empty() ? employerState : e.workState;
+        if (paid && std::find(states.begin(), states.end(), state) == states.end()) states.push_back(state);
+    }
+    std::sort(states.begin(), states.end(), [&](const std::string& a, const std::string& b) {
+        return std::make_tuple(a != employerState, a) < std::make_tuple(b != employerState, b);
+    });
+    return states;
 }
 
 }  // namespace qv

@@ -25,6 +25,9 @@ struct FiledEmployee {
     std::string base;  // the employee's file name
     EmployeeProfile profile;
     std::vector<FiledPeriod> periods;  // by pay date
+    // The state the employee works in, from the state certificate (a year
+    // after the first); empty: the employer's own state.
+    std::string workState;
 };
 
 struct FilingYear {
@@ -40,6 +43,14 @@ struct FilingYear {
 // profile or a ledger cannot be read: a filing must not leave anyone out
 // silently.
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem);
+
+// Each employee's work state made whole: the employer's state where the
+// certificate named none.
+void settleWorkStates(FilingYear& y, const std::string& employerState);
+
+// The states whose employees were paid in the year (quarter 0) or the
+// quarter, each once, the employer's own first, then by code.
+std::vector<std::string> statesPaid(const FilingYear& y, int quarter, const std::string& employerState);
 
 // Every profile file of the employee that exists (".use", ".and", ".cfe"),
 // read as opening the employee reads them, without touching the App.

@@ -8,6 +8,7 @@
 #include "engine/employee/profile_files.h"
 #include "engine/federal/tax_year.h"
 #include "engine/filings/employer.h"
+#include "engine/filings/employer_states.h"
 #include "engine/filings/filing_year.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/statetax/period_state.h"
@@ -160,7 +161,11 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
     // W-2s are worked out without an employer record too.
     EmployerRecord employer;
     std::string ignored;
-    const std::string employerCity = loadEmployer(folder, employer, &ignored) ? cityOf(employer.cityStateZip) : "";
+    if (!loadEmployer(folder, employer, &ignored)) employer = EmployerRecord{};
+    const std::string employerCity = cityOf(employer.cityStateZip);
+    // Box 15's account number is the employer's with the employee's state.
+    std::vector<EmployerStateAccount> accounts;
+    if (!loadEmployerStates(folder, accounts, problem)) return false;
 
     for (const std::string& base : bases) {
         W2Sources s;
@@ -191,6 +196,15 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
                     if (std::string name = statetax::localityNameOf(folder, year, *certificate); !name.empty())
                         f.locality = name;
             }
+        }
+        // Box 15: the state whose tax was withheld, or the certificate's
+        // state where it withholds none (Texas), with the employer's account.
+        const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
+        if (withheld || !f.state.empty()) {
+            const std::string state = f.state.empty() ? employer.state : f.state;
+            const auto account = accountOfState(employer, accounts, state);
+            f.states.push_back({state, account ? account->withholdingId : std::string(), f[W2Box::StateWages],
+                                f[W2Box::StateTax], withheld && !f.state.empty()});
         }
         const bool paid = std::any_of(f.amounts.begin(), f.amounts.end(), [](std::int64_t v) { return v != 0; });
         if (!paid) {

@@ -50,6 +50,19 @@ inline constexpr std::array<W2BoxInfo, kW2BoxCount> kW2Boxes{{
 // Amounts in cents, indexed by W2Box.
 using W2Amounts = std::array<std::int64_t, kW2BoxCount>;
 
+// One state's boxes 15 to 17: the state, the employer's account number with
+// it, and the wages and tax of the pay the employee had in it.
+struct W2StateLine {
+    std::string state;    // two letters
+    std::string stateId;  // the employer's withholding account with the state; empty when none is kept
+    std::int64_t wages = 0, tax = 0;
+    // The line goes to the EFW2 file as a state record (RS): the employee's
+    // state came from the certificate, worked by the state's own figures.
+    bool stateRecord = false;
+
+    friend bool operator==(const W2StateLine&, const W2StateLine&) = default;
+};
+
 struct W2Figures {
     std::string base;          // the employee's base name (the files' name)
     std::string name;          // as the profile holds it
@@ -60,6 +73,10 @@ struct W2Figures {
     // Box 15, the employee's own state from the state certificate (a year
     // after the first); empty: the employer's state.
     std::string state;
+    // Boxes 15 to 17 line by line, one a state the employee was paid in,
+    // where state tax was withheld; boxes 16 and 17 of `amounts` are their
+    // sums. The local boxes stand on the first line.
+    std::vector<W2StateLine> states;
     W2Amounts amounts{};
 
     std::int64_t& operator[](W2Box b) { return amounts[static_cast<std::size_t>(b)]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/federal/tax_year_file.h"
+#include "engine/statetax/state_year_draft.h"
 #include "forms/paysheet/app.h"
 
 namespace qv {
@@ -14,6 +15,7 @@ std::span<const Control> TaxYearsForm::controls() {
         control<&TaxYearsForm::Caption>("Caption").title(),
         control<&TaxYearsForm::lblSources>("lblSources"),
         control<&TaxYearsForm::lblStatus>("lblStatus"),
+        control<&TaxYearsForm::cboFigures>("cboFigures"),
         command<&TaxYearsForm::cmdNewYear_Click>("cmdNewYear").caption(kNewYearCaption),
         command<&TaxYearsForm::cmdSave_Click>("cmdSave").caption(kSaveCaption),
         command<&TaxYearsForm::cmdClose_Click>("cmdClose").caption(kCloseCaption),
@@ -29,6 +31,11 @@ void TaxYearsForm::resetControls() {
     typed.clear();
     problems.clear();
     editable = changed = false;
+    rowNames.clear();
+    rowAbout.clear();
+    figuresItems.clear();
+    shownState.clear();
+    stateDraft = {};
 }
 
 void TaxYearsForm::open() {
@@ -43,9 +50,22 @@ void TaxYearsForm::open() {
     showYear(years.back());
 }
 
+void TaxYearsForm::showRows() {
+    rowNames.clear();
+    rowAbout.clear();
+    for (const DraftFigure& f : draft.figures) {
+        rowNames.push_back(f.name);
+        rowAbout.push_back(f.about);
+    }
+}
+
 void TaxYearsForm::showYear(int year) {
     shownYear = year;
     changed = false;
+    shownState.clear();
+    cboFigures = kFederalItem;
+    figuresItems = {std::string(kFederalItem)};
+    for (const std::string& code : statetax::stateCodesOfYear(app().folder(), year)) figuresItems.push_back(code);
     std::string problem;
     std::optional<TaxYearDraft> d = readTaxYearDraft(app().folder(), year, &problem);
     editable = d.has_value();
@@ -57,11 +77,13 @@ void TaxYearsForm::showYear(int year) {
     for (const std::string& line : draft.sources) lblSources += (lblSources.empty() ? "" : "\n") + line;
     lblStatus = editable ? "\"" + taxYearFileName(year) + "\": the annual tables are built from these figures."
                          : problem;
+    showRows();
 }
 
 bool TaxYearsForm::leaveChangedYear() {
     if (!changed) return true;
-    if (!app().ui().askYesNo("Save the figures of " + std::to_string(shownYear) + "?", kTitle)) {
+    const std::string which = shownState.empty() ? "" : shownState + " ";
+    if (!app().ui().askYesNo("Save the " + which + "figures of " + std::to_string(shownYear) + "?", kTitle)) {
         // A new year never saved leaves the list with its figures.
         if (unsavedYear != 0) years.erase(std::remove(years.begin(), years.end(), unsavedYear), years.end());
         unsavedYear = 0;
@@ -79,6 +101,10 @@ void TaxYearsForm::lstYears_Click(int year) {
 
 void TaxYearsForm::figure_Change(std::size_t row, const std::string& text) {
     if (!editable || row >= typed.size()) return;
+    if (!shownState.empty()) {
+        stateFigure_Change(row, text);
+        return;
+    }
     typed[row] = text;
     const std::string name = draft.figures[row].name;
     problems[row] = figureProblem(draft, name, text);
@@ -111,10 +137,13 @@ void TaxYearsForm::cmdNewYear_Click() {
     showYear(latest->year);
     draft = nextYearDraft(*latest, year);
     shownYear = unsavedYear = year;
+    figuresItems = {std::string(kFederalItem)};
     years = onFile;
     years.push_back(year);
     typed.clear();
     for (const DraftFigure& f : draft.figures) typed.push_back(f.value);
+    problems.assign(typed.size(), std::string());
+    showRows();
     lblSources.clear();
     for (const std::string& line : draft.sources) lblSources += (lblSources.empty() ? "" : "\n") + line;
     changed = true;
@@ -124,6 +153,7 @@ void TaxYearsForm::cmdNewYear_Click() {
 
 bool TaxYearsForm::cmdSave_Click() {
     if (!editable) return false;
+    if (!shownState.empty()) return saveState();
     for (std::size_t i = 0; i < problems.size(); ++i)
         if (!problems[i].empty()) {
             app().ui().message("Nothing was saved. " + problems[i], kTitle);
@@ -134,10 +164,26 @@ bool TaxYearsForm::cmdSave_Click() {
         app().ui().message("Nothing was saved. " + problem, kTitle);
         return false;
     }
-    changed = false;
-    unsavedYear = 0;
     lblStatus = "Saved \"" + taxYearFileName(draft.year) + "\": pay dates in " + std::to_string(draft.year) +
                 " are worked out with these figures.";
+    if (unsavedYear != 0) {
+        // The state files go along with a new year: the latest year's, to be
+        // replaced where the states publish new figures.
+        const int from = statetax::latestStateYearBefore(app().folder(), unsavedYear);
+        int copied = 0;
+        if (from != 0 && !statetax::copyStateYear(app().folder(), from, unsavedYear, &copied, &problem))
+            app().ui().message("The state files of " + std::to_string(from) + " were not carried to " +
+                                   std::to_string(unsavedYear) + ": " + problem,
+                               kTitle);
+        if (copied > 0)
+            lblStatus += " The " + std::to_string(copied) + " state files of " + std::to_string(from) +
+                         " were carried to " + std::to_string(unsavedYear) + ": choose a state to check its figures.";
+        for (const std::string& code : statetax::stateCodesOfYear(app().folder(), unsavedYear))
+            if (std::find(figuresItems.begin(), figuresItems.end(), code) == figuresItems.end())
+                figuresItems.push_back(code);
+    }
+    changed = false;
+    unsavedYear = 0;
     return true;
 }
 

@@ -4,10 +4,11 @@
 // checked as it is typed, and the year saved as its tax year file.
 //
 // A view binds lblStatus, lblSources and the buttons, shows `years` as a list
-// (the one at `shownYear` chosen) and `typed` as a table of the draft's
-// figures (name, value, `problems` beside it, the figure's `about`), and
-// calls lstYears_Click(year), figure_Change(row, text) and the buttons.
-// Beside the pay sheet.
+// (the one at `shownYear` chosen) and `typed` as a table of the shown
+// figures (`rowNames`, value, `problems` beside it, `rowAbout`), and calls
+// lstYears_Click(year), figure_Change(row, text) and the buttons. The list
+// `cboFigures` picks the year's federal figures or one state's file, whose
+// figures are shown, checked and saved the same way. Beside the pay sheet.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/federal/tax_year_draft.h"
+#include "engine/statetax/state_year_draft.h"
 #include "forms/paysheet/controls.h"
 #include "forms/paysheet/form.h"
 
@@ -28,6 +30,7 @@ public:
     static constexpr std::string_view kNewYearCaption = "&New Year";
     static constexpr std::string_view kSaveCaption = "&Save";
     static constexpr std::string_view kCloseCaption = "&Close";
+    static constexpr std::string_view kFederalItem = "Federal";
 
     static std::span<const Control> controls();
 
@@ -45,11 +48,20 @@ public:
     bool changed = false;   // typed since it was read or saved
     std::string lblSources;  // the year's notes: where its figures come from
     std::string lblStatus;
+    // Each shown row's name and what its source notes say of it.
+    std::vector<std::string> rowNames, rowAbout;
+    // "Federal", then each state file of the shown year ("OR  Oregon").
+    std::string cboFigures{kFederalItem};
+    std::vector<std::string> figuresItems;
+    std::string shownState;  // the state file shown; empty for the federal figures
+    statetax::StateFileDraft stateDraft;
 
     // The menu entry: the window on the latest year.
     void open();
     void lstYears_Click(int year);
     void figure_Change(std::size_t row, const std::string& text);
+    // Shows the federal figures or the chosen state's file of the year.
+    void cboFigures_Click();
     void cmdNewYear_Click();
     // False when nothing was saved (a refused figure, a failed write).
     bool cmdSave_Click();
@@ -63,6 +75,10 @@ private:
     // keeps it open (a save that failed).
     bool leaveChangedYear();
     void showYear(int year);
+    void showState(const std::string& code);
+    void showRows();
+    void stateFigure_Change(std::size_t row, const std::string& text);
+    bool saveState();
 };
 
 }  // namespace qv

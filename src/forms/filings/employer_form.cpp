@@ -44,6 +44,52 @@ void EmployerForm::Form_Load() {
     txtPhone = r.phone;
     txtEmail = r.email;
     txtBsoId = r.bsoUserId;
+
+    std::vector<EmployerStateAccount> states;
+    statesUnread_ = !loadEmployerStates(app().folder(), states, &problem);
+    if (statesUnread_) {
+        app().ui().message(problem);
+        states.clear();
+    }
+    notShown_.clear();
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const EmployerStateAccount& a = states[i];
+        if (i >= kStateRows) {
+            notShown_.push_back(a);
+            continue;
+        }
+        txtAcctState[i] = a.state;
+        txtAcctWithholding[i] = a.withholdingId;
+        txtAcctSui[i] = a.suiId;
+        txtAcctRate[i] = plainAmount(a.suiRate);
+        txtAcctBase[i] = plainAmount(a.suiBase);
+    }
+}
+
+// The table's rows as accounts; nothing, after the message, when a figure is
+// no number.
+std::optional<std::vector<EmployerStateAccount>> EmployerForm::statesAsTyped() {
+    std::vector<EmployerStateAccount> states;
+    for (std::size_t i = 0; i < kStateRows; ++i) {
+        EmployerStateAccount a;
+        for (char c : txtAcctState[i])
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                a.state.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if (a.state.empty()) continue;
+        a.withholdingId = txtAcctWithholding[i];
+        a.suiId = txtAcctSui[i];
+        const auto rate = txtAcctRate[i].empty() ? std::optional<double>(0) : convertNumber(txtAcctRate[i]);
+        const auto base = txtAcctBase[i].empty() ? std::optional<double>(0) : convertNumber(txtAcctBase[i]);
+        if (!rate || !base) {
+            app().ui().message(a.state + ": the unemployment rate and wage base must be numbers.", kCaption);
+            return std::nullopt;
+        }
+        a.suiRate = *rate;
+        a.suiBase = *base;
+        states.push_back(std::move(a));
+    }
+    states.insert(states.end(), notShown_.begin(), notShown_.end());
+    return states;
 }
 
 void EmployerForm::cmdOK_Click() {
@@ -78,8 +124,17 @@ void EmployerForm::cmdOK_Click() {
     r.phone = txtPhone;
     r.email = txtEmail;
     r.bsoUserId = txtBsoId;
+    const auto states = statesAsTyped();
+    if (!states) return;
     std::string problem;
-    if (!saveEmployer(app().folder(), r, &problem)) {
+    // Both are checked before either is written, so a refusal leaves both files as they were.
+    if (problem = employerStatesProblem(*states); !problem.empty()) {
+        app().ui().message(problem, kCaption);
+        return;
+    }
+    const bool keepStates = statesUnread_ && states->empty();
+    if (!saveEmployer(app().folder(), r, &problem) ||
+        (!keepStates && !saveEmployerStates(app().folder(), *states, &problem))) {
         app().ui().message(problem, kCaption);
         return;
     }
@@ -105,6 +160,11 @@ std::span<const Control> EmployerForm::controls() {
         control<&EmployerForm::txtPhone>("txtPhone"),
         control<&EmployerForm::txtEmail>("txtEmail"),
         control<&EmployerForm::txtBsoId>("txtBsoId"),
+        control<&EmployerForm::txtAcctState>("txtAcctState"),
+        control<&EmployerForm::txtAcctWithholding>("txtAcctWithholding"),
+        control<&EmployerForm::txtAcctSui>("txtAcctSui"),
+        control<&EmployerForm::txtAcctRate>("txtAcctRate"),
+        control<&EmployerForm::txtAcctBase>("txtAcctBase"),
         command<&EmployerForm::cmdOK_Click>("cmdOK").caption("OK"),
         command<&EmployerForm::cmdCancel_Click>("cmdCancel").caption("Cancel"),
     };

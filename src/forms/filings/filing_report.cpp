@@ -117,11 +117,22 @@ FilingReport report940(const EmployerRecord& employer, const Form940Figures& f) 
     add("6", "Subtotal (line 4 + line 5)", "", moneyText(f.line6));
     add("7", "Total taxable FUTA wages (line 3 - line 6)", "", moneyText(f.line7));
     add("8", "FUTA tax before adjustments (line 7 x 0.006)", "", moneyText(f.line8));
+    if (!f.scheduleA.empty())
+        add("11", "If credit reduction applies, enter the total from Schedule A (Form 940)", "", moneyText(f.line11));
     const char* names[] = {"16a", "16b", "16c", "16d"};
     const char* words[] = {"1st quarter (January 1 - March 31)", "2nd quarter (April 1 - June 30)",
                            "3rd quarter (July 1 - September 30)", "4th quarter (October 1 - December 31)"};
     for (std::size_t q = 0; q < 4; ++q) add(names[q], words[q], "", moneyText(f.quarters[q]));
     add("17", "Total tax liability for the year", "", moneyText(f.line17));
+    if (!f.scheduleA.empty()) {
+        // Schedule A: every state with wages is marked; column 1 is the
+        // state's FUTA taxable wages, column 2 its credit reduction.
+        add("Sch. A", "Multi-State Employer and Credit Reduction Information", "FUTA wages", "Reduction");
+        for (const Form940Figures::StateShare& st : f.scheduleA)
+            add("", st.state + "  (credit reduction rate " + percentText(st.reductionPercent) + ")",
+                moneyText(st.futaWages), moneyText(st.reduction));
+        add("", "Total credit reduction (line 11)", "", moneyText(f.line11));
+    }
     if (f.periods == 0) r.notes.push_back("No pay periods were paid in this year.");
     r.notes.push_back(std::to_string(f.periods) + " pay periods counted.");
     return r;
@@ -135,12 +146,32 @@ FilingReport reportSui(const EmployerRecord& employer, const SuiFigures& f) {
         r.rows.push_back({l.ssn, l.name, moneyText(l.gross), moneyText(l.aboveBase), moneyText(l.taxable)});
     r.rows.push_back({"", "Totals (" + std::to_string(f.employees.size()) + " employees)", moneyText(f.gross),
                       moneyText(f.aboveBase), moneyText(f.taxable)});
-    std::string account =
-        employer.state.empty() ? std::string() : employer.state + " account " + employer.stateId + ". ";
+    const std::string& state = f.state.empty() ? employer.state : f.state;
+    const std::string& id = f.state.empty() ? employer.stateId : f.account;
+    std::string account = state.empty() ? std::string() : state + " account " + id + ". ";
     r.notes.push_back(account + "Wage base " +
                       (f.base > 0 ? moneyText(Currency::fromDouble(f.base)) : std::string("none")) + ", rate " +
                       percentText(f.rate) + ": contributions " + moneyText(f.contributions) + ".");
     if (f.periods == 0) r.notes.push_back("No pay periods were paid in this quarter.");
+    return r;
+}
+
+FilingReport reportSuiStates(const EmployerRecord& employer, const std::vector<SuiFigures>& states) {
+    if (states.size() == 1) return reportSui(employer, states.front());
+    const int year = states.empty() ? 0 : states.front().year;
+    const int quarter = states.empty() ? 1 : states.front().quarter;
+    FilingReport r =
+        heading(employer, "State Unemployment Wages, " + quarterName(year, quarter), quarterSpan(year, quarter));
+    r.columns = {"SSN", "Name", "Gross wages", "Above the wage base", "Taxable wages"};
+    // One section a state: its heading, its employees and totals; its
+    // account, base, rate and contributions among the notes.
+    for (const SuiFigures& f : states) {
+        const FilingReport one = reportSui(employer, f);
+        r.rows.push_back({"", "State " + f.state + (f.account.empty() ? "" : ", account " + f.account), "", "", ""});
+        r.rows.insert(r.rows.end(), one.rows.begin(), one.rows.end());
+        for (const std::string& n : one.notes)
+            if (n != "No pay periods were paid in this quarter.") r.notes.push_back(n);
+    }
     return r;
 }
 

@@ -31,6 +31,9 @@ std::string moneyText(Currency amount);
 FilingReport report941(const EmployerRecord& employer, const Form941Figures& f);
 FilingReport report940(const EmployerRecord& employer, const Form940Figures& f);
 FilingReport reportSui(const EmployerRecord& employer, const SuiFigures& f);
+// One report of a section a state, each with its account, rate and base; the
+// report of the one state where there is one.
+FilingReport reportSuiStates(const EmployerRecord& employer, const std::vector<SuiFigures>& states);
 
 // "Q3 2026" or "2026".
 std::string quarterName(int year, int quarter);

@@ -1,5 +1,6 @@
 #include "forms/filings/filings.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "common/messages.h"
@@ -54,11 +55,17 @@ bool makeFiling(const std::filesystem::path& folder, const FilingRequest& reques
         if (message) *message = noEmployerMessage(problem);
         return false;
     }
+    std::vector<EmployerStateAccount> accounts;
+    if (!loadEmployerStates(folder, accounts, &problem)) {
+        if (message) *message = problem;
+        return false;
+    }
     FilingYear year;
     if (!readFilingYear(folder, request.year, year, &problem)) {
         if (message) *message = filingNotReadMessage(problem);
         return false;
     }
+    settleWorkStates(year, f.employer.state);
     switch (request.kind) {
     case FilingKind::Form941:
         f.f941 = form941(year, request.quarter, f.employer.schedule == kScheduleSemiweekly);
@@ -66,14 +73,41 @@ bool makeFiling(const std::filesystem::path& folder, const FilingRequest& reques
         f.periods = f.f941.periods;
         break;
     case FilingKind::Form940:
+        // No year's file carries a credit reduction rate: Schedule A's reductions are 0.
         f.f940 = form940(year);
         f.report = report940(f.employer, f.f940);
         f.periods = f.f940.periods;
         break;
     case FilingKind::Sui:
         f.sui = suiReport(year, request.quarter, f.employer.suiRate, f.employer.suiBase);
-        f.report = reportSui(f.employer, f.sui);
         f.periods = f.sui.periods;
+        if (const auto states = statesPaid(year, request.quarter, f.employer.state);
+            states.size() > 1 || (states.size() == 1 && states.front() != f.employer.state)) {
+            // Each state's wages at that state's rate and base, with its account.
+            for (const std::string& state : states) {
+                const auto account = accountOfState(f.employer, accounts, state);
+                SuiFigures one = suiReport(year, request.quarter, account ? account->suiRate : 0,
+                                           account ? account->suiBase : 0, state);
+                one.account = account ? account->suiId : std::string();
+                f.suiStates.push_back(std::move(one));
+            }
+            if (f.suiStates.size() == 1) f.sui = f.suiStates.front();
+            f.report = reportSuiStates(f.employer, f.suiStates);
+            for (const SuiFigures& one : f.suiStates)
+                if (!accountOfState(f.employer, accounts, one.state))
+                    f.report.notes.push_back(one.state +
+                                             " has no account in the \"Employer\" window: its rate and base are 0.");
+        } else {
+            // A line of the employer's own state in EmployerStates.sav takes Employer.sav's place.
+            const auto own = std::find_if(accounts.begin(), accounts.end(),
+                                          [&](const EmployerStateAccount& a) { return a.state == f.employer.state; });
+            if (own != accounts.end()) {
+                f.sui = suiReport(year, request.quarter, own->suiRate, own->suiBase);
+                f.sui.state = own->state;
+                f.sui.account = own->suiId;
+            }
+            f.report = reportSui(f.employer, f.sui);
+        }
         break;
     }
     out = std::move(f);

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/filings/employer.h"
+#include "engine/filings/employer_states.h"
 #include "engine/filings/filing_figures.h"
 #include "forms/filings/filing_report.h"
 
@@ -30,6 +32,9 @@ struct Filing {
     Form941Figures f941;
     Form940Figures f940;
     SuiFigures sui;
+    // The state unemployment figures a state, where employees worked in
+    // more than one; `sui` is then every employee's.
+    std::vector<SuiFigures> suiStates;
     FilingReport report;
     int periods = 0;  // pay periods counted
 };

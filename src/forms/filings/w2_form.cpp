@@ -46,8 +46,25 @@ std::string w2ListText(const W2Year& y, const std::string& employerState) {
         out += l + "\n";
     };
     for (const W2Figures& f : y.employees) {
-        const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
-        lines(f.base, f.amounts, withheld ? (f.state.empty() ? employerState : f.state) : "", f.locality);
+        const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0 || !f.states.empty();
+        if (f.states.size() <= 1) {
+            lines(f.base, f.amounts, withheld ? (f.state.empty() ? employerState : f.state) : "", f.locality);
+            continue;
+        }
+        // Paid in more than one state: a line of boxes 15 to 17 for each, the
+        // local boxes on the first.
+        for (std::size_t i = 0; i < f.states.size(); ++i) {
+            W2Amounts a = i == 0 ? f.amounts : W2Amounts{};
+            a[static_cast<std::size_t>(W2Box::StateWages)] = f.states[i].wages;
+            a[static_cast<std::size_t>(W2Box::StateTax)] = f.states[i].tax;
+            if (i == 0) {
+                lines(f.base, a, f.states[i].state, f.locality);
+                continue;
+            }
+            std::string l = std::string(kName, ' ') + padded(f.states[i].state, kState, false);
+            for (const W2BoxInfo& b : local) l += padded(w2Amount(a[static_cast<std::size_t>(b.box)]), kAmount, true);
+            out += l + "\n";
+        }
     }
     out += std::string(kName + federal.size() * kAmount, '-') + "\n";
     lines("W-3 (" + std::to_string(y.employees.size()) + " W-2s)", w3Totals(y.employees), "", "");

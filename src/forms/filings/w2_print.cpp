@@ -1,5 +1,6 @@
 #include "forms/filings/w2_print.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -61,9 +62,14 @@ void titleLine(platform::Printer& pr, const char* form, const char* name, int ye
     pr.endLine();
 }
 
-// Boxes 15 to 20 across the page, each caption on two lines.
-void stateAndLocalRow(platform::Printer& pr, const W2Amounts& a, const std::string& state, const std::string& stateId,
-                      const std::string& locality) {
+// One line of boxes 15 to 20: texts and amounts as they are printed.
+struct StateLocalLine {
+    std::string state, stateId, stateWages, stateTax, localWages, localTax, locality;
+};
+
+// Boxes 15 to 20 across the page, each caption on two lines, then a line of
+// figures for each state.
+void stateAndLocalRows(platform::Printer& pr, const std::vector<StateLocalLine>& lines) {
     constexpr int c15 = kLeft, cId = 12, c16 = 42, c17 = 68, c18 = 92, c19 = 118, c20 = 140;
     row(pr, {{c15, "15   State"},
              {cId, "|  Employer's state ID number"},
@@ -83,19 +89,40 @@ void stateAndLocalRow(platform::Printer& pr, const W2Amounts& a, const std::stri
              {c19 + 8, "tax"},
              {c20, "|"},
              {c20 + 8, "name"}});
-    row(pr, {{c15 + kIndent, state},
-             {cId, "|"},
-             {cId + kIndent, stateId},
-             {c16, "|"},
-             {c16 + kIndent, amountOf(a, W2Box::StateWages)},
-             {c17, "|"},
-             {c17 + kIndent, amountOf(a, W2Box::StateTax)},
-             {c18, "|"},
-             {c18 + kIndent, amountOf(a, W2Box::LocalWages)},
-             {c19, "|"},
-             {c19 + kIndent, amountOf(a, W2Box::LocalTax)},
-             {c20, "|"},
-             {c20 + kIndent, locality}});
+    for (const StateLocalLine& l : lines)
+        row(pr, {{c15 + kIndent, l.state},
+                 {cId, "|"},
+                 {cId + kIndent, l.stateId},
+                 {c16, "|"},
+                 {c16 + kIndent, l.stateWages},
+                 {c17, "|"},
+                 {c17 + kIndent, l.stateTax},
+                 {c18, "|"},
+                 {c18 + kIndent, l.localWages},
+                 {c19, "|"},
+                 {c19 + kIndent, l.localTax},
+                 {c20, "|"},
+                 {c20 + kIndent, l.locality}});
+}
+
+// An employee's lines: one a state, the local boxes on the first; one line
+// of the local boxes alone when no state tax was withheld.
+// The employer's state takes the printed record's account where the year's
+// figures found none.
+std::vector<StateLocalLine> employeeLines(const EmployerRecord& er, const W2Figures& f) {
+    const W2Amounts& a = f.amounts;
+    std::vector<StateLocalLine> lines;
+    for (const W2StateLine& s : f.states) {
+        const std::string& state = s.state.empty() ? er.state : s.state;
+        const std::string& id = s.stateId.empty() && state == er.state ? er.stateId : s.stateId;
+        lines.push_back({state, id, w2Amount(s.wages), w2Amount(s.tax), "", "", ""});
+    }
+    if (lines.empty())
+        lines.push_back({"", "", amountOf(a, W2Box::StateWages), amountOf(a, W2Box::StateTax), "", "", ""});
+    lines.front().localWages = amountOf(a, W2Box::LocalWages);
+    lines.front().localTax = amountOf(a, W2Box::LocalTax);
+    lines.front().locality = f.locality;
+    return lines;
 }
 
 void employeeCopy(platform::Printer& pr, const EmployerRecord& er, const W2Figures& f, int year, const char* copy) {
@@ -125,11 +152,7 @@ void employeeCopy(platform::Printer& pr, const EmployerRecord& er, const W2Figur
              {kRight, "|"}});
     row(pr, {{kLeft + kIndent, f.cityStateZip}, {kMiddle, "|"}, {kRight, "|"}});
     rule(pr);
-    const bool state = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
-    // The employee's own state; the employer's account number belongs to the employer's state only.
-    const std::string box15 = f.state.empty() ? er.state : f.state;
-    const bool employersState = f.state.empty() || f.state == er.state;
-    stateAndLocalRow(pr, a, state ? box15 : "", state && employersState ? er.stateId : "", f.locality);
+    stateAndLocalRows(pr, employeeLines(er, f));
     rule(pr);
 }
 
@@ -161,7 +184,21 @@ void w3Page(platform::Printer& pr, const EmployerRecord& er, const W2Year& year)
     row(pr, {{kLeft + kIndent, er.address}, {kMiddle, "|"}, {kRight, "|"}});
     row(pr, {{kLeft + kIndent, er.cityStateZip}, {kMiddle, "|"}, {kRight, "|"}});
     rule(pr);
-    stateAndLocalRow(pr, a, er.state, er.stateId, "");
+    // The W-3's box 15: the one state of every W-2 with its account, or X
+    // without an account when the W-2s name more than one state.
+    std::vector<std::string> states;
+    std::string stateId = er.stateId;
+    for (const W2Figures& f : year.employees)
+        for (const W2StateLine& s : f.states)
+            if (std::find(states.begin(), states.end(), s.state) == states.end()) {
+                states.push_back(s.state);
+                stateId = s.stateId;
+            }
+    const std::string box15 = states.size() > 1 ? "X" : states.size() == 1 ? states.front() : er.state;
+    if (states.size() > 1) stateId.clear();
+    if (states.empty() || (states.size() == 1 && stateId.empty() && states.front() == er.state)) stateId = er.stateId;
+    stateAndLocalRows(pr, {{box15, stateId, amountOf(a, W2Box::StateWages), amountOf(a, W2Box::StateTax),
+                            amountOf(a, W2Box::LocalWages), amountOf(a, W2Box::LocalTax), ""}});
     rule(pr);
     row(pr, {{kLeft, "Contact person: " + er.contact},
              {kMiddle, "Telephone: " + er.phone},

@@ -1,17 +1,24 @@
 #include "forms/state/certificate_file.h"
 
+#include "common/date.h"
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "common/record_line.h"
 #include "forms/employee/profile_files.h"
 #include "forms/paysheet/app.h"
+#include "forms/paysheet/pay_sheet_form.h"
 
 namespace qv {
 
 using statetax::EmployeeStateCertificate;
 
+int sheetPayYear(App& app) {
+    if (auto d = parseShortDate(app.paySheetForm().txtWeek)) return d->year;
+    return app.clock().today().year;
+}
+
 int certificateYear(App& app, const std::string& state) {
-    return statetax::stateRulesYearFor(app.folder(), state, app.clock().today().year);
+    return statetax::stateRulesYearFor(app.folder(), state, sheetPayYear(app));
 }
 
 bool loadStateCertificate(App& app, std::optional<EmployeeStateCertificate>& out) {

@@ -11,8 +11,12 @@ namespace qv {
 
 class App;
 
+// The year of the pay sheet's pay date; the clock's year while the sheet
+// holds no date.
+int sheetPayYear(App& app);
+
 // The year whose state files the certificate is checked against: the newest
-// one holding the state up to the clock's year.
+// one holding the state up to the pay date's year.
 int certificateYear(App& app, const std::string& state);
 
 // The employee's certificate as saved; none when there is no file. False,

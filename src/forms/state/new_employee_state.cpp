@@ -10,15 +10,11 @@
 #include "forms/employee/profile_files.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "forms/state/certificate_file.h"
 
 namespace qv {
 
 namespace {
-
-int payDateYearOf(App& app) {
-    if (auto d = parseShortDate(app.paySheetForm().txtWeek)) return d->year;
-    return app.clock().today().year;
-}
 
 bool yearHasStateFiles(App& app, int year) {
     const std::string folder = "state/" + std::to_string(year) + "/";
@@ -37,7 +33,7 @@ std::string upper(std::string s) {
 }  // namespace
 
 NewEmployeeState applyNewEmployeeState(App& app) {
-    const int year = payDateYearOf(app);
+    const int year = sheetPayYear(app);
     if (year <= 2018 || !yearHasStateFiles(app, year)) return NewEmployeeState::Presets;
     EmployerRecord employer;
     std::string state;

@@ -17,8 +17,10 @@ namespace qv {
 
 namespace {
 
-// The year the list serves: the newest year of state files up to today's.
-int listYear(App& app) { return stateFilesYear(app.folder(), app.clock().today().year); }
+// The year the list serves: the newest year of state files up to the pay
+// date's (the clock's while the sheet has none), so a December sheet dated in
+// January lists the next year's states.
+int listYear(App& app) { return stateFilesYear(app.folder(), sheetPayYear(app)); }
 
 }  // namespace
 

@@ -2,7 +2,10 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,7 +56,29 @@ EmployerView::EmployerView(Desktop& desktop, EmployerForm& form)
     box("txtPhone", "Telephone", 14);
     box("txtEmail", "E-mail", 28);
     box("txtBsoId", "BSO user ID", 10);
-    page->addLayout(lines);
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(lines);
+    page->addLayout(sides);
+
+    // The other states, one row each; the employer's own state above stays
+    // its default.
+    auto* states = new QGroupBox(QStringLiteral("Other states (withholding and unemployment accounts)"), this);
+    auto* grid = new QGridLayout(states);
+    const char* headings[] = {"State", "Withholding account", "Unemployment account", "Rate (%)", "Wage base"};
+    for (int c = 0; c < 5; ++c) grid->addWidget(new QLabel(QString::fromUtf8(headings[c])), 0, c);
+    const std::pair<const char*, int> cells[] = {
+        {"txtAcctState", 3}, {"txtAcctWithholding", 14}, {"txtAcctSui", 14}, {"txtAcctRate", 6}, {"txtAcctBase", 9}};
+    for (int i = 0; i < static_cast<int>(EmployerForm::kStateRows); ++i)
+        for (int c = 0; c < 5; ++c) {
+            auto* edit = w.make<QLineEdit>(cells[c].first, i);
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * cells[c].second);
+            if (c >= 3) edit->setAlignment(Qt::AlignRight);
+            grid->addWidget(edit, i + 1, c);
+        }
+    auto* right = new QVBoxLayout;
+    right->addWidget(states);
+    right->addStretch(1);
+    sides->addLayout(right);
 
     auto* ok = w.make<QPushButton>("cmdOK");
     ok->setDefault(true);

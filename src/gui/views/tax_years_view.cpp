@@ -1,6 +1,7 @@
 #include "gui/views/tax_years_view.h"
 
 #include <QBrush>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "forms/federal/tax_years_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
+#include "gui/views/combo_items.h"
 #include "gui/views/settings_layout.h"
 #include "gui/widgets.h"
 
@@ -34,6 +36,15 @@ TaxYearsView::TaxYearsView(Desktop& desktop, TaxYearsForm& form)
     columns->addWidget(list_);
 
     auto* right = new QVBoxLayout;
+    auto* which = new QHBoxLayout;
+    auto* whichCaption = new QLabel(QStringLiteral("&Figures of"));
+    figures_ = w.make<QComboBox>("cboFigures");
+    figures_->setMinimumContentsLength(10);
+    whichCaption->setBuddy(figures_);
+    which->addWidget(whichCaption);
+    which->addWidget(figures_);
+    which->addStretch(1);
+    right->addLayout(which);
     auto* sources = w.make<QLabel>("lblSources");
     sources->setWordWrap(true);
     right->addWidget(sources);
@@ -72,11 +83,15 @@ TaxYearsView::TaxYearsView(Desktop& desktop, TaxYearsForm& form)
 
     onClose(&TaxYearsForm::cmdClose_Click);
     bindControls(TaxYearsForm::controls());
+    // After the binding has put the chosen item in the form.
+    connect(figures_, &QComboBox::activated, this, [this] { run(&TaxYearsForm::cboFigures_Click); });
 }
 
 TaxYearsForm& TaxYearsView::years() { return static_cast<TaxYearsForm&>(form()); }
 
 void TaxYearsView::pull() {
+    // The list's items before the binding shows the chosen one.
+    syncItems(figures_, years().figuresItems);
     View::pull();
     pulling_ = true;
     TaxYearsForm& f = years();
@@ -89,20 +104,20 @@ void TaxYearsView::pull() {
     table_->setRowCount(static_cast<int>(f.typed.size()));
     for (std::size_t i = 0; i < f.typed.size(); ++i) {
         const int row = static_cast<int>(i);
-        const DraftFigure& figure = f.draft.figures[i];
-        auto* name = new QTableWidgetItem(shown(figure.name));
+        const std::string& aboutText = i < f.rowAbout.size() ? f.rowAbout[i] : std::string();
+        auto* name = new QTableWidgetItem(shown(i < f.rowNames.size() ? f.rowNames[i] : std::string()));
         name->setFlags(Qt::ItemIsEnabled);
         auto* value = new QTableWidgetItem(shown(f.typed[i]));
         value->setFlags(f.editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                                    : Qt::ItemIsEnabled);
         const std::string& problem = f.problems[i];
-        auto* about = new QTableWidgetItem(shown(problem.empty() ? figure.about : problem));
+        auto* about = new QTableWidgetItem(shown(problem.empty() ? aboutText : problem));
         about->setFlags(Qt::ItemIsEnabled);
         if (!problem.empty()) {
             value->setBackground(QBrush(QColor(255, 220, 220)));
             about->setForeground(QBrush(QColor(160, 0, 0)));
         }
-        about->setToolTip(shown(figure.about));
+        about->setToolTip(shown(aboutText));
         table_->setItem(row, kName, name);
         table_->setItem(row, kValue, value);
         table_->setItem(row, kAbout, about);
