@@ -14,6 +14,7 @@
 #include "common/date.h"
 #include "engine/employee/employment.h"
 #include "engine/employee/profile_entry.h"
+#include "engine/employee/ssn_on_paper.h"
 #include "forms/employee/new_open_save.h"
 
 namespace qv::cli {
@@ -33,19 +34,6 @@ struct ProfileOptions {
 ProfileOptions& opts() {
     static ProfileOptions o;
     return o;
-}
-
-// Nine digits, with or without the dashes of 123-45-6789.
-bool ssnShaped(const std::string& text) {
-    std::string digits;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9')
-            digits += c;
-        else if (!(c == '-' && (i == 3 || i == 6) && text.size() == 11))
-            return false;
-    }
-    return digits.size() == 9;
 }
 
 std::string validate() {

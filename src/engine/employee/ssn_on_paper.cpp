@@ -5,6 +5,18 @@
 
 namespace qv {
 
+bool ssnShaped(std::string_view text) {
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (!(c == '-' && (i == 3 || i == 6) && text.size() == 11))
+            return false;
+    }
+    return digits == 9;
+}
+
 std::string maskedSsn(std::string_view typed) {
     std::string digits;
     for (char c : typed)

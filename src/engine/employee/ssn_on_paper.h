@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// Nine digits, with or without the dashes of 123-45-6789.
+bool ssnShaped(std::string_view text);
+
 // "XXX-XX-" and the last four digits of `typed`. Text with fewer than four
 // digits holds no number to hide (the profile's "Soc Sec #" placeholder) and
 // is returned as typed.
