@@ -14,6 +14,10 @@
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/year_ledger.h"
 #include "engine/payroll/payroll_run.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/payroll/payroll_run_form.h"
+#include "forms/paysheet/pay_sheet_form.h"
+#include "support/app_fixture.h"
 #include "support/temp_folder.h"
 
 namespace qv {
@@ -96,6 +100,25 @@ TEST(Employment, TheRunLeavesOutWhoIsNotEmployedOnItsDate) {
     EXPECT_EQ(names(run), "Adams Baker* Clark Dunn ");
     run.setPayDate("not a date");
     EXPECT_EQ(names(run), "Adams Baker Clark Dunn ");
+}
+
+// The run window names who is not in the run, and why, beside the count.
+TEST(Employment, ThePayrollRunWindowSaysWhoIsNotInTheRun) {
+    testing::HeadlessApp s(Date{2026, 12, 4}, "qv_employment_window_");
+    s.copyShippedFederalTables();
+    s.copyShippedTaxYears();
+    s.app.paySheetForm();
+    for (const char* name : {"Adams", "Baker", "Clark"}) {
+        s.ui.answerNo().answerInput(name);
+        ASSERT_TRUE(NewUser(s.app));
+    }
+    ASSERT_TRUE(writeEmployment(s.dir, "Baker", spell(std::nullopt, Date{2026, 9, 11})));
+    ASSERT_TRUE(writeEmployment(s.dir, "Clark", spell(Date{2027, 1, 4}, std::nullopt)));
+    s.app.paySheetForm().txtWeek = "12/4/2026";
+    PayrollRunForm& form = s.app.payrollRunForm();
+    form.show();
+    ASSERT_EQ(form.rows.size(), 1u);
+    EXPECT_EQ(form.lbStatus, "1 employee   Not in the run: Baker (left on 9/11/2026), Clark (hired on 1/4/2027)");
 }
 
 TEST(Ssn, StubsPrintOnlyTheLastFourDigitsFrom2019On) {
