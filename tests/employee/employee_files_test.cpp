@@ -18,6 +18,7 @@
 #include "engine/statetax/certificate_file.h"
 #include "forms/employee/new_open_save.h"
 #include "support/app_fixture.h"
+#include "support/temp_folder.h"
 
 namespace qv {
 namespace {
@@ -46,6 +47,14 @@ TEST(EmployeeFiles, TheOutputGuardKeepsEveryKindOnTheList) {
         EXPECT_TRUE(isProgramFileName(file)) << file << " (" << k->what << ") is not guarded";
         EXPECT_EQ(employeeFileKindOf("Adams", file), k) << file;
     }
+}
+
+// A deleted employee's files are the program's too: an output never replaces one.
+TEST(EmployeeFiles, TheOutputGuardKeepsTheDeletedEmployeesFolder) {
+    testing::TempFolder dir("qv_deleted_guard_");
+    for (const char* target : {"Deleted/Adams/Adams.use", "Deleted/Adams.2/report.pdf", "Deleted"})
+        EXPECT_EQ(outputRefusal(dir, dir / target), OutputRefusal::ProgramFile) << target;
+    EXPECT_EQ(outputRefusal(dir, dir / "Deleted.pdf"), OutputRefusal::None);
 }
 
 TEST(EmployeeFiles, TellsOneEmployeesFilesFromAnothers) {
