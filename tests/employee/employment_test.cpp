@@ -15,6 +15,7 @@
 #include "engine/ledger/year_ledger.h"
 #include "engine/payroll/payroll_run.h"
 #include "forms/employee/new_open_save.h"
+#include "forms/employee/save_employee_form.h"
 #include "forms/payroll/payroll_run_form.h"
 #include "forms/paysheet/pay_sheet_form.h"
 #include "support/app_fixture.h"
@@ -119,6 +120,22 @@ TEST(Employment, ThePayrollRunWindowSaysWhoIsNotInTheRun) {
     form.show();
     ASSERT_EQ(form.rows.size(), 1u);
     EXPECT_EQ(form.lbStatus, "1 employee   Not in the run: Baker (left on 9/11/2026), Clark (hired on 1/4/2027)");
+}
+
+// The dates live in their own file: a save under another name takes them
+// along with the state certificate; the file of each kind that is kept only
+// on its own goes with it.
+TEST(Employment, SavedUnderAnotherNameTheDatesGoAlong) {
+    testing::HeadlessApp s(Date{2026, 3, 6}, "qv_employment_save_");
+    const Employment e = spell(Date{2026, 1, 5}, Date{2026, 9, 11});
+    ASSERT_TRUE(writeEmployment(s.dir, "Ada", e));
+    s.app.paySheetForm();
+    s.app.UserFile = "Ada";
+    SaveEmployeeForm& save = s.app.saveEmployeeForm();
+    save.txtSaveUser = "Bea";
+    ASSERT_TRUE(save.cmdSaveUser_Click());
+    EXPECT_EQ(readWholeFile(s.dir / "Bea.emp"), employmentFileText(e));
+    EXPECT_EQ(readWholeFile(s.dir / "Ada.emp"), employmentFileText(e));
 }
 
 TEST(Ssn, StubsPrintOnlyTheLastFourDigitsFrom2019On) {
