@@ -9,6 +9,8 @@
 
 #include "common/file_batch.h"
 #include "common/file_io.h"
+#include "common/record_line.h"
+#include "engine/employee/employment.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
@@ -86,6 +88,17 @@ void commitRecord(std::string_view content) {
     if (!a || (*a != "old A\r\n" && *a != "new A\r\n")) fuzz::broken();
 }
 
+// An employee's hire and end dates: what reads writes back the same.
+void employment(std::string_view content) {
+    Employment e;
+    try {
+        e = readEmploymentText(content, "A.emp");
+    } catch (const RecordReadError&) {
+        return;
+    }
+    if (!(readEmploymentText(employmentFileText(e), "A.emp") == e)) fuzz::broken();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -93,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 8) {
+    switch (data[0] % 9) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -119,6 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 7:
         stateDraft(content);
+        break;
+    case 8:
+        employment(content);
         break;
     }
     return 0;

@@ -28,6 +28,7 @@ struct PayrollOptions {
     std::string employees;
     bool post = false;
     bool closeYear = false;
+    bool includeLeft = false;
     std::string checks, stubs, registerFile;
     bool force = false;
     bool json = false;
@@ -97,6 +98,10 @@ void printJson(const PayrollRun& run, const PayrollRegister& reg) {
         out["employees"].push_back(e);
     }
     out["totals"] = amounts(reg.totals);
+    if (!run.leftOut().empty()) {
+        out["leftOut"] = nlohmann::ordered_json::array();
+        for (const LeftOutEmployee& l : run.leftOut()) out["leftOut"].push_back({{"employee", l.name}, {"reason", l.reason}});
+    }
     std::cout << jsonText(std::move(out)) << "\n";
 }
 
@@ -107,6 +112,7 @@ void printText(const PayrollRun& run, const PayrollRegister& reg) {
             std::cout << "STOPPED " << r.name << ": " << r.message << "\n";
         else if (r.include && r.notPaid)
             std::cout << "NOT PAID " << r.name << ": " << r.message << "\n";
+    for (const LeftOutEmployee& l : run.leftOut()) std::cout << "NOT IN THE RUN " << l.name << ": " << l.reason << "\n";
 }
 
 // The run's messages go where the command's other messages go, in order.
@@ -133,8 +139,15 @@ int run(Session& s) {
         if (!f->empty() && !outputAllowed(s, *f, o.force)) return kFailed;
     PayrollRun run(app.folder());
     run.setPayDate(o.date);
+    run.setIncludeLeft(o.includeLeft);
     run.loadEmployees();
     if (!o.employees.empty()) {
+        for (const std::string& name : splitNames(o.employees))
+            for (const LeftOutEmployee& l : run.leftOut())
+                if (l.name == name) {
+                    reportError("payroll", "--employees: \"" + name + "\" " + l.reason + ": give --include-left to pay them.");
+                    return kUsage;
+                }
         const auto unknown = run.includeOnly(splitNames(o.employees));
         if (!unknown.empty()) {
             reportError("payroll", "--employees: there is no employee \"" + unknown.front() + "\" in the folder.");
@@ -214,6 +227,8 @@ Registrar registrar{Command{
         sub.add_option("--hours", o.hours, "Fill the hours from this time-clock CSV file");
         sub.add_flag("--from-saved", o.fromSaved, "Fill each employee's saved pay period of the date");
         sub.add_option("--employees", o.employees, "Only these employees, separated by commas");
+        sub.add_flag("--include-left", o.includeLeft,
+                     "Also pay those whose end date is before the pay date or whose hire date is after it");
         sub.add_flag("--post", o.post, "Post every period into its ledger row (all or nothing)");
         sub.add_flag("--close-year", o.closeYear,
                      "First close the year of every ledger that still holds a year before the pay date");

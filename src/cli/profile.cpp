@@ -11,7 +11,10 @@
 #include "cli/sheet_output.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
+#include "common/date.h"
+#include "engine/employee/employment.h"
 #include "engine/employee/profile_entry.h"
+#include "engine/employee/ssn_on_paper.h"
 #include "forms/employee/new_open_save.h"
 
 namespace qv::cli {
@@ -19,11 +22,13 @@ namespace {
 
 struct ProfileOptions {
     std::optional<std::string> name, ssn, address, cityStateZip, rate, status, exemptions;
-    bool weekly = false, biWeekly = false;
+    std::optional<std::string> hired, ended;
+    bool weekly = false, biWeekly = false, rehire = false;
     bool json = false;
-    bool setsSomething() const {
+    bool setsProfile() const {
         return name || ssn || address || cityStateZip || rate || status || exemptions || weekly || biWeekly;
     }
+    bool setsDates() const { return hired || ended || rehire; }
 };
 
 ProfileOptions& opts() {
@@ -31,28 +36,20 @@ ProfileOptions& opts() {
     return o;
 }
 
-// Nine digits, with or without the dashes of 123-45-6789.
-bool ssnShaped(const std::string& text) {
-    std::string digits;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9')
-            digits += c;
-        else if (!(c == '-' && (i == 3 || i == 6) && text.size() == 11))
-            return false;
-    }
-    return digits.size() == 9;
-}
-
 std::string validate() {
     const ProfileOptions& o = opts();
     if (o.ssn && !ssnShaped(*o.ssn)) return "--ssn must be nine digits, as 123456789 or 123-45-6789.";
+    for (const auto* d : {&o.hired, &o.ended})
+        if (*d && !parseShortDate(**d)) return "\"" + **d + "\" is not a date (M/D/YYYY).";
+    if (o.rehire && o.ended) return "--rehire clears the end date: give --ended after the rehire, not with it.";
     return {};
 }
 
 const char* frequencyName(const ProfileBoxes& b) { return b.optWeek ? "Weekly" : "Bi-Weekly"; }
 
-void show(const ProfileBoxes& b, bool json) {
+std::string dateOrEmpty(const std::optional<Date>& d) { return d ? shortDate(*d) : std::string(); }
+
+void show(const ProfileBoxes& b, const Employment& e, bool json) {
     if (json) {
         nlohmann::ordered_json j;
         j["name"] = b.txtName;
@@ -63,6 +60,12 @@ void show(const ProfileBoxes& b, bool json) {
         j["status"] = b.cboStatus;
         j["exemptions"] = b.cboDepend;
         j["frequency"] = frequencyName(b);
+        // Only an employee with dates has them: older scripts read the same object.
+        if (!e.empty()) {
+            j["hired"] = dateOrEmpty(e.current.hired);
+            j["ended"] = dateOrEmpty(e.current.ended);
+            j["earlierSpells"] = e.earlier.size();
+        }
         std::cout << jsonText(std::move(j)) << "\n";
         return;
     }
@@ -77,6 +80,29 @@ void show(const ProfileBoxes& b, bool json) {
         {"Pay frequency", frequencyName(b)},
     };
     for (const auto& [label, value] : lines) std::cout << label << ": " << value << "\n";
+    if (e.empty()) return;
+    std::cout << "Hired: " << dateOrEmpty(e.current.hired) << "\n";
+    std::cout << "Ended: " << dateOrEmpty(e.current.ended) << "\n";
+    for (const EmploymentSpell& s : e.earlier)
+        std::cout << "Earlier: " << dateOrEmpty(s.hired) << " to " << dateOrEmpty(s.ended) << "\n";
+}
+
+// The dates the options ask for, from those on disk; a refusal in `problem`.
+Employment datesAsked(const Employment& before, std::string& problem) {
+    const ProfileOptions& o = opts();
+    Employment e = before;
+    if (o.rehire) {
+        if (!before.current.ended) {
+            problem = "--rehire: the employee has no end date; only one who left is rehired.";
+            return e;
+        }
+        rehire(e, o.hired ? parseShortDate(*o.hired) : std::nullopt);
+    } else if (o.hired) {
+        e.current.hired = parseShortDate(*o.hired);
+    }
+    if (o.ended) e.current.ended = parseShortDate(*o.ended);
+    problem = employmentProblem(e);
+    return e;
 }
 
 int run(Session& s) {
@@ -85,7 +111,24 @@ int run(Session& s) {
     // What the screen shows when it opens: the blanks filled in.
     const EmployeeProfile opened = profileAsOpened(app.profile);
     ProfileBoxes boxes = openedBoxes(opened);
-    if (o.setsSomething()) {
+    Employment employment;
+    std::string problem;
+    if (!readEmployment(app.folder(), app.UserFile, employment, &problem)) {
+        reportError("profile", problem);
+        return kFailed;
+    }
+    if (o.setsDates()) {
+        if (app.UserFile.empty()) {
+            reportError("profile", "--hired, --ended and --rehire need an employee: give --user.");
+            return kFailed;
+        }
+        employment = datesAsked(employment, problem);
+        if (!problem.empty()) {
+            reportError("profile", problem);
+            return kFailed;
+        }
+    }
+    if (o.setsProfile()) {
         if (o.name) boxes.txtName = *o.name;
         if (o.ssn) boxes.txtSSnum = *o.ssn;
         if (o.address) boxes.txtAddress = *o.address;
@@ -120,8 +163,15 @@ int run(Session& s) {
         }
         boxes = openedBoxes(app.profile);
     }
+    if (o.setsDates()) {
+        std::string error;
+        if (!writeEmployment(app.folder(), app.UserFile, employment, &error)) {
+            reportError("profile", error);
+            return kFailed;
+        }
+    }
     reportMessages(s.ui);
-    show(boxes, o.json);
+    show(boxes, employment, o.json);
     return kOk;
 }
 
@@ -140,6 +190,10 @@ const Registrar registrar{Command{
         sub.add_option("--exemptions", o.exemptions, "Federal exemptions, 0 to 9");
         auto* weekly = sub.add_flag("--weekly", o.weekly, "Paid weekly");
         sub.add_flag("--biweekly", o.biWeekly, "Paid every two weeks")->excludes(weekly);
+        sub.add_option("--hired", o.hired, "Hire date (M/D/YYYY): not paid on an earlier pay date");
+        sub.add_option("--ended", o.ended, "End date (M/D/YYYY): not paid on a later pay date");
+        sub.add_flag("--rehire", o.rehire,
+                     "Rehire one who left: the end date is cleared, the earlier dates kept (--hired gives the new one)");
         sub.add_flag("--json", o.json, "Show the profile as one JSON object");
     },
     validate,

@@ -1,8 +1,10 @@
 // Comma-separated text as spreadsheet programs read it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -17,5 +19,9 @@ inline std::string csvField(std::string_view s) {
     }
     return out + "\"";
 }
+
+// One line's fields; a field in double quotes may hold commas, "" is a
+// quote. Nothing when a quote is left open.
+std::optional<std::vector<std::string>> splitCsv(std::string_view line);
 
 }  // namespace qv

@@ -13,9 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The extensions of an employee's files and of the folder's own files.
-constexpr std::array<std::string_view, 17> kProgramExtensions = {
+constexpr std::array<std::string_view, 18> kProgramExtensions = {
     ".use", ".and", ".cfe", ".fw4", ".sta", ".cti", ".nci", ".hol", ".sw4",
-    ".ovw", ".ovb", ".prv", ".yrw", ".yrb", ".opn", ".dtt", ".sav",
+    ".ovw", ".ovb", ".prv", ".yrw", ".yrb", ".opn", ".dtt", ".sav", ".emp",
 };
 
 bool endsWith(std::string_view s, std::string_view tail) {
@@ -47,8 +47,9 @@ bool programFileOf(const fs::path& folder, const fs::path& target) {
     if (rel == ".") return true;
     const auto depth = std::distance(rel.begin(), rel.end());
     // The state figures ("state/YEAR/XX.txt") and the copies kept before a
-    // close or a post ("Backups/") are the program's, all of them.
-    if (*rel.begin() == "state" || *rel.begin() == "Backups") return true;
+    // close or a post ("Backups/") and a deleted employee's files ("Deleted/")
+    // are the program's, all of them.
+    if (*rel.begin() == "state" || *rel.begin() == "Backups" || *rel.begin() == "Deleted") return true;
     return depth == 1 && isProgramFileName(rel.filename().string());
 }
 

@@ -9,6 +9,7 @@
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
 #include "engine/employee/employee_records.h"
+#include "engine/employee/employment.h"
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/year_edges.h"
 #include "engine/payroll/time_clock.h"
@@ -52,12 +53,47 @@ void PayrollRun::proposeRow(PayrollLine& line) const {
 
 void PayrollRun::loadEmployees() {
     lines_.clear();
+    leftOut_.clear();
     for (const std::string& name : employeesOfFolder(folder_)) {
         PayrollLine line;
         line.name = name;
         proposeRow(line);
         lines_.push_back(std::move(line));
     }
+    placeByEmployment();
+    changed();
+}
+
+// Moves each employee between the run and the left-out list by the pay date;
+// a line that stays keeps what was typed in it. A pay date that is no date
+// leaves everyone in (Calculate refuses it), and so do dates that cannot be
+// read: nobody's pay is stopped by a damaged file of dates.
+void PayrollRun::placeByEmployment() {
+    std::vector<PayrollLine> all = std::move(lines_);
+    lines_.clear();
+    for (const LeftOutEmployee& l : leftOut_) {
+        PayrollLine line;
+        line.name = l.name;
+        proposeRow(line);
+        all.push_back(std::move(line));
+    }
+    leftOut_.clear();
+    std::sort(all.begin(), all.end(), [](const PayrollLine& a, const PayrollLine& b) { return a.name < b.name; });
+    const std::optional<Date> date = parseShortDate(payDate_);
+    for (PayrollLine& line : all) {
+        Employment e;
+        line.notEmployed = date && readEmployment(folder_, line.name, e) ? notEmployedOn(e, *date) : std::string();
+        if (!line.notEmployed.empty() && !includeLeft_)
+            leftOut_.push_back({line.name, line.notEmployed});
+        else
+            lines_.push_back(std::move(line));
+    }
+}
+
+void PayrollRun::setIncludeLeft(bool include) {
+    if (includeLeft_ == include) return;
+    includeLeft_ = include;
+    placeByEmployment();
     changed();
 }
 
@@ -65,6 +101,7 @@ void PayrollRun::setPayDate(const std::string& date) {
     if (payDate_ == date) return;
     payDate_ = date;
     for (PayrollLine& line : lines_) proposeRow(line);
+    placeByEmployment();
     changed();
 }
 

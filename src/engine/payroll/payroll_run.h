@@ -42,10 +42,20 @@ struct PayrollLine {
     std::optional<std::string> ledgerBefore;  // the file as Calculate found it
     std::string ledgerAfter;                  // the file with the period posted
     std::string heldDate;                     // what the chosen row held before
+    // Why the pay date is outside the employee's employment ("left on ...");
+    // such a line is in the run only when the run includes those who left.
+    std::string notEmployed;
 
     bool stopped() const { return include && !notPaid && !message.empty(); }
     // Calculated whole and in the run: posted and printed.
     bool paid() const { return include && calculated; }
+};
+
+// An employee of the folder left out of the run because the pay date is
+// outside the employment: after the end date or before the hire date.
+struct LeftOutEmployee {
+    std::string name;
+    std::string reason;  // "left on M/D/YYYY" or "hired on M/D/YYYY"
 };
 
 // What a step of the run did: whether it went through, and the messages to
@@ -75,8 +85,13 @@ public:
     const std::string& payDate() const { return payDate_; }
 
     // Reads the employees of the folder again, each with its frequency and
-    // the ledger row proposed for the pay date.
+    // the ledger row proposed for the pay date. Those not employed on the pay
+    // date are left out (see leftOut) unless the run includes them.
     void loadEmployees();
+    // Those who left (or are not hired yet) are lines of the run too; a new
+    // pay date sorts the employees again either way.
+    void setIncludeLeft(bool include);
+    const std::vector<LeftOutEmployee>& leftOut() const { return leftOut_; }
     // A new pay date: every employee's row follows it (the row holding that
     // date already, else the row after the last one posted).
     void setPayDate(const std::string& date);
@@ -141,10 +156,13 @@ public:
 private:
     void changed();
     void proposeRow(PayrollLine& line) const;
+    void placeByEmployment();
     bool closeYearOf(PayrollLine& line);
 
     std::filesystem::path folder_;
     std::vector<PayrollLine> lines_;
+    std::vector<LeftOutEmployee> leftOut_;
+    bool includeLeft_ = false;
     std::string payDate_;
     bool calculated_ = false;
     std::string calculatedDate_;

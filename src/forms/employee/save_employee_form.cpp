@@ -2,7 +2,7 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "engine/statetax/certificate_file.h"
+#include "engine/employee/employee_files.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/employee/profile_files.h"
 #include "forms/paysheet/app.h"
@@ -59,14 +59,18 @@ bool SaveEmployeeForm::cmdSaveUser_Click() {
         return false;
     }
     App& a = app();
-    // The state certificate is kept in its own file only: saved under
-    // another name, the employee takes it along.
-    const std::optional<std::string> certificate =
-        txtSaveUser == a.UserFile ? std::nullopt : readWholeFile(a.userPath(statetax::kStateCertificateExt));
+    // Files kept only in their own file (the state certificate, the hire and
+    // end dates): saved under another name, the employee takes them along.
+    std::vector<std::pair<std::string_view, std::string>> carried;
+    if (txtSaveUser != a.UserFile)
+        for (const EmployeeFileKind& kind : kEmployeeFileKinds)
+            if (kind.copiedWhenSavedAs)
+                if (auto bytes = readWholeFile(a.userPath(kind.extension))) carried.emplace_back(kind.extension, *bytes);
     a.UserFile = txtSaveUser;
     std::string title = txtSaveUser;
     if (!saveEmployeeFiles(a)) return false;
-    if (certificate && !writeEmployeeFile(a, statetax::kStateCertificateExt, *certificate)) return false;
+    for (const auto& [extension, bytes] : carried)
+        if (!writeEmployeeFile(a, extension, bytes)) return false;
 
     PaySheetForm& sheet = a.paySheetForm();
     sheet.lbUser = a.UserFile;

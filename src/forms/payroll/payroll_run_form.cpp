@@ -67,6 +67,10 @@ void PayrollRunForm::loadEmployees() {
     model.loadEmployees();
     reg = {};
     lbStatus = std::to_string(rows.size()) + (rows.size() == 1 ? " employee" : " employees");
+    // Who is not in the run, and why, where the user looks for the count.
+    std::string left;
+    for (const LeftOutEmployee& l : model.leftOut()) left += (left.empty() ? "" : ", ") + l.name + " (" + l.reason + ")";
+    if (!left.empty()) lbStatus += "   Not in the run: " + left;
 }
 
 std::vector<std::string> PayrollRunForm::includeOnly(const std::vector<std::string>& names) {

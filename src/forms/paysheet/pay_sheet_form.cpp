@@ -10,6 +10,7 @@
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/saved_period.h"
+#include "forms/employee/staff_menu.h"
 #include "forms/employee/w4_form.h"
 #include "forms/federal/federal_files.h"
 #include "forms/filings/employer_form.h"
@@ -116,6 +117,10 @@ std::span<const Control> PaySheetForm::controls() {
         command<&PaySheetForm::mnuNew_Click>("mnuNew").caption("&New").inMenu("File"),
         command<&PaySheetForm::mnuOpen_Click>("mnuOpen").caption("&Open").inMenu("File"),
         command<&PaySheetForm::mnuSave_Click>("mnuSave").caption("&Save").inMenu("File"),
+        command<&PaySheetForm::mnuDeleteEmployee_Click>("mnuDeleteEmployee").caption("Delete Employee…").inMenu("File"),
+        command<&PaySheetForm::mnuImportEmployees_Click>("mnuImportEmployees")
+            .caption("Import Employees…")
+            .inMenu("File"),
         rule("File"),
         command<&PaySheetForm::mnuOpenCompany_Click>("mnuOpenCompany").caption("Open Company Folder…").inMenu("File"),
         command<&PaySheetForm::mnuNewCompany_Click>("mnuNewCompany").caption("New Company Folder…").inMenu("File"),
@@ -241,6 +246,8 @@ void PaySheetForm::mnuExitItem_Click() { ExitProgram(app()); }
 void PaySheetForm::mnuOpenCompany_Click() { openCompanyFolder(app()); }
 void PaySheetForm::mnuNewCompany_Click() { newCompanyFolder(app()); }
 void PaySheetForm::mnuBackUp_Click() { backUpCompany(app()); }
+void PaySheetForm::mnuDeleteEmployee_Click() { DeleteEmployeeChosen(app()); }
+void PaySheetForm::mnuImportEmployees_Click() { ImportEmployeesChosen(app()); }
 void PaySheetForm::mnuRestore_Click() { restoreCompany(app()); }
 void PaySheetForm::mnuTaxYears_Click() { app().taxYearsForm().open(); }
 void PaySheetForm::Form_Unload() { ExitProgram(app()); }

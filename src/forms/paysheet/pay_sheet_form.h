@@ -110,6 +110,8 @@ public:
     void mnuOpenCompany_Click();
     void mnuNewCompany_Click();
     void mnuBackUp_Click();
+    void mnuDeleteEmployee_Click();
+    void mnuImportEmployees_Click();
     void mnuRestore_Click();
     void mnuTaxYears_Click();
     // Closing the window by its frame: the same as Exit.

@@ -5,6 +5,7 @@
 
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "engine/employee/ssn_on_paper.h"
 #include "engine/federal/tax_year.h"
 #include "engine/ledger/ledger_years.h"
 #include "forms/ledger/ledger_form.h"
@@ -35,7 +36,7 @@ void printStubCopy(platform::Printer& pr, const CheckFace& face, const StubData&
     const StubRows rows = stubRows(d);
 
     pr.printAt(h + 5, face.payTo);
-    pr.printAt(h + 45, face.ssn);
+    pr.printAt(h + 45, ssnOnStub(face.ssn, d.sheet.txtWeek));
     pr.printAt(h + 65, "For Week Ending: " + d.sheet.txtWeek);
     pr.printAt(h + 125, face.date);
     pr.endLine();

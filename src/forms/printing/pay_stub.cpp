@@ -1,6 +1,7 @@
 #include "forms/printing/pay_stub.h"
 
 #include "common/messages.h"
+#include "engine/employee/ssn_on_paper.h"
 #include "forms/paysheet/app.h"
 #include "forms/printing/document_name.h"
 #include "forms/printing/stub_rows.h"
@@ -37,7 +38,7 @@ void printPayStubLayout(platform::Printer& pr, const StubData& d) {
     pr.endLine();
     pr.print("Employee:");
     pr.printAt(20, d.userFile);
-    pr.printAt(50, d.ssnBox);
+    pr.printAt(50, ssnOnStub(d.ssnBox, s.txtWeek));
     pr.endLine();
     blank(pr, 1);
     pr.printAt(5, "Date:");

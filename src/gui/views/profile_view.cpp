@@ -113,8 +113,20 @@ QWidget* TaxInfoView::buildDeductions() {
     // The name and address printed on the check.
     auto* address = new QGroupBox;
     auto* lines = new QVBoxLayout(address);
-    for (std::string_view name : {"txtName", "txtAddress", "txtStateCityZip", "txtSSnum"})
-        lines->addWidget(textBox(w, name));
+    for (std::string_view name : {"txtName", "txtAddress", "txtStateCityZip"}) lines->addWidget(textBox(w, name));
+    // The Social Security number stays hidden on the screen until the user
+    // asks to see it.
+    auto* ssnRow = new QHBoxLayout;
+    QLineEdit* ssn = textBox(w, "txtSSnum");
+    ssn->setEchoMode(QLineEdit::Password);
+    auto* showSsn = new QCheckBox(QStringLiteral("Show"));
+    showSsn->setObjectName(QStringLiteral("ckShowSsn"));
+    showSsn->setToolTip(QStringLiteral("Show the Social Security number"));
+    QObject::connect(showSsn, &QCheckBox::toggled, ssn,
+                     [ssn](bool shown) { ssn->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
+    ssnRow->addWidget(ssn, 1);
+    ssnRow->addWidget(showSsn);
+    lines->addLayout(ssnRow);
     layout->addWidget(address);
 
     // Each deduction: its caption (the user's own), "$" or "%", the amount,

@@ -1,0 +1,373 @@
+#include "forms/employee/import_employees.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <system_error>
+
+#include "common/csv.h"
+#include "common/date.h"
+#include "common/file_batch.h"
+#include "common/file_io.h"
+#include "common/key_filter.h"
+#include "common/numbers.h"
+#include "engine/employee/employee_files.h"
+#include "engine/employee/employee_list.h"
+#include "engine/employee/employment.h"
+#include "engine/employee/profile_entry.h"
+#include "engine/employee/ssn_on_paper.h"
+#include "engine/federal/form_w4.h"
+#include "engine/federal/form_w4_entry.h"
+#include "engine/statetax/certificate_file.h"
+#include "forms/employee/new_open_save.h"
+#include "forms/employee/w4_file.h"
+#include "forms/paysheet/app.h"
+#include "platform/headless/scripted_ui.h"
+
+namespace qv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One row: its number in the file (the header is row 1) and its cells by
+// column name; an empty cell is left out.
+struct Row {
+    std::size_t number = 0;
+    std::map<std::string, std::string> cells;
+    bool exists = false;  // an employee of that name is in the folder
+    const std::string* cell(const std::string& column) const {
+        auto it = cells.find(column);
+        return it == cells.end() ? nullptr : &it->second;
+    }
+};
+
+std::string trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool knownColumn(const std::string& name) {
+    if (name == kImportStateColumn.name) return true;
+    return std::any_of(kImportColumns.begin(), kImportColumns.end(),
+                       [&](const ImportColumn& c) { return c.name == name; });
+}
+
+bool typedNumber(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), numericKeyAccepted) && convertNumber(text).has_value();
+}
+
+std::optional<bool> yesNo(const std::string& text) {
+    const std::string t = lower(text);
+    if (t == "yes" || t == "1" || t == "true") return true;
+    if (t == "no" || t == "0" || t == "false") return false;
+    return std::nullopt;
+}
+
+// What is wrong with one cell; empty when it is fine.
+std::string cellProblem(const std::string& column, const std::string& v) {
+    if (column == "ssn" && !ssnShaped(v)) return "\"" + v + "\" is not nine digits (123456789 or 123-45-6789).";
+    if ((column == "rate" || column == "rate2" || column.starts_with("w4_step") ) && column != "w4_step2" &&
+        !typedNumber(v))
+        return "\"" + v + "\" is not a number.";
+    if (column == "status" && v != "Single" && v != "Married") return "\"" + v + "\" is not Single or Married.";
+    if (column == "exemptions" && (v.size() != 1 || v[0] < '0' || v[0] > '9'))
+        return "\"" + v + "\" is not an exemption count from 0 to 9.";
+    if (column == "frequency" && lower(v) != "weekly" && lower(v) != "bi-weekly" && lower(v) != "biweekly")
+        return "\"" + v + "\" is not Weekly or Bi-Weekly.";
+    if ((column == "hired" || column == "ended") && !parseShortDate(v)) return "\"" + v + "\" is not a date (M/D/YYYY).";
+    if (column == "w4" && v != "2019" && v != "2020") return "\"" + v + "\" is not 2019 or 2020.";
+    if (column == "w4_status" &&
+        std::find(kW4StatusNames.begin(), kW4StatusNames.end(), v) == kW4StatusNames.end())
+        return "\"" + v + "\" is not a filing status of the form (\"" + std::string(kW4StatusNames[0]) + "\", \"" +
+               std::string(kW4StatusNames[1]) + "\" or \"" + std::string(kW4StatusNames[2]) + "\").";
+    if (column == "w4_step2" && !yesNo(v)) return "\"" + v + "\" is not yes or no.";
+    if (column == kImportStateColumn.name && (v.size() != 2 || !statetax::isJurisdictionCode(v)))
+        return "\"" + v + "\" is not a state's two-letter code.";
+    return {};
+}
+
+std::string at(const Row& r, const std::string& column) {
+    return "Row " + std::to_string(r.number) + (column.empty() ? "" : ", column \"" + column + "\"") + ": ";
+}
+
+// The rows of the file, each checked on its own and against the others and
+// the folder; the refusals in `problems`.
+std::vector<Row> readRows(const fs::path& folder, std::string_view text, bool update,
+                          std::vector<std::string>& problems) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(start, end - start));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    if (!lines.empty() && lines[0].starts_with("\xEF\xBB\xBF")) lines[0].erase(0, 3);
+    std::vector<std::string> header;
+    if (auto h = lines.empty() ? std::nullopt : splitCsv(lines[0])) header = *h;
+    std::set<std::string> seen;
+    for (std::string& name : header) {
+        name = lower(trimmed(name));
+        if (!knownColumn(name)) problems.push_back("Row 1: \"" + name + "\" is not a column this import knows.");
+        else if (!seen.insert(name).second) problems.push_back("Row 1: the column \"" + name + "\" is named twice.");
+    }
+    if (!seen.count("employee")) problems.push_back("Row 1: the header names no \"employee\" column.");
+    if (!problems.empty()) return {};
+
+    const std::vector<std::string> existing = employeesOfFolder(folder);
+    std::vector<Row> rows;
+    std::map<std::string, std::size_t> names;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (trimmed(lines[i]).empty()) continue;
+        Row r;
+        r.number = i + 1;
+        const auto fields = splitCsv(lines[i]);
+        if (!fields || fields->size() != header.size()) {
+            problems.push_back(at(r, "") + (fields ? "it has " + std::to_string(fields->size()) + " cells, the header " +
+                                                         std::to_string(header.size()) + "."
+                                                   : std::string("a quoted cell is not closed.")));
+            continue;
+        }
+        for (std::size_t c = 0; c < header.size(); ++c) {
+            const std::string v = trimmed((*fields)[c]);
+            if (v.empty()) continue;
+            if (std::string p = cellProblem(header[c], v); !p.empty()) problems.push_back(at(r, header[c]) + p);
+            r.cells[header[c]] = v;
+        }
+        const std::string* name = r.cell("employee");
+        if (!name) {
+            problems.push_back(at(r, "employee") + "the employee's name is empty.");
+            continue;
+        }
+        if (std::string p = employeeNameProblem(*name); !p.empty()) problems.push_back(at(r, "employee") + p);
+        if (auto [it, fresh] = names.emplace(*name, r.number); !fresh)
+            problems.push_back(at(r, "employee") + "\"" + *name + "\" is also on row " + std::to_string(it->second) +
+                               ".");
+        r.exists = std::binary_search(existing.begin(), existing.end(), *name);
+        if (r.exists && !update)
+            problems.push_back(at(r, "employee") + "\"" + *name + "\" is an employee already (import with update to "
+                                                                  "change the named fields).");
+        rows.push_back(std::move(r));
+    }
+    if (rows.empty() && problems.empty()) problems.push_back("The file has no employee rows.");
+    return rows;
+}
+
+// A folder of the system's temporary folder, removed at the end.
+struct Staging {
+    Staging() {
+        std::string pattern = (fs::temp_directory_path() / "quorvane_import_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~Staging() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+    fs::path path;
+};
+
+// The folder's own files (the tax years, the federal tables, the employer
+// record, the state figures) into the staging folder, and the files of the
+// employees that rows update; no other employee's.
+bool stage(const fs::path& folder, const fs::path& to, const std::vector<Row>& rows, std::string& problem) {
+    std::error_code ec;
+    const std::vector<std::string> employees = employeesOfFolder(folder);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || file.starts_with(".")) continue;
+        if (std::any_of(employees.begin(), employees.end(),
+                        [&](const std::string& e) { return employeeFileKindOf(e, file) != nullptr; }))
+            continue;
+        fs::copy_file(it->path(), to / file, ec);
+        if (ec) break;
+    }
+    if (!ec && fs::is_directory(folder / "state"))
+        fs::copy(folder / "state", to / "state", fs::copy_options::recursive, ec);
+    for (const Row& r : rows) {
+        if (ec || !r.exists) continue;
+        for (const fs::path& f : employeeFilesOnDisk(folder, r.cells.at("employee"))) {
+            fs::copy_file(f, to / f.filename(), ec);
+            if (ec) break;
+        }
+    }
+    if (ec) problem = "The files cannot be prepared for the import: " + ec.message() + ".";
+    return !ec;
+}
+
+// A program of its own on the staging folder, started as the command line
+// starts it, for one step of one row.
+struct Session {
+    Session(const fs::path& folder, const fs::path& data, platform::Clock& clock) : app(ui, clock, folder) {
+        app.dataFolder = data;
+        app.askToCloseYear = false;
+        app.paySheetForm();
+    }
+    std::string said() const {
+        std::string out;
+        for (const std::string& m : ui.messages()) out += (out.empty() ? "" : " ") + m;
+        return out;
+    }
+    platform::ScriptedUi ui;
+    App app;
+};
+
+bool anyOf(const Row& r, std::initializer_list<const char*> columns) {
+    return std::any_of(columns.begin(), columns.end(), [&](const char* c) { return r.cell(c) != nullptr; });
+}
+
+// Makes or changes the row's employee in the staging folder as File "New",
+// the profile window, the Form W-4 window and the dates would, each step a
+// fresh start of the program on the employee; the refusal in `problem`.
+bool makeEmployee(const fs::path& stageFolder, const fs::path& data, platform::Clock& clock, const Row& r,
+                  std::string& problem) {
+    const std::string name = r.cells.at("employee");
+    const std::string rowAt = at(r, "");
+    if (!r.exists) {
+        Session s(stageFolder, data, clock);
+        s.ui.answerNo().answerInput(name);
+        if (const std::string* state = r.cell("state")) s.ui.answerInput(*state);
+        if (!NewUser(s.app)) {
+            problem = rowAt + "the employee cannot be made. " + s.said();
+            return false;
+        }
+    }
+    auto opened = [&](Session& s) {
+        if (openEmployee(s.app, stageFolder, name)) return true;
+        problem = rowAt + "the employee's files cannot be read. " + s.said();
+        return false;
+    };
+    if (anyOf(r, {"name", "ssn", "address", "city_state_zip", "rate", "rate2", "status", "exemptions", "frequency"})) {
+        Session s(stageFolder, data, clock);
+        if (!opened(s)) return false;
+        const EmployeeProfile before = profileAsOpened(s.app.profile);
+        ProfileBoxes b = openedBoxes(before);
+        auto set = [&](const char* column, std::string& box) {
+            if (const std::string* v = r.cell(column)) box = *v;
+        };
+        set("name", b.txtName);
+        set("ssn", b.txtSSnum);
+        set("address", b.txtAddress);
+        set("city_state_zip", b.txtStateCityZip);
+        set("rate", b.txtHourRate);
+        set("rate2", b.txtHourRate2);
+        set("status", b.cboStatus);
+        set("exemptions", b.cboDepend);
+        if (const std::string* f = r.cell("frequency")) {
+            b.optWeek = lower(*f) == "weekly";
+            b.optBiWeek = !b.optWeek;
+        }
+        const ProfileEntry entry = profileFromBoxes(before, b);
+        if (!entry.profile) {
+            problem = rowAt + std::string(entry.refusal);
+            return false;
+        }
+        s.app.profile = *entry.profile;
+        if (!saveEmployeeFiles(s.app)) {
+            problem = rowAt + "the profile cannot be saved. " + s.said();
+            return false;
+        }
+    }
+    if (anyOf(r, {"w4", "w4_status", "w4_step2", "w4_step3", "w4_step4a", "w4_step4b", "w4_step4c"})) {
+        Session s(stageFolder, data, clock);
+        if (!opened(s)) return false;
+        W4Boxes b = boxesOfFormW4(s.app.w4, s.app.profile.FedAddL);
+        if (const std::string* v = r.cell("w4")) b.from2020 = *v == "2020";
+        if (const std::string* v = r.cell("w4_status")) b.filingStatus = *v;
+        if (const std::string* v = r.cell("w4_step2")) b.step2 = *yesNo(*v) ? 1 : 0;
+        for (auto [column, box] : {std::pair{"w4_step3", &b.step3}, std::pair{"w4_step4a", &b.step4a},
+                                   std::pair{"w4_step4b", &b.step4b}, std::pair{"w4_step4c", &b.step4c}})
+            if (const std::string* v = r.cell(column)) *box = *v;
+        if (!b.from2020 && anyOf(r, {"w4_status", "w4_step2", "w4_step3", "w4_step4a", "w4_step4b"})) {
+            problem = at(r, "w4") + "the steps of a Form W-4 from 2020 on need w4 2020.";
+            return false;
+        }
+        const W4Entry entry = formW4FromBoxes(s.app.w4, b);
+        if (!entry.w4) {
+            problem = rowAt + entry.refusal + " " + s.said();
+            return false;
+        }
+        if (!saveFormW4(s.app, *entry.w4, entry.fedAddL)) {
+            problem = rowAt + "the Form W-4 cannot be saved. " + s.said();
+            return false;
+        }
+    }
+    if (anyOf(r, {"hired", "ended"})) {
+        Employment e;
+        if (!readEmployment(stageFolder, name, e, &problem)) {
+            problem = rowAt + problem;
+            return false;
+        }
+        if (const std::string* v = r.cell("hired")) e.current.hired = parseShortDate(*v);
+        if (const std::string* v = r.cell("ended")) e.current.ended = parseShortDate(*v);
+        if (std::string p = employmentProblem(e); !p.empty()) {
+            problem = at(r, "ended") + p;
+            return false;
+        }
+        if (!writeEmployment(stageFolder, name, e, &problem)) {
+            problem = rowAt + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ImportOutcome importEmployees(const fs::path& folder, const fs::path& dataFolder, platform::Clock& clock,
+                              std::string_view csvText, bool update) {
+    ImportOutcome out;
+    const std::vector<Row> rows = readRows(folder, csvText, update, out.messages);
+    if (!out.messages.empty()) return out;
+    Staging staging;
+    std::string problem;
+    if (staging.path.empty() || !stage(folder, staging.path, rows, problem)) {
+        out.messages.push_back(problem.empty() ? "No temporary folder can be made for the import." : problem);
+        return out;
+    }
+    for (const Row& r : rows)
+        if (!makeEmployee(staging.path, dataFolder, clock, r, problem)) {
+            out.messages.push_back(problem + " Nothing was imported.");
+            return out;
+        }
+    // Every file of every row's employee, written into the folder as one step.
+    std::vector<FileReplacement> files;
+    for (const Row& r : rows) {
+        const std::string& name = r.cells.at("employee");
+        for (const fs::path& f : employeeFilesOnDisk(staging.path, name)) {
+            auto bytes = readWholeFile(f);
+            if (!bytes) {
+                out.messages.push_back(f.filename().string() + " cannot be read back. Nothing was imported.");
+                return out;
+            }
+            files.push_back({folder / f.filename(), std::move(*bytes)});
+        }
+        (r.exists ? out.updated : out.created).push_back(name);
+    }
+    if (!commitFileBatch(folder, files, &problem)) {
+        out.created.clear();
+        out.updated.clear();
+        out.messages.push_back(problem + " Nothing was imported.");
+        return out;
+    }
+    out.ok = true;
+    out.messages.push_back(std::to_string(out.created.size()) + " employees made, " +
+                           std::to_string(out.updated.size()) + " changed.");
+    return out;
+}
+
+}  // namespace qv
