@@ -9,9 +9,12 @@
 
 #include "common/file_batch.h"
 #include "common/file_io.h"
+#include "common/record_line.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
+#include "engine/payroll/pay_dates.h"
 #include "engine/payroll/time_clock.h"
 #include "engine/statetax/state_rules.h"
 #include "fuzz_support.h"
@@ -69,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 6) {
+    switch (data[0] % 8) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -89,6 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 5:
         commitRecord(content);
+        break;
+    case 6:
+        // The pay file: read, or refused whole; what is read writes back the same.
+        try {
+            const PayPlan plan = readPayPlanFileText(content, "A.pay");
+            if (!(readPayPlanFileText(payPlanFileText(plan), "A.pay") == plan)) fuzz::broken();
+        } catch (const RecordReadError&) {
+        }
+        break;
+    case 7:
+        try {
+            (void)readPayDatesFileText(content, "PayDates.sav");
+        } catch (const RecordReadError&) {
+        }
         break;
     }
     return 0;

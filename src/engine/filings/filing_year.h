@@ -16,7 +16,7 @@ namespace qv {
 
 struct FiledPeriod {
     Date payDate;  // the row's date is the pay date
-    bool weekly = true;
+    PaySchedule schedule = PayFrequency::Weekly;  // the ledger it was posted in
     RowAmounts paid;
     PeriodWages wages;
 };

@@ -52,7 +52,7 @@ std::vector<EarlierYearLedger> PayrollRun::earlierYears() const {
     if (payYear == 0 || !readTaxYearFile(folder_, payYear, tables, nullptr)) return earlier;
     for (const auto& l : lines_) {
         if (!l.include) continue;
-        const auto ledger = readOpenLedger(folder_, l.name, readWeekly(folder_, l.name));
+        const auto ledger = readOpenLedger(folder_, l.name, readSchedule(folder_, l.name));
         const int year = ledger ? ledgerYear(*ledger) : 0;
         if (year != 0 && year < payYear) earlier.push_back({l.name, year});
     }
@@ -75,7 +75,7 @@ bool PayrollRun::closeYearOf(PayrollLine& line) {
     }
     if (!rec.ledgerFileBytes) return stop();
     const std::optional<YearClose> plan =
-        planYearClose(folder_, line.name, rec.profile.Weekly, rec.ledger, *rec.ledgerFileBytes, &why);
+        planYearClose(folder_, line.name, scheduleOf(rec.profile), rec.ledger, *rec.ledgerFileBytes, &why);
     if (!plan || plan->year == 0) return stop();
     std::string error;
     if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {

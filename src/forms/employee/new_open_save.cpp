@@ -18,6 +18,7 @@
 #include "engine/local/non_city_table.h"
 #include "engine/paysheet/pay_service.h"
 #include "engine/state/state_settings.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/statetax/certificate_file.h"
 #include "forms/employee/profile_files.h"
 #include "forms/employee/profile_form.h"
@@ -161,6 +162,10 @@ std::optional<std::string> firstUnreadableFile(const App& app, const std::filesy
     if (auto f =
             unreadable(folder, name, ".cfe", [&](std::string_view c, const std::string& n) { readCfeFile(c, n, set); }))
         return f;
+    set.profile.Pay.reset();
+    if (auto f = unreadable(folder, name, kPayPlanExt,
+                            [&](std::string_view c, const std::string& n) { set.profile.Pay = readPayPlanFileText(c, n); }))
+        return f;
     // The frequency just read picks the overtime and year files.
     const bool weekly = set.profile.Weekly;
     if (auto f = unreadable(folder, name, overtimeExt(weekly), [&](std::string_view c, const std::string& n) {
@@ -168,9 +173,9 @@ std::optional<std::string> firstUnreadableFile(const App& app, const std::filesy
             readOvertimeRows(in, set.overtime, weekly);
         }))
         return f;
-    if (auto f = unreadable(folder, name, weekly ? ".yrw" : ".yrb", [&](std::string_view c, const std::string& n) {
+    if (auto f = unreadable(folder, name, ledgerExtension(scheduleOf(set.profile)), [&](std::string_view c, const std::string& n) {
             YearLedger ledger = app.ledger;
-            readYearLedgerText(c, n, weekly, ledger);
+            readYearLedgerText(c, n, scheduleOf(set.profile), ledger);
         }))
         return f;
     if (auto f = unreadable(folder, name, ".sta", [&](std::string_view c, const std::string& n) {
