@@ -66,8 +66,10 @@ dates="$(q pay-dates --year 2026 --frequency semimonthly)" || fail "pay-dates: e
 q pay-dates --year 2026 --frequency semimonthly --weekend-before yes >/dev/null || fail "pay-dates --weekend-before"
 dates="$(q pay-dates --year 2026 --frequency semimonthly)"
 [ "$(echo "$dates" | sed -n 4p)" = "2/27/2026" ] || fail "a Saturday not moved to Friday: $dates"
-# A weekly employee in the same folder is not paid by a semi-monthly run.
+# A salaried weekly employee in the same folder is not paid by a semi-monthly run.
 q --date 1/2/2026 new Wes >/dev/null 2>&1 || fail "new Wes"
+q --user Wes profile --salary 52000 >/dev/null || fail "Wes's salary"
+[ "$(cat "$work/Wes.pay")" = "$(printf '"weekly","52000.00","0.00","40.00"\r')" ] || fail "Wes.pay: $(cat -A "$work/Wes.pay")"
 for d in $dates; do
   q payroll --date "$d" --frequency semimonthly --post >/dev/null 2>&1 || fail "payroll $d: exit $?"
 done
