@@ -98,14 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             const PayPlan plan = readPayPlanFileText(content, "A.pay");
             if (!(readPayPlanFileText(payPlanFileText(plan), "A.pay") == plan)) fuzz::broken();
-        } catch (const RecordReadError&) {
-        }
+        } catch (const RecordReadError&) {}
         break;
     case 7:
         try {
             (void)readPayDatesFileText(content, "PayDates.sav");
-        } catch (const RecordReadError&) {
-        }
+        } catch (const RecordReadError&) {}
         break;
     }
     return 0;

@@ -100,8 +100,9 @@ int run(Session& s) {
     const Currency extra = o.w4.amount(o.w4.step4c);
     const bool byCalendar = o.semiMonthly || o.monthly;
     if (o.year == 0 && byCalendar) {
-        reportError("federal", "--semimonthly and --monthly need --year: the allowance tables have only weekly and "
-                               "bi-weekly columns.");
+        reportError("federal",
+                    "--semimonthly and --monthly need --year: the allowance tables have only weekly and "
+                    "bi-weekly columns.");
         return kUsage;
     }
     if (o.year == 0) return allowanceTax(s, std::string(kFederalFileName), extra);
@@ -113,8 +114,8 @@ int run(Session& s) {
     }
     if (year.federalMethod == FederalMethod::AllowanceTables) {
         if (byCalendar) {
-            reportError("federal", scheduleYearProblem(o.semiMonthly ? PayFrequency::SemiMonthly : PayFrequency::Monthly,
-                                                       o.year));
+            reportError("federal",
+                        scheduleYearProblem(o.semiMonthly ? PayFrequency::SemiMonthly : PayFrequency::Monthly, o.year));
             return kFailed;
         }
         if (from2020()) {

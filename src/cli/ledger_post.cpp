@@ -10,9 +10,9 @@ std::string postPeriodProblem(PaySchedule schedule, int period) {
     std::string whose;
     if (!schedule.weekly()) {
         whose = " for a ";
-        whose += schedule.frequency() == PayFrequency::BiWeekly ? "bi-weekly"
+        whose += schedule.frequency() == PayFrequency::BiWeekly      ? "bi-weekly"
                  : schedule.frequency() == PayFrequency::SemiMonthly ? "semi-monthly"
-                                                                      : "monthly";
+                                                                     : "monthly";
         whose += " employee";
     }
     return "the period must be from 1 to " + std::to_string(n) + whose + ".";

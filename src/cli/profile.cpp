@@ -68,8 +68,9 @@ const char* frequencyName(const ProfileBoxes& b) { return b.optWeek ? "Weekly" :
 
 // The pay file's figures, shown only for an employee who has one.
 void show(const ProfileBoxes& b, const std::optional<PayPlan>& pay, bool json) {
-    const std::string frequency =
-        pay && PaySchedule(pay->frequency).byCalendar() ? std::string(frequencyCaption(pay->frequency)) : frequencyName(b);
+    const std::string frequency = pay && PaySchedule(pay->frequency).byCalendar()
+                                      ? std::string(frequencyCaption(pay->frequency))
+                                      : frequencyName(b);
     if (json) {
         nlohmann::ordered_json j;
         j["name"] = b.txtName;

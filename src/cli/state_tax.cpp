@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "engine/paysheet/pay_schedule.h"
 #include "cli/report.h"
 #include "common/date.h"
 #include "common/numbers.h"
+#include "engine/paysheet/pay_schedule.h"
 #include "engine/statetax/state_withholding.h"
 
 namespace qv::cli {

@@ -272,8 +272,8 @@ void openSampleRun(App& app) {
     qv::PayrollRunForm& run = app.payrollRunForm();
     // The sample company's December week; the 2018 sample employees sit it out.
     run.txtDate_Change("12/18/2026");
-    const char* hours[][4] = {{"40", "", "", "2"}, {"80", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""},
-                              {"80", "", "", ""}};
+    const char* hours[][4] = {
+        {"40", "", "", "2"}, {"80", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""}, {"80", "", "", ""}};
     for (std::size_t i = 0; i < run.rows.size(); ++i) {
         if (i >= std::size(hours)) {
             run.setInclude(i, false);

@@ -86,7 +86,7 @@ TEST(MixedCompany, Form941LineOneAndTheMonthlyLiabilitiesByHand) {
     ASSERT_TRUE(readFilingYear(dir, 2026, y, &problem)) << problem;
     const Form941Figures f = form941(y, 2, false);
     EXPECT_EQ(f.periods, 13);
-    EXPECT_EQ(f.line1, 3);  // Wes, Sam, Mo
+    EXPECT_EQ(f.line1, 3);             // Wes, Sam, Mo
     EXPECT_EQ(f.line2, money(37500));  // 1,000 + 4,000 + 15,000 + 2,500 + 15,000
     EXPECT_EQ(f.line3, money(3730));
     // Each period owes what was withheld and the employer's 6.2 % and 1.45 %:

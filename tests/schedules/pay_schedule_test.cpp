@@ -60,24 +60,22 @@ TEST(PaySchedules, Worksheet1AWithTwentyFourAndTwelvePeriods) {
         {"jointly, semi-monthly", PayFrequency::SemiMonthly, 5000, true, S::MarriedJointly, false, 0, 0, 0, 0, true, 0,
          418.33},
         // 6,000 x 12 = 72,000 - 8,600 = 63,400: 5,800 + 5,500 x 22 % = 7,010 / 12 = 584.167
-        {"single, monthly", PayFrequency::Monthly, 6000, true, S::SingleOrSeparate, false, 0, 0, 0, 0, true, 0,
-         584.17},
+        {"single, monthly", PayFrequency::Monthly, 6000, true, S::SingleOrSeparate, false, 0, 0, 0, 0, true, 0, 584.17},
         // 2,000 x 24 = 48,000 - 8,600 = 39,400: 1,770 + 6,150 x 12 % = 2,508, less 2,000 of credits: 508 / 24
-        {"head, Step 3, semi-monthly", PayFrequency::SemiMonthly, 2000, true, S::HeadOfHousehold, false, 2000, 0, 0,
-         0, true, 0, 21.17},
+        {"head, Step 3, semi-monthly", PayFrequency::SemiMonthly, 2000, true, S::HeadOfHousehold, false, 2000, 0, 0, 0,
+         true, 0, 21.17},
         // Step 2: 3,000 x 24 = 72,000: 8,983 + 11,100 x 24 % = 11,647 / 24 = 485.29, plus 25
         {"single, Step 2 and 4(c), semi-monthly", PayFrequency::SemiMonthly, 3000, true, S::SingleOrSeparate, true, 0,
          0, 0, 25, true, 0, 510.29},
         // 120,000 + 1,200 - (6,000 + 12,900) = 102,300: 2,480 + 58,200 x 12 % = 9,464 / 12 = 788.667
-        {"jointly, 4(a) and 4(b), monthly", PayFrequency::Monthly, 10000, true, S::MarriedJointly, false, 0, 1200,
-         6000, 0, true, 0, 788.67},
+        {"jointly, 4(a) and 4(b), monthly", PayFrequency::Monthly, 10000, true, S::MarriedJointly, false, 0, 1200, 6000,
+         0, true, 0, 788.67},
         // Older form: 48,000 - 2 x 4,300 = 39,400 on the jointly table: 20,100 x 10 % = 2,010 / 12
         {"2019 form, married, 2, monthly", PayFrequency::Monthly, 4000, false, S::SingleOrSeparate, false, 0, 0, 0, 0,
          false, 2, 167.50},
         // The same wages weekly and bi-weekly stay as they were: 52,000 - 8,600 = 43,400: 4,060 / 52
         {"single, weekly", PayFrequency::Weekly, 1000, true, S::SingleOrSeparate, false, 0, 0, 0, 0, true, 0, 78.08},
-        {"head, bi-weekly", PayFrequency::BiWeekly, 3000, true, S::HeadOfHousehold, false, 0, 0, 0, 0, true, 0,
-         234.92},
+        {"head, bi-weekly", PayFrequency::BiWeekly, 3000, true, S::HeadOfHousehold, false, 0, 0, 0, 0, true, 0, 234.92},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,11 +160,11 @@ TEST(PaySchedules, BiWeeklyBracketTablesScaleToEverySchedule) {
         float wage;
         float min, amount, tax;
     } cases[] = {
-        {PayFrequency::Weekly, 700, 600, 12, 16},            // 100 x 4 % + 12
-        {PayFrequency::BiWeekly, 1400, 1200, 24, 32},        // 200 x 4 % + 24
-        {PayFrequency::SemiMonthly, 1400, 1300, 26, 30},     // 100 x 4 % + 26
-        {PayFrequency::Monthly, 3000, 2600, 52, 68},         // 400 x 4 % + 52
-        {PayFrequency::SemiMonthly, 1250, 0, 0, 25},         // below 1,300: the first row, 2 %
+        {PayFrequency::Weekly, 700, 600, 12, 16},         // 100 x 4 % + 12
+        {PayFrequency::BiWeekly, 1400, 1200, 24, 32},     // 200 x 4 % + 24
+        {PayFrequency::SemiMonthly, 1400, 1300, 26, 30},  // 100 x 4 % + 26
+        {PayFrequency::Monthly, 3000, 2600, 52, 68},      // 400 x 4 % + 52
+        {PayFrequency::SemiMonthly, 1250, 0, 0, 25},      // below 1,300: the first row, 2 %
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(frequencyWord(c.f)));

@@ -70,8 +70,7 @@ PayPlan readPayPlanFileText(std::string_view content, const std::string& fileNam
     plan.annualSalary = amount("annual salary");
     plan.periodSalary = amount("salary per period");
     plan.hoursPerWeek = amount("hours a week");
-    if (plan.hoursPerWeek.units() > 168 * kUnits)
-        throw RecordReadError(fileName, "a week has no more than 168 hours");
+    if (plan.hoursPerWeek.units() > 168 * kUnits) throw RecordReadError(fileName, "a week has no more than 168 hours");
     if (!in.atEnd()) throw RecordReadError(fileName, "the file goes on after its line");
     return plan;
 }

@@ -28,8 +28,9 @@ bool inQuarter(const FiledPeriod& p, int year, int quarter) {
 // the 15th, the 16th to the end), a monthly one the month, wherever a weekend
 // moved the pay date within it.
 bool periodIncludes(const FiledPeriod& p, const Date& day) {
-    if (p.schedule.byCalendar()) return calendarRowOfDate(p.schedule, p.payDate) == calendarRowOfDate(p.schedule, day) &&
-                                        p.payDate.year == day.year;
+    if (p.schedule.byCalendar())
+        return calendarRowOfDate(p.schedule, p.payDate) == calendarRowOfDate(p.schedule, day) &&
+               p.payDate.year == day.year;
     const long end = dayNumber(p.payDate);
     const long start = end - (p.schedule.weekly() ? 6 : 13);
     const long d = dayNumber(day);

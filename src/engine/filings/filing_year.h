@@ -15,7 +15,7 @@
 namespace qv {
 
 struct FiledPeriod {
-    Date payDate;  // the row's date is the pay date
+    Date payDate;                                 // the row's date is the pay date
     PaySchedule schedule = PayFrequency::Weekly;  // the ledger it was posted in
     RowAmounts paid;
     PeriodWages wages;

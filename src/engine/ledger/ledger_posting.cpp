@@ -19,7 +19,8 @@ std::size_t columnIndex(float LedgerRow::*field) {
 
 // The ledger as the window leaves it: the cells into the record, the sums
 // recomputed and the file's text from the cells.
-bool finish(LedgerCells& cells, PaySchedule schedule, YearLedger& ledger, std::string* fileText, LedgerCells* cellsOut) {
+bool finish(LedgerCells& cells, PaySchedule schedule, YearLedger& ledger, std::string* fileText,
+            LedgerCells* cellsOut) {
     ledgerCellsIntoRecord(cells, schedule, ledger);
     const bool summed = recomputeYearSums(ledger, schedule);
     if (summed && fileText)
@@ -103,8 +104,8 @@ bool openedLedger(YearLedger& ledger, PaySchedule schedule, LedgerCells* cells) 
     return finish(shown, schedule, ledger, nullptr, cells);
 }
 
-bool postPeriod(YearLedger& ledger, PaySchedule schedule, int slot, const PaySheetSnapshot& sheet, std::string* fileText,
-                LedgerCells* cellsOut) {
+bool postPeriod(YearLedger& ledger, PaySchedule schedule, int slot, const PaySheetSnapshot& sheet,
+                std::string* fileText, LedgerCells* cellsOut) {
     if (slot < 0 || slot >= activeSlots(schedule)) return false;
     LedgerCells cells = ledgerCellsOf(ledger, schedule);
     const auto s = static_cast<std::size_t>(slot);

@@ -57,10 +57,11 @@ bool openedLedger(YearLedger& ledger, PaySchedule schedule, LedgerCells* cells =
 // Yes writes and (when given) the grid it shows. False when the slot is not
 // an active row or the sums could not be recomputed (an amount beyond its
 // type's range).
-bool postPeriod(YearLedger& ledger, PaySchedule schedule, int slot, const PaySheetSnapshot& sheet, std::string* fileText,
-                LedgerCells* cells = nullptr);
+bool postPeriod(YearLedger& ledger, PaySchedule schedule, int slot, const PaySheetSnapshot& sheet,
+                std::string* fileText, LedgerCells* cells = nullptr);
 // The same for deleting the row at `slot`.
-bool deleteLedgerRow(YearLedger& ledger, PaySchedule schedule, int slot, std::string* fileText, LedgerCells* cells = nullptr);
+bool deleteLedgerRow(YearLedger& ledger, PaySchedule schedule, int slot, std::string* fileText,
+                     LedgerCells* cells = nullptr);
 // The same for clearing the year: every active row emptied, and the SDI, SUI
 // and cafeteria amounts of all 53 slots.
 bool clearLedgerRows(YearLedger& ledger, PaySchedule schedule, std::string* fileText, LedgerCells* cells = nullptr);

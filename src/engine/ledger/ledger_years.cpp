@@ -48,7 +48,8 @@ std::filesystem::path closedYearPath(const std::filesystem::path& folder, const 
     return folder / (base + "." + std::to_string(year) + extensionOf(schedule));
 }
 
-std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule) {
+std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base,
+                                     PaySchedule schedule) {
     return folder / (base + extensionOf(schedule));
 }
 

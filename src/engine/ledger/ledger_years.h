@@ -23,7 +23,8 @@ std::filesystem::path closedYearPath(const std::filesystem::path& folder, const 
                                      int year);
 
 // The open ledger file: "NAME.yrw" or "NAME.yrb".
-std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule);
+std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base,
+                                     PaySchedule schedule);
 
 // Reads one year's ledger: the closed-year file when it exists (`closed` set);
 // else the open ledger when its rows are of `year` (an open ledger without a

@@ -8,8 +8,9 @@
 
 namespace qv {
 
-std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name, PaySchedule schedule,
-                                       const YearLedger& ledger, const std::string& ledgerText, std::string* refusal) {
+std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name,
+                                       PaySchedule schedule, const YearLedger& ledger, const std::string& ledgerText,
+                                       std::string* refusal) {
     YearClose c;
     c.year = ledgerYear(ledger);
     if (c.year == 0) return c;

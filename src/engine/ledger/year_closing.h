@@ -28,8 +28,9 @@ struct YearClose {
 // ledger's file text as it stands (the file, or the window's grid). Nothing,
 // with `refusal` set, when the year's closed-year file exists with other
 // bytes (that year was closed before and is kept as it is).
-std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name, PaySchedule schedule,
-                                       const YearLedger& ledger, const std::string& ledgerText, std::string* refusal);
+std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name,
+                                       PaySchedule schedule, const YearLedger& ledger, const std::string& ledgerText,
+                                       std::string* refusal);
 
 // Why closing the ledger's year on a given day comes too soon: `date` is the
 // last pay date the schedule gives in that year (weekly and bi-weekly counted

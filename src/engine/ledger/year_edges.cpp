@@ -43,7 +43,8 @@ bool samePayDate(const std::string& a, const std::string& b) {
     return !t.empty() && t == trimmed(b);
 }
 
-std::optional<int> rowHoldingPayDate(const YearLedger& ledger, PaySchedule schedule, const std::string& payDate, int except) {
+std::optional<int> rowHoldingPayDate(const YearLedger& ledger, PaySchedule schedule, const std::string& payDate,
+                                     int except) {
     if (!yearEdgesApply(ledger, payDate)) return std::nullopt;
     for (int i = 0; i < activeSlots(schedule); ++i)
         if (i != except && samePayDate(ledger.rows[static_cast<std::size_t>(i)].YrDate, payDate)) return i;
@@ -67,8 +68,8 @@ std::optional<int> proposedLedgerRow(const YearLedger& ledger, PaySchedule sched
     return nextLedgerRow(ledger, schedule);
 }
 
-std::optional<YearReopen> planYearReopen(const std::filesystem::path& folder, const std::string& name, PaySchedule schedule,
-                                         const YearLedger& open, int year, std::string* refusal) {
+std::optional<YearReopen> planYearReopen(const std::filesystem::path& folder, const std::string& name,
+                                         PaySchedule schedule, const YearLedger& open, int year, std::string* refusal) {
     auto refuse = [refusal](std::string why) -> std::optional<YearReopen> {
         if (refusal) *refusal = std::move(why);
         return std::nullopt;

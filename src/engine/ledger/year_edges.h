@@ -52,7 +52,7 @@ struct YearReopen {
     std::filesystem::path openPath;
     std::string text;  // the closed year's bytes
 };
-std::optional<YearReopen> planYearReopen(const std::filesystem::path& folder, const std::string& name, PaySchedule schedule,
-                                         const YearLedger& open, int year, std::string* refusal);
+std::optional<YearReopen> planYearReopen(const std::filesystem::path& folder, const std::string& name,
+                                         PaySchedule schedule, const YearLedger& open, int year, std::string* refusal);
 
 }  // namespace qv

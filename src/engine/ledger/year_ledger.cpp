@@ -138,7 +138,8 @@ std::string yearLedgerFileText(const YearLedger& ledger, PaySchedule schedule, c
     return w.str();
 }
 
-void readYearLedgerText(std::string_view content, const std::string& fileName, PaySchedule schedule, YearLedger& ledger) {
+void readYearLedgerText(std::string_view content, const std::string& fileName, PaySchedule schedule,
+                        YearLedger& ledger) {
     const int n = activeSlots(schedule);
     LineLayout layout = repeatLayout({5, 5, 5, 4}, n);
     layout.insert(layout.end(), {5, 5, 5});

@@ -120,7 +120,8 @@ std::string yearLedgerFileText(const YearLedger& ledger, PaySchedule schedule, c
 // Reads a ledger file's text into `ledger` (active slots and the trailer);
 // throws RecordReadError naming `fileName` when it is short or damaged, in
 // which case `ledger` is not touched.
-void readYearLedgerText(std::string_view content, const std::string& fileName, PaySchedule schedule, YearLedger& ledger);
+void readYearLedgerText(std::string_view content, const std::string& fileName, PaySchedule schedule,
+                        YearLedger& ledger);
 
 // ---- File routines of the running program -------------------------------------
 

@@ -36,7 +36,7 @@ void GetLocalTax(const EmployeeProfile& e, const CityTaxTables& t, const NonCity
     // every minimum (row 1's too), amount and the allowance, semi-monthly and
     // monthly pay take them times 26 over their periods.
     const bool weekly = !schedule.byCalendar() && !e.BiWeekly;
-    const long double allowance = weekly                ? ext(p.LocalExemption) / 2
+    const long double allowance = weekly                  ? ext(p.LocalExemption) / 2
                                   : schedule.byCalendar() ? scaledFromBiWeekly(ext(p.LocalExemption), schedule)
                                                           : ext(p.LocalExemption);
     p.CityWage = sgl(ext(p.TaxableWages) - allowance);
@@ -60,12 +60,10 @@ void GetNonCityTax(const EmployeeProfile& e, const NonCityTable& t, PayPeriod& p
         for (float& m : minimums) m = sgl(scaledFromBiWeekly(ext(m), schedule));
     const std::array<float, 10> unused{};
     const float w = p.TaxableWages;
-    walkBrackets(BracketColumns{minimums, unused, unused}, NonCityTable::kRows, w, false,
-                 [&](const BracketRow& row) {
-                     p.LocalExemption = schedule.byCalendar()
-                                            ? sgl(scaledFromBiWeekly(ext(exps[row.index]), schedule))
-                                            : exps[row.index];
-                 });
+    walkBrackets(BracketColumns{minimums, unused, unused}, NonCityTable::kRows, w, false, [&](const BracketRow& row) {
+        p.LocalExemption =
+            schedule.byCalendar() ? sgl(scaledFromBiWeekly(ext(exps[row.index]), schedule)) : exps[row.index];
+    });
     p.LocalTax = withheld((ext(w) - ext(p.LocalExemption)) * ext(t.NonPer));
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "common/file_io.h"
 #include "common/file_batch.h"
+#include "common/file_io.h"
 #include "common/format.h"
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"

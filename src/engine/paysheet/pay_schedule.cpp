@@ -11,15 +11,16 @@ constexpr std::int64_t kUnitsPerDollar = 10000;
 
 int lastDayOf(int year, int month) {
     return static_cast<int>(static_cast<unsigned>(
-        std::chrono::year_month_day_last(std::chrono::year(year), std::chrono::month_day_last(
-                                                                      std::chrono::month(static_cast<unsigned>(month))))
+        std::chrono::year_month_day_last(std::chrono::year(year),
+                                         std::chrono::month_day_last(std::chrono::month(static_cast<unsigned>(month))))
             .day()));
 }
 
 // Saturday and Sunday move back to Friday.
 Date beforeWeekend(const Date& d) {
     using namespace std::chrono;
-    const sys_days day = year_month_day(year(d.year), month(static_cast<unsigned>(d.month)), std::chrono::day(static_cast<unsigned>(d.day)));
+    const sys_days day = year_month_day(year(d.year), month(static_cast<unsigned>(d.month)),
+                                        std::chrono::day(static_cast<unsigned>(d.day)));
     const unsigned wd = weekday(day).c_encoding();  // 0 Sunday .. 6 Saturday
     const int back = wd == 6 ? 1 : wd == 0 ? 2 : 0;
     const year_month_day moved(day - days(back));
@@ -31,10 +32,14 @@ Date beforeWeekend(const Date& d) {
 
 std::string_view frequencyWord(PayFrequency f) {
     switch (f) {
-        case PayFrequency::Weekly: return "weekly";
-        case PayFrequency::BiWeekly: return "biweekly";
-        case PayFrequency::SemiMonthly: return "semimonthly";
-        case PayFrequency::Monthly: return "monthly";
+    case PayFrequency::Weekly:
+        return "weekly";
+    case PayFrequency::BiWeekly:
+        return "biweekly";
+    case PayFrequency::SemiMonthly:
+        return "semimonthly";
+    case PayFrequency::Monthly:
+        return "monthly";
     }
     return "weekly";
 }
@@ -48,20 +53,28 @@ std::optional<PayFrequency> frequencyOfWord(std::string_view word) {
 
 std::string_view frequencyCaption(PayFrequency f) {
     switch (f) {
-        case PayFrequency::Weekly: return "Weekly";
-        case PayFrequency::BiWeekly: return "Bi-Weekly";
-        case PayFrequency::SemiMonthly: return "Semi-Monthly";
-        case PayFrequency::Monthly: return "Monthly";
+    case PayFrequency::Weekly:
+        return "Weekly";
+    case PayFrequency::BiWeekly:
+        return "Bi-Weekly";
+    case PayFrequency::SemiMonthly:
+        return "Semi-Monthly";
+    case PayFrequency::Monthly:
+        return "Monthly";
     }
     return "Weekly";
 }
 
 std::string_view ledgerExtension(PaySchedule s) {
     switch (s.frequency()) {
-        case PayFrequency::Weekly: return ".yrw";
-        case PayFrequency::BiWeekly: return ".yrb";
-        case PayFrequency::SemiMonthly: return ".yrs";
-        case PayFrequency::Monthly: return ".yrm";
+    case PayFrequency::Weekly:
+        return ".yrw";
+    case PayFrequency::BiWeekly:
+        return ".yrb";
+    case PayFrequency::SemiMonthly:
+        return ".yrs";
+    case PayFrequency::Monthly:
+        return ".yrm";
     }
     return ".yrw";
 }
@@ -74,10 +87,14 @@ std::string scheduleYearProblem(PaySchedule s, int payYear) {
 
 long double scaledFromBiWeekly(long double amount, PaySchedule s) {
     switch (s.frequency()) {
-        case PayFrequency::Weekly: return amount / 2;
-        case PayFrequency::BiWeekly: return amount;
-        case PayFrequency::SemiMonthly: return amount * 13 / 12;
-        case PayFrequency::Monthly: return amount * 13 / 6;
+    case PayFrequency::Weekly:
+        return amount / 2;
+    case PayFrequency::BiWeekly:
+        return amount;
+    case PayFrequency::SemiMonthly:
+        return amount * 13 / 12;
+    case PayFrequency::Monthly:
+        return amount * 13 / 6;
     }
     return amount;
 }
@@ -112,7 +129,7 @@ Currency salaryHourRate(const PayPlan& plan, PaySchedule s) {
     if (plan.hoursPerWeek.units() <= 0 || !plan.salaried()) return Currency();
     // The year's salary: the annual figure, or a period's times the periods.
     const WideInt year = plan.annualSalary.units() > 0 ? WideInt(plan.annualSalary.units())
-                                                        : WideInt(plan.periodSalary.units()) * s.periods();
+                                                       : WideInt(plan.periodSalary.units()) * s.periods();
     // year / (52 x hours): both in units, so multiply by a dollar's units once.
     const WideInt rate = divideHalfAway(year * kUnitsPerDollar, WideInt(52) * plan.hoursPerWeek.units());
     return Currency::fromUnits(static_cast<std::int64_t>(rate));

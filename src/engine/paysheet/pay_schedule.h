@@ -30,10 +30,14 @@ public:
     // Pay periods in a year.
     constexpr int periods() const {
         switch (f_) {
-            case PayFrequency::Weekly: return 52;
-            case PayFrequency::BiWeekly: return 26;
-            case PayFrequency::SemiMonthly: return 24;
-            case PayFrequency::Monthly: return 12;
+        case PayFrequency::Weekly:
+            return 52;
+        case PayFrequency::BiWeekly:
+            return 26;
+        case PayFrequency::SemiMonthly:
+            return 24;
+        case PayFrequency::Monthly:
+            return 12;
         }
         return 52;
     }
@@ -48,8 +52,8 @@ private:
 };
 
 // Every schedule, in the order of their files and lists.
-inline constexpr PaySchedule kPaySchedules[] = {PayFrequency::Weekly, PayFrequency::BiWeekly,
-                                                PayFrequency::SemiMonthly, PayFrequency::Monthly};
+inline constexpr PaySchedule kPaySchedules[] = {PayFrequency::Weekly, PayFrequency::BiWeekly, PayFrequency::SemiMonthly,
+                                                PayFrequency::Monthly};
 
 // "weekly", "biweekly", "semimonthly", "monthly": the words of the command
 // line and of the employee's pay file.

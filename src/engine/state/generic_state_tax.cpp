@@ -16,7 +16,7 @@ void GetStateTax(const StateMethodInput& in, PayPeriod& pp) {
         // The table and the allowance are entered for bi-weekly pay; weekly
         // pay halves the allowance but not the cafeteria amount.
         const bool weekly = !schedule.byCalendar() && !p.BiWeekly;
-        const long double allowance = weekly                ? ext(pp.StateExemption) / 2
+        const long double allowance = weekly                  ? ext(pp.StateExemption) / 2
                                       : schedule.byCalendar() ? scaledFromBiWeekly(ext(pp.StateExemption), schedule)
                                                               : ext(pp.StateExemption);
         pp.StateWage = sgl(ext(pp.TaxableWages) - allowance - ext(pp.CafeState));

@@ -192,7 +192,8 @@ bool ProfileForm::payFromBoxes() {
     const bool calendar = optSemiMonth || optMonth;
     auto amount = [&](const std::string& text, std::string_view caption) -> std::optional<Currency> {
         const std::size_t first = text.find_first_not_of(' ');
-        const std::string t = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+        const std::string t =
+            first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
         if (t.empty()) return Currency();
         if (auto v = plainAmount(t)) return v;
         app().ui().message(std::string(caption) + " must be an amount such as 60000 or 40.", kCaption);

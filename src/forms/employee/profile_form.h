@@ -36,8 +36,8 @@ public:
     std::string cboStatus2;
     std::string cboDepend2;
     // Pay frequency.
-    bool optWeek = false;    // "Weekly"
-    bool optBiWeek = false;  // "Bi-Weekly"
+    bool optWeek = false;       // "Weekly"
+    bool optBiWeek = false;     // "Bi-Weekly"
     bool optSemiMonth = false;  // "Semi-Monthly"
     bool optMonth = false;      // "Monthly"
     // The salary of the employee's pay file: blank or 0 for hourly pay.

@@ -171,7 +171,8 @@ void openYearLedger(App& app, int closedYear) {
     frame.maximized = false;
     frame.MDIForm_Activate();
     LedgerGridForm& grid = app.ledgerGridForm();
-    grid.Height = scheduleOf(app.profile).weekly() ? LedgerGridForm::kWeeklyHeight : LedgerGridForm::kBiWeeklyOpenHeight;
+    grid.Height =
+        scheduleOf(app.profile).weekly() ? LedgerGridForm::kWeeklyHeight : LedgerGridForm::kBiWeeklyOpenHeight;
     app.yearTotalsForm().Top = grid.Top + grid.Height;
     LoadAnnual(app);
     grid.fillBoxes();

@@ -124,9 +124,9 @@ void LedgerGridForm::showRecord() {
         const auto s = static_cast<std::size_t>(i);
         const LedgerRow& row = app().ledger.rows[s];
         txtDate[s] = row.YrDate;
-        const bool nothing = row.YrDate.find_first_not_of(' ') == std::string::npos &&
-                             std::all_of(std::begin(kCellColumns), std::end(kCellColumns),
-                                         [&](auto f) { return row.*f == 0; });
+        const bool nothing =
+            row.YrDate.find_first_not_of(' ') == std::string::npos &&
+            std::all_of(std::begin(kCellColumns), std::end(kCellColumns), [&](auto f) { return row.*f == 0; });
         for (auto f : kCellColumns) cell(f)[s] = nothing ? empty : plainNumber(row.*f);
     }
     const EmployeeProfile& p = app().profile;

@@ -137,7 +137,8 @@ OpeningBalances openingBalancesOf(App& app, int year, bool report) {
 }
 
 YearSoFar yearSoFarBeforePeriod(App& app) {
-    return yearSoFarOf(openLedgerRecord(app), scheduleOf(app.profile), openingBalancesOf(app, openLedgerYear(app), true));
+    return yearSoFarOf(openLedgerRecord(app), scheduleOf(app.profile),
+                       openingBalancesOf(app, openLedgerYear(app), true));
 }
 
 Currency yearGrossBeforePeriod(App& app) { return yearSoFarBeforePeriod(app).gross; }

@@ -76,8 +76,8 @@ bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearL
     return true;
 }
 
-bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly, YearLedger& out,
-                        std::string* damaged) {
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
+                        YearLedger& out, std::string* damaged) {
     out = YearLedger{};
     return readLedgerFile(openLedgerPath(folder, base, weekly), weekly, out, damaged);
 }

@@ -40,8 +40,8 @@ bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearL
 // reads it, into an empty ledger: the sums the file holds, those kept only in
 // the rows (SDI, SUI, cafeteria) worked out from them. No file: an empty
 // ledger. False, with the file's name in `damaged`, when it cannot be read.
-bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly, YearLedger& out,
-                        std::string* damaged);
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
+                        YearLedger& out, std::string* damaged);
 
 // The text SaveAnnual writes: the rows with the grid's cells when the grid
 // is loaded, else the record's; the trailer from the sums as they stand.
