@@ -11,10 +11,12 @@
 #include "common/file_io.h"
 #include "common/record_line.h"
 #include "engine/employee/employment.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
 #include "engine/filings/employer_states.h"
+#include "engine/payroll/pay_dates.h"
 #include "engine/payroll/time_clock.h"
 #include "engine/statetax/state_rules.h"
 #include "engine/statetax/state_year_draft.h"
@@ -106,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 9) {
+    switch (data[0] % 11) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -135,6 +137,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 8:
         employment(content);
+        break;
+    case 9:
+        // The pay file: read, or refused whole; what is read writes back the same.
+        try {
+            const PayPlan plan = readPayPlanFileText(content, "A.pay");
+            if (!(readPayPlanFileText(payPlanFileText(plan), "A.pay") == plan)) fuzz::broken();
+        } catch (const RecordReadError&) {}
+        break;
+    case 10:
+        try {
+            (void)readPayDatesFileText(content, "PayDates.sav");
+        } catch (const RecordReadError&) {}
         break;
     }
     return 0;

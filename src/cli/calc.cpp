@@ -64,7 +64,7 @@ int savePeriod(Session& s, SheetView& view, PaySheetSnapshot& sheet, const std::
 
 // The period posted into row `period` of the ledger as read before the
 // calculation, and the ledger saved.
-int postPeriod(Session& s, EmployeeRecords& rec, bool weekly, int period, const PaySheetSnapshot& sheet,
+int postPeriod(Session& s, EmployeeRecords& rec, PaySchedule weekly, int period, const PaySheetSnapshot& sheet,
                double& totalGross) {
     if (std::string problem = postPeriodProblem(weekly, period); !problem.empty()) {
         reportError("calc", "--post: " + problem);
@@ -99,7 +99,7 @@ int run(Session& s) {
     PaySheetSnapshot shown = paid.result.sheet;
     if (status == kOk && o.savePeriod) status = savePeriod(s, view, shown, app.UserFile);
     if (status == kOk && o.post)
-        status = postPeriod(s, paid.records, paid.result.profile.Weekly, *o.post, shown, view.totalGross);
+        status = postPeriod(s, paid.records, scheduleOf(paid.result.profile), *o.post, shown, view.totalGross);
     return printSheet(s, view, o.json, status);
 }
 Registrar registrar{Command{

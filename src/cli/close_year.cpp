@@ -25,7 +25,7 @@ bool closeYear(Session& s) {
     EmployeeRecords rec;
     if (!readEmployeeFiles(s, name, rec)) return false;
     std::string why;
-    const std::optional<YearClose> plan = planYearClose(app.folder(), name, rec.profile.Weekly, rec.ledger,
+    const std::optional<YearClose> plan = planYearClose(app.folder(), name, scheduleOf(rec.profile), rec.ledger,
                                                         rec.ledgerFileBytes.value_or(std::string()), &why);
     if (!plan) {
         s.ui.message(why, kCloseYearTitle);
@@ -35,7 +35,7 @@ bool closeYear(Session& s) {
         s.ui.message(kNothingToClose, kCloseYearTitle);
         return false;
     }
-    if (const std::optional<EarlyClose> soon = earlyClose(rec.ledger, rec.profile.Weekly, app.clock().today());
+    if (const std::optional<EarlyClose> soon = earlyClose(rec.ledger, scheduleOf(rec.profile), app.clock().today());
         soon && !early()) {
         s.ui.message(closeYearEarlyRefusedMessage(soon->year, shortDate(soon->date), soon->payDate), kCloseYearTitle);
         return false;

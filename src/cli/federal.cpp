@@ -16,6 +16,7 @@
 #include "engine/federal/federal_tables.h"
 #include "engine/federal/federal_withholding.h"
 #include "engine/federal/tax_year_file.h"
+#include "engine/paysheet/pay_schedule.h"
 #include "forms/federal/federal_files.h"
 
 namespace qv::cli {
@@ -25,6 +26,8 @@ struct FederalOptions {
     std::string status;
     bool weekly = false;
     bool biWeekly = false;
+    bool semiMonthly = false;
+    bool monthly = false;
     std::string exemptions;
     std::string wages;
     float wageAmount = 0;
@@ -58,7 +61,9 @@ std::string validate() {
         if (o.w4.step2 || o.w4.step3 || o.w4.step4a || o.w4.step4b)
             return "--step2, --step3, --step4a and --step4b belong to a Form W-4 from 2020 on (--w4 2020).";
     }
-    if (o.weekly == o.biWeekly) return "give exactly one of --weekly and --biweekly.";
+    if (o.weekly + o.biWeekly + o.semiMonthly + o.monthly != 1)
+        return o.semiMonthly || o.monthly ? "give exactly one of --weekly, --biweekly, --semimonthly and --monthly."
+                                          : "give exactly one of --weekly and --biweekly.";
     std::optional<double> w = convertNumber(o.wages);
     if (!w) return "--wages must be an amount, such as 800 or 1,234.56.";
     if (*w < 0 || *w > kMaxWages) return "--wages must be between 0 and 99,999,999.99.";
@@ -93,6 +98,13 @@ int run(Session& s) {
     const FederalOptions& o = opts();
     App& app = *s.app;
     const Currency extra = o.w4.amount(o.w4.step4c);
+    const bool byCalendar = o.semiMonthly || o.monthly;
+    if (o.year == 0 && byCalendar) {
+        reportError("federal",
+                    "--semimonthly and --monthly need --year: the allowance tables have only weekly and "
+                    "bi-weekly columns.");
+        return kUsage;
+    }
     if (o.year == 0) return allowanceTax(s, std::string(kFederalFileName), extra);
     TaxYear year;
     std::string problem;
@@ -101,6 +113,11 @@ int run(Session& s) {
         return kFailed;
     }
     if (year.federalMethod == FederalMethod::AllowanceTables) {
+        if (byCalendar) {
+            reportError("federal",
+                        scheduleYearProblem(o.semiMonthly ? PayFrequency::SemiMonthly : PayFrequency::Monthly, o.year));
+            return kFailed;
+        }
         if (from2020()) {
             reportError("federal", std::to_string(o.year) + " withholds by allowance tables: give --w4 2019.");
             return kFailed;
@@ -109,7 +126,11 @@ int run(Session& s) {
     }
     Worksheet1AInput in;
     in.wages = Currency::fromSingle(o.wageAmount);
-    in.periods = o.biWeekly ? 26 : 52;
+    in.periods = PaySchedule(o.semiMonthly ? PayFrequency::SemiMonthly
+                             : o.monthly   ? PayFrequency::Monthly
+                             : o.biWeekly  ? PayFrequency::BiWeekly
+                                           : PayFrequency::Weekly)
+                     .periods();
     in.w4 = o.w4.formW4(statusOfName(o.status).value_or(W4Status::SingleOrSeparate), from2020());
     in.legacySingle = o.status == "Single";
     in.allowances = from2020() ? 0 : o.exemptions[0] - '0';
@@ -134,7 +155,11 @@ Registrar registrar{Command{
             ->required();
         auto* weekly = sub.add_flag("--weekly", o.weekly, "Weekly pay");
         auto* biWeekly = sub.add_flag("--biweekly", o.biWeekly, "Bi-weekly pay");
+        auto* semiMonthly = sub.add_flag("--semimonthly", o.semiMonthly, "Semi-monthly pay (24 periods, --year)");
+        auto* monthly = sub.add_flag("--monthly", o.monthly, "Monthly pay (12 periods, --year)");
         weekly->excludes(biWeekly);
+        for (auto* f : {weekly, biWeekly, semiMonthly}) f->excludes(monthly);
+        for (auto* f : {weekly, biWeekly}) f->excludes(semiMonthly);
         sub.add_option("--exemptions", o.exemptions, "Withholding allowances, 0 to 9 (Form W-4 from 2019 or earlier)");
         sub.add_option("--wages", o.wages, "Gross wages of the period")->required();
         sub.add_option("--year", o.year, "The tax year whose file applies (TaxYearYYYY.txt in the working folder)");

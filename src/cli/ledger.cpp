@@ -67,7 +67,7 @@ const std::array<GridColumn, 16> kGrid = {{
 // Unlike the printed ledger (cli/ledger_record.h), a damaged open ledger file
 // is told and the ledger held in memory shown, as the screen does.
 struct LedgerOnScreen {
-    bool weekly = true;
+    PaySchedule weekly = PayFrequency::Weekly;
     int closedYear = 0;  // the closed year shown read only; 0 for the open ledger
     YearLedger ledger;
     LedgerCells cells;
@@ -142,9 +142,9 @@ void printText(const LedgerOnScreen& l) {
 YearLedger openLedgerOf(Session& s) {
     App& app = *s.app;
     YearLedger ledger = app.ledger;
-    const std::filesystem::path path = openLedgerPath(app.folder(), app.UserFile, app.profile.Weekly);
+    const std::filesystem::path path = openLedgerPath(app.folder(), app.UserFile, scheduleOf(app.profile));
     std::string damaged;
-    if (!readLedgerFile(path, app.profile.Weekly, ledger, &damaged)) {
+    if (!readLedgerFile(path, scheduleOf(app.profile), ledger, &damaged)) {
         app.fileDamaged(path);
         s.ui.message(corruptFileMessage(damaged));
     }
@@ -181,12 +181,12 @@ bool openedLedgerFromCells(LedgerOnScreen& l) {
 bool readShownLedger(Session& s, const std::optional<int>& year, LedgerOnScreen& out) {
     App& app = *s.app;
     const EmployeeProfile& p = app.profile;
-    out.weekly = p.Weekly;
+    out.weekly = scheduleOf(p);
     out.dedNames = {p.DedName5, p.DedName6, p.DedName7, p.DedName8, p.DedName9};
-    if (year && fileExists(closedYearPath(app.folder(), app.UserFile, p.Weekly, *year))) {
-        const std::filesystem::path path = closedYearPath(app.folder(), app.UserFile, p.Weekly, *year);
+    if (year && fileExists(closedYearPath(app.folder(), app.UserFile, scheduleOf(p), *year))) {
+        const std::filesystem::path path = closedYearPath(app.folder(), app.UserFile, scheduleOf(p), *year);
         std::string problem;
-        if (!readLedgerOfYear(app.folder(), app.UserFile, p.Weekly, *year, out.ledger, nullptr, &problem)) {
+        if (!readLedgerOfYear(app.folder(), app.UserFile, scheduleOf(p), *year, out.ledger, nullptr, &problem)) {
             app.fileDamaged(path);
             s.ui.message(corruptFileMessage(path.filename().string()));
             return false;
@@ -231,7 +231,7 @@ int run(Session& s) {
     const LedgerOptions& o = opts();
     App& app = *s.app;
     if (o.deleteRow) {
-        if (std::string problem = postPeriodProblem(app.profile.Weekly, *o.deleteRow); !problem.empty()) {
+        if (std::string problem = postPeriodProblem(scheduleOf(app.profile), *o.deleteRow); !problem.empty()) {
             reportError("ledger", "--delete: " + problem);
             return kUsage;
         }

@@ -12,7 +12,7 @@ std::optional<YearLedger> openLedgerOfFile(Session& session) {
     App& app = *session.app;
     YearLedger ledger;
     std::string damaged;
-    if (readOpenLedgerFile(app.folder(), app.UserFile, app.profile.Weekly, ledger, &damaged)) return ledger;
+    if (readOpenLedgerFile(app.folder(), app.UserFile, scheduleOf(app.profile), ledger, &damaged)) return ledger;
     app.fileDamaged(app.pathOf(damaged));
     app.ui().message(corruptFileMessage(damaged));
     return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<YearLedger> openLedgerOfFile(Session& session) {
 
 std::optional<ShownLedger> shownLedger(Session& session, const std::optional<int>& year) {
     App& app = *session.app;
-    const bool weekly = app.profile.Weekly;
+    const PaySchedule weekly = scheduleOf(app.profile);
     ShownLedger shown;
     if (year) {
         const std::filesystem::path closed = closedYearPath(app.folder(), app.UserFile, weekly, *year);

@@ -73,7 +73,7 @@ int run(Session& s) {
             texts[k] = formatNumber(b.*kOpeningFields[k].member, kFmtLedger);
         }
     }
-    if (change && fileExists(closedYearPath(app.folder(), app.UserFile, app.profile.Weekly, o.year))) {
+    if (change && fileExists(closedYearPath(app.folder(), app.UserFile, scheduleOf(app.profile), o.year))) {
         // A closed year keeps the figures it was closed with.
         reportMessage(closedYearReadOnlyMessage(o.year));
         return kFailed;

@@ -26,6 +26,7 @@ struct PayrollOptions {
     std::string hours;
     bool fromSaved = false;
     std::string employees;
+    std::string frequency;
     bool post = false;
     bool closeYear = false;
     bool includeLeft = false;
@@ -55,6 +56,8 @@ std::vector<std::string> splitNames(const std::string& list) {
 std::string validate() {
     const PayrollOptions& o = opts();
     if (o.date.empty()) return "--date is required.";
+    if (!o.frequency.empty() && !frequencyOfWord(o.frequency))
+        return "--frequency must be weekly, biweekly, semimonthly or monthly.";
     if (!o.hours.empty() && o.fromSaved) return "give --hours or --from-saved, not both.";
     for (const std::string* f : {&o.checks, &o.stubs})
         if (!f->empty() && !endsWith(*f, ".pdf") && !endsWith(*f, ".txt"))
@@ -154,6 +157,7 @@ int run(Session& s) {
             return kUsage;
         }
     }
+    if (const auto f = frequencyOfWord(o.frequency)) run.includeOnlySchedule(*f);
     if (!o.hours.empty()) {
         const RunStep imported = run.importHours(o.hours);
         show(s, imported.messages);
@@ -229,6 +233,8 @@ Registrar registrar{Command{
         sub.add_option("--employees", o.employees, "Only these employees, separated by commas");
         sub.add_flag("--include-left", o.includeLeft,
                      "Also pay those whose end date is before the pay date or whose hire date is after it");
+        sub.add_option("--frequency", o.frequency,
+                       "Pay only the employees of this schedule: weekly, biweekly, semimonthly or monthly");
         sub.add_flag("--post", o.post, "Post every period into its ledger row (all or nothing)");
         sub.add_flag("--close-year", o.closeYear,
                      "First close the year of every ledger that still holds a year before the pay date");

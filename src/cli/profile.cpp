@@ -13,6 +13,7 @@
 #include "common/messages.h"
 #include "common/date.h"
 #include "engine/employee/employment.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_entry.h"
 #include "engine/employee/ssn_on_paper.h"
 #include "forms/employee/new_open_save.h"
@@ -24,9 +25,12 @@ struct ProfileOptions {
     std::optional<std::string> name, ssn, address, cityStateZip, rate, status, exemptions;
     std::optional<std::string> hired, ended;
     bool weekly = false, biWeekly = false, rehire = false;
+    std::optional<std::string> frequency, salary, periodSalary, hoursPerWeek;
     bool json = false;
+    bool setsPay() const { return frequency || salary || periodSalary || hoursPerWeek; }
     bool setsProfile() const {
-        return name || ssn || address || cityStateZip || rate || status || exemptions || weekly || biWeekly;
+        return name || ssn || address || cityStateZip || rate || status || exemptions || weekly || biWeekly ||
+               setsPay();
     }
     bool setsDates() const { return hired || ended || rehire; }
 };
@@ -42,6 +46,16 @@ std::string validate() {
     for (const auto* d : {&o.hired, &o.ended})
         if (*d && !parseShortDate(**d)) return "\"" + **d + "\" is not a date (M/D/YYYY).";
     if (o.rehire && o.ended) return "--rehire clears the end date: give --ended after the rehire, not with it.";
+    if (o.frequency && !frequencyOfWord(*o.frequency))
+        return "--frequency must be weekly, biweekly, semimonthly or monthly.";
+    if (o.frequency && (o.weekly || o.biWeekly)) return "give --frequency or --weekly/--biweekly, not both.";
+    if (o.salary && !plainAmount(*o.salary)) return "--salary must be an annual amount such as 60000 or 52000.50.";
+    if (o.periodSalary && !plainAmount(*o.periodSalary))
+        return "--period-salary must be an amount such as 2500 or 2500.50.";
+    if (o.hoursPerWeek) {
+        const auto h = plainAmount(*o.hoursPerWeek);
+        if (!h || h->units() <= 0 || h->units() > 168 * 10000) return "--hours-per-week must be from 1 to 168.";
+    }
     return {};
 }
 
@@ -49,7 +63,12 @@ const char* frequencyName(const ProfileBoxes& b) { return b.optWeek ? "Weekly" :
 
 std::string dateOrEmpty(const std::optional<Date>& d) { return d ? shortDate(*d) : std::string(); }
 
-void show(const ProfileBoxes& b, const Employment& e, bool json) {
+// The pay file's figures, shown only for an employee who has one; the dates
+// only for one who has them.
+void show(const ProfileBoxes& b, const Employment& e, const std::optional<PayPlan>& pay, bool json) {
+    const std::string frequency = pay && PaySchedule(pay->frequency).byCalendar()
+                                      ? std::string(frequencyCaption(pay->frequency))
+                                      : frequencyName(b);
     if (json) {
         nlohmann::ordered_json j;
         j["name"] = b.txtName;
@@ -59,7 +78,12 @@ void show(const ProfileBoxes& b, const Employment& e, bool json) {
         j["rate"] = b.txtHourRate;
         j["status"] = b.cboStatus;
         j["exemptions"] = b.cboDepend;
-        j["frequency"] = frequencyName(b);
+        j["frequency"] = frequency;
+        if (pay) {
+            j["salary"] = plainAmountText(pay->annualSalary);
+            j["periodSalary"] = plainAmountText(pay->periodSalary);
+            j["hoursPerWeek"] = plainAmountText(pay->hoursPerWeek);
+        }
         // Only an employee with dates has them: older scripts read the same object.
         if (!e.empty()) {
             j["hired"] = dateOrEmpty(e.current.hired);
@@ -77,9 +101,14 @@ void show(const ProfileBoxes& b, const Employment& e, bool json) {
         {"Hourly Rate 1", b.txtHourRate},
         {"Federal status", b.cboStatus},
         {"Federal exemptions", b.cboDepend},
-        {"Pay frequency", frequencyName(b)},
+        {"Pay frequency", frequency},
     };
     for (const auto& [label, value] : lines) std::cout << label << ": " << value << "\n";
+    if (pay) {
+        std::cout << "Annual salary: " << plainAmountText(pay->annualSalary) << "\n";
+        std::cout << "Salary per period: " << plainAmountText(pay->periodSalary) << "\n";
+        std::cout << "Hours a week: " << plainAmountText(pay->hoursPerWeek) << "\n";
+    }
     if (e.empty()) return;
     std::cout << "Hired: " << dateOrEmpty(e.current.hired) << "\n";
     std::cout << "Ended: " << dateOrEmpty(e.current.ended) << "\n";
@@ -149,12 +178,32 @@ int run(Session& s) {
             boxes.optWeek = o.weekly;
             boxes.optBiWeek = o.biWeekly;
         }
+        const std::optional<PayFrequency> frequency =
+            o.frequency ? frequencyOfWord(*o.frequency) : std::optional<PayFrequency>();
+        // Weekly and bi-weekly stay the profile's own choice.
+        if (frequency && !PaySchedule(*frequency).byCalendar()) {
+            boxes.optWeek = *frequency == PayFrequency::Weekly;
+            boxes.optBiWeek = !boxes.optWeek;
+        }
         const ProfileEntry entry = profileFromBoxes(opened, boxes);
         if (!entry.profile) {
             reportMessage(entry.refusal);
             return kFailed;
         }
+        std::optional<PayPlan> pay = app.profile.Pay;
         app.profile = *entry.profile;
+        if (o.setsPay() || pay) {
+            PayPlan plan = pay.value_or(PayPlan{});
+            if (!pay || (frequency && !PaySchedule(*frequency).byCalendar()) ||
+                (!frequency && (o.weekly || o.biWeekly)))
+                plan.frequency = app.profile.Weekly ? PayFrequency::Weekly : PayFrequency::BiWeekly;
+            if (frequency && PaySchedule(*frequency).byCalendar()) plan.frequency = *frequency;
+            if (o.salary) plan.annualSalary = *plainAmount(*o.salary);
+            if (o.periodSalary) plan.periodSalary = *plainAmount(*o.periodSalary);
+            if (o.hoursPerWeek) plan.hoursPerWeek = *plainAmount(*o.hoursPerWeek);
+            pay = plan;
+        }
+        app.profile.Pay = pay;
         // The screen's Save: the profile files, then every other file of the
         // employee, as the save-all writes them.
         if (!saveEmployeeFiles(app)) {
@@ -171,7 +220,7 @@ int run(Session& s) {
         }
     }
     reportMessages(s.ui);
-    show(boxes, employment, o.json);
+    show(boxes, employment, app.profile.Pay, o.json);
     return kOk;
 }
 
@@ -194,6 +243,10 @@ const Registrar registrar{Command{
         sub.add_option("--ended", o.ended, "End date (M/D/YYYY): not paid on a later pay date");
         sub.add_flag("--rehire", o.rehire,
                      "Rehire one who left: the end date is cleared, the earlier dates kept (--hired gives the new one)");
+        sub.add_option("--frequency", o.frequency, "Pay schedule: weekly, biweekly, semimonthly or monthly");
+        sub.add_option("--salary", o.salary, "Annual salary (0: paid by the hour)");
+        sub.add_option("--period-salary", o.periodSalary, "Salary per pay period, used without an annual salary");
+        sub.add_option("--hours-per-week", o.hoursPerWeek, "The hours a week the salary pays for (overtime rate)");
         sub.add_flag("--json", o.json, "Show the profile as one JSON object");
     },
     validate,

@@ -25,7 +25,7 @@ bool reopenYear(Session& s) {
     if (!readEmployeeFiles(s, name, rec)) return false;
     std::string why;
     const std::optional<YearReopen> plan =
-        planYearReopen(app.folder(), name, rec.profile.Weekly, rec.ledger, year(), &why);
+        planYearReopen(app.folder(), name, scheduleOf(rec.profile), rec.ledger, year(), &why);
     if (!plan) {
         s.ui.message(why, kReopenYearTitle);
         return false;

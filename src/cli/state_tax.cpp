@@ -12,6 +12,7 @@
 #include "cli/report.h"
 #include "common/date.h"
 #include "common/numbers.h"
+#include "engine/paysheet/pay_schedule.h"
 #include "engine/statetax/state_withholding.h"
 
 namespace qv::cli {
@@ -22,7 +23,7 @@ using namespace qv::statetax;
 struct StateTaxOptions {
     int year = 0;
     std::string state;
-    bool weekly = false, biWeekly = false;
+    bool weekly = false, biWeekly = false, semiMonthly = false, monthly = false;
     std::string wages, federal, date;
     std::vector<std::string> fields;
     bool describe = false, json = false;
@@ -51,11 +52,14 @@ std::string validate() {
         o.state.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
         return "--state must be a state's two-letter code, DC, NYC or YONKERS.";
     if (o.describe) {
-        if (!o.wages.empty() || !o.fields.empty() || o.weekly || o.biWeekly || !o.federal.empty())
+        if (!o.wages.empty() || !o.fields.empty() || o.weekly || o.biWeekly || o.semiMonthly || o.monthly ||
+            !o.federal.empty())
             return "--describe takes only --year, --state and --json.";
         return {};
     }
-    if (o.weekly == o.biWeekly) return "give exactly one of --weekly and --biweekly.";
+    if (o.weekly + o.biWeekly + o.semiMonthly + o.monthly != 1)
+        return o.semiMonthly || o.monthly ? "give exactly one of --weekly, --biweekly, --semimonthly and --monthly."
+                                          : "give exactly one of --weekly and --biweekly.";
     auto w = amountOf(o.wages);
     if (!w) return "--wages must be an amount such as 800 or 1234.56.";
     o.wageAmount = *w;
@@ -117,6 +121,15 @@ void printDescription(const StateDescription& d, bool json) {
     std::cout << d.defaultText << "\n";
 }
 
+int periodsPerYear() {
+    const StateTaxOptions& o = opts();
+    return PaySchedule(o.semiMonthly ? PayFrequency::SemiMonthly
+                       : o.monthly   ? PayFrequency::Monthly
+                       : o.biWeekly  ? PayFrequency::BiWeekly
+                                     : PayFrequency::Weekly)
+        .periods();
+}
+
 int run(Session& s) {
     const StateTaxOptions& o = opts();
     StateRules rules;
@@ -130,7 +143,7 @@ int run(Session& s) {
         return kOk;
     }
     const StateOutcome out =
-        stateWithholding(rules, o.payDate, o.weekly ? 52 : 26, o.wageAmount, o.federalAmount, o.certificate);
+        stateWithholding(rules, o.payDate, periodsPerYear(), o.wageAmount, o.federalAmount, o.certificate);
     if (!out.result) {
         reportError("state-tax", out.refusal);
         return kFailed;
@@ -160,7 +173,11 @@ Registrar registrar{Command{
         sub.add_option("--state", o.state, "The state's two-letter code, DC, NYC or YONKERS")->required();
         auto* weekly = sub.add_flag("--weekly", o.weekly, "Weekly pay");
         auto* biWeekly = sub.add_flag("--biweekly", o.biWeekly, "Bi-weekly pay");
+        auto* semiMonthly = sub.add_flag("--semimonthly", o.semiMonthly, "Semi-monthly pay (24 periods)");
+        auto* monthly = sub.add_flag("--monthly", o.monthly, "Monthly pay (12 periods)");
         weekly->excludes(biWeekly);
+        for (auto* f : {weekly, biWeekly, semiMonthly}) f->excludes(monthly);
+        for (auto* f : {weekly, biWeekly}) f->excludes(semiMonthly);
         sub.add_option("--wages", o.wages, "The period's state taxable wages");
         sub.add_option("--field", o.fields, "A certificate field, NAME=VALUE (repeatable)");
         sub.add_option("--federal-withheld", o.federal, "The period's federal income tax withheld");

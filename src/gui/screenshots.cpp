@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "engine/filings/employer.h"
+#include "engine/payroll/payroll_run.h"
+#include "forms/employee/new_open_save.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
@@ -62,6 +64,7 @@ struct Shot {
 QWidget* topLevel(const QString& name);
 void openSampleRun(App& app);
 void useShippedStateFiles(App& app);
+void openSalariedSample(App& app);
 
 const std::vector<Shot> kShots = {
     {"pay-sheet", "Form1", [](App&) {}, [](App&) {}},
@@ -235,6 +238,16 @@ const std::vector<Shot> kShots = {
          a.w2Form().cmdShow_Click();
      },
      [](App& a) { a.w2Form().cmdClose_Click(); }},
+    // A salaried employee paid semi-monthly, and the year's 24 pay dates in
+    // the ledger of that schedule.
+    {"profile-semimonthly", "frmTaxInfo",
+     [](App& a) {
+         openSalariedSample(a);
+         a.paySheetForm().mnuUserInfo_Click();
+     },
+     [](App& a) { a.profileForm().Command1_Click(); }},
+    {"ledger-semimonthly", "MDIForm1", [](App& a) { qv::openYearLedger(a); },
+     [](App& a) { qv::closeLedgerWindows(a); }},
 };
 
 // A weekly employee at $18.50 an hour with 40 hours and 5 of overtime.
@@ -284,8 +297,8 @@ void openSampleRun(App& app) {
     qv::PayrollRunForm& run = app.payrollRunForm();
     // The sample company's December week; the 2018 sample employees sit it out.
     run.txtDate_Change("12/18/2026");
-    const char* hours[][4] = {{"40", "", "", "2"}, {"80", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""},
-                              {"80", "", "", ""}};
+    const char* hours[][4] = {
+        {"40", "", "", "2"}, {"80", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""}, {"80", "", "", ""}};
     for (std::size_t i = 0; i < run.rows.size(); ++i) {
         if (i >= std::size(hours)) {
             run.setInclude(i, false);
@@ -295,6 +308,40 @@ void openSampleRun(App& app) {
     }
     run.setOt2x(3, true);
     run.calculate();
+}
+
+// Dana Reyes, 60,000 a year paid on the 15th and the month's last day, paid
+// for every date of 2026 by the payroll run, then opened on the pay sheet.
+void openSalariedSample(App& app) {
+    const std::string name = "Dana Reyes";
+    app.UserFile = name;
+    app.saveEmployeeForm().txtSaveUser = name;
+    qv::ProfileForm& profile = app.profileForm();
+    profile.ensureLoaded();
+    profile.ClearAll();
+    profile.showProfile();
+    profile.txtName = name;
+    profile.txtAddress = "18 Harbor Lane";
+    profile.txtStateCityZip = "Salem, OR 97301";
+    profile.txtSSnum = "555-12-3456";
+    profile.cboStatus = "Single";
+    profile.cboDepend = "1";
+    profile.optWeek = profile.optBiWeek = profile.optMonth = false;
+    profile.optSemiMonth = true;
+    profile.txtSalary = "60000";
+    profile.txtHoursWeek = "40";
+    profile.fillVar_();
+    profile.unload();
+    for (const qv::Date& d : qv::calendarPayDates(qv::PayFrequency::SemiMonthly, 2026, false)) {
+        qv::PayrollRun run(app.folder());
+        run.setPayDate(qv::shortDate(d));
+        run.loadEmployees();
+        run.includeOnly({name});
+        run.calculate({});
+        if (run.preparePost().ok) run.post();
+    }
+    qv::openEmployee(app, app.folder(), name);
+    app.paySheetForm().txtWeek = "12/31/2026";
 }
 
 QWidget* topLevel(const QString& name) {

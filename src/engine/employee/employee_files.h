@@ -30,7 +30,7 @@ struct EmployeeFileKind {
 
 // New kinds go here (and their extension on the output guard's list, which a
 // test holds to this one).
-inline constexpr std::array<EmployeeFileKind, 17> kEmployeeFileKinds{{
+inline constexpr std::array<EmployeeFileKind, 22> kEmployeeFileKinds{{
     {".use", EmployeeFileShape::Plain, false, "profile"},
     {".and", EmployeeFileShape::Plain, false, "profile: address and check offsets"},
     {".cfe", EmployeeFileShape::Plain, false, "profile: cafeteria plan"},
@@ -43,10 +43,15 @@ inline constexpr std::array<EmployeeFileKind, 17> kEmployeeFileKinds{{
     {".nci", EmployeeFileShape::Plain, false, "non-resident city table"},
     {".sw4", EmployeeFileShape::Plain, true, "state certificate"},
     {".emp", EmployeeFileShape::Plain, true, "hire and end dates"},
+    {".pay", EmployeeFileShape::Plain, false, "pay schedule and salary"},
     {".yrw", EmployeeFileShape::Plain, false, "open year ledger, weekly"},
     {".yrb", EmployeeFileShape::Plain, false, "open year ledger, bi-weekly"},
+    {".yrs", EmployeeFileShape::Plain, false, "open year ledger, semi-monthly"},
+    {".yrm", EmployeeFileShape::Plain, false, "open year ledger, monthly"},
     {".yrw", EmployeeFileShape::OfAYear, false, "closed year ledger, weekly"},
     {".yrb", EmployeeFileShape::OfAYear, false, "closed year ledger, bi-weekly"},
+    {".yrs", EmployeeFileShape::OfAYear, false, "closed year ledger, semi-monthly"},
+    {".yrm", EmployeeFileShape::OfAYear, false, "closed year ledger, monthly"},
     {".opn", EmployeeFileShape::OfAYear, false, "opening balances of a year"},
 }};
 // (".prv", a saved pay period, is named "DATE  NAME.prv" and listed below.)

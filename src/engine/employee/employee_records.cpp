@@ -2,6 +2,7 @@
 
 #include "common/file_io.h"
 #include "common/record_line.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_files.h"
 #include "engine/employee/w4_file.h"
 
@@ -31,7 +32,9 @@ bool readIfThere(const std::filesystem::path& folder, const std::string& fileNam
 
 }  // namespace
 
-std::string ledgerFileName(const std::string& name, bool weekly) { return name + (weekly ? ".yrw" : ".yrb"); }
+std::string ledgerFileName(const std::string& name, PaySchedule schedule) {
+    return name + std::string(ledgerExtension(schedule));
+}
 
 std::optional<std::string> readEmployeeRecords(const std::filesystem::path& folder, const std::string& name,
                                                EmployeeRecords& out, const DamagedFiles* setAside) {
@@ -48,17 +51,22 @@ std::optional<std::string> readEmployeeRecords(const std::filesystem::path& fold
         return file(".and");
     if (!readIfThere(folder, file(".cfe"), out, [&](std::string_view c) { readCfeFile(c, file(".cfe"), set); }))
         return file(".cfe");
+    const std::string payFile = file(kPayPlanExt);
+    if (!readIfThere(folder, payFile, out,
+                     [&](std::string_view c) { set.profile.Pay = readPayPlanFileText(c, payFile); }))
+        return payFile;
     // The frequency just read picks the overtime and year files.
     const bool weekly = set.profile.Weekly;
+    const PaySchedule schedule = scheduleOf(set.profile);
     const std::string overtime = file(overtimeExt(weekly));
     if (!readIfThere(folder, overtime, out, [&](std::string_view c) {
             RecordReader in(c, overtime, overtimeRowsLayout(weekly));
             readOvertimeRows(in, set.overtime, weekly);
         }))
         return overtime;
-    const std::string ledger = ledgerFileName(name, weekly);
+    const std::string ledger = ledgerFileName(name, schedule);
     if (!readIfThere(folder, ledger, out, [&](std::string_view c) {
-            readYearLedgerText(c, ledger, weekly, out.ledger);
+            readYearLedgerText(c, ledger, schedule, out.ledger);
             recomputeRowOnlySums(out.ledger);
             out.ledgerFileBytes = std::string(c);
         }))

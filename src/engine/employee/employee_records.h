@@ -58,7 +58,7 @@ struct EmployeeRecords {
 std::optional<std::string> readEmployeeRecords(const std::filesystem::path& folder, const std::string& name,
                                                EmployeeRecords& out, const DamagedFiles* setAside = nullptr);
 
-// The ledger file's name for the pay frequency: NAME.yrw or NAME.yrb.
-std::string ledgerFileName(const std::string& name, bool weekly);
+// The ledger file's name for the pay schedule: NAME.yrw, .yrb, .yrs or .yrm.
+std::string ledgerFileName(const std::string& name, PaySchedule schedule);
 
 }  // namespace qv

@@ -23,10 +23,16 @@ bool inQuarter(const FiledPeriod& p, int year, int quarter) {
     return p.payDate.year == year && quarterOf(p.payDate) == quarter;
 }
 
-// A period ends on its pay date and lasts one or two weeks.
+// A weekly or bi-weekly period ends on its pay date and lasts one or two
+// weeks; a semi-monthly period is the half month of its pay date (the 1st to
+// the 15th, the 16th to the end), a monthly one the month, wherever a weekend
+// moved the pay date within it.
 bool periodIncludes(const FiledPeriod& p, const Date& day) {
+    if (p.schedule.byCalendar())
+        return calendarRowOfDate(p.schedule, p.payDate) == calendarRowOfDate(p.schedule, day) &&
+               p.payDate.year == day.year;
     const long end = dayNumber(p.payDate);
-    const long start = end - (p.weekly ? 6 : 13);
+    const long start = end - (p.schedule.weekly() ? 6 : 13);
     const long d = dayNumber(day);
     return d >= start && d <= end;
 }

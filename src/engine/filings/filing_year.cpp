@@ -54,7 +54,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
         // quarter, only towards the wage bases.
         OpeningBalances opening;
         if (!loadOpeningBalances(folder, base, year, opening, problem)) return false;
-        for (bool weekly : {true, false}) {
+        for (const PaySchedule weekly : kPaySchedules) {
             YearLedger ledger;
             bool closed = false;
             if (!readLedgerOfYear(folder, base, weekly, year, ledger, &closed, problem)) return false;
@@ -67,7 +67,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
                 if (!date || date->year != year) continue;
                 FiledPeriod period;
                 period.payDate = *date;
-                period.weekly = weekly;
+                period.schedule = weekly;
                 period.paid = rowAmounts(row);
                 period.wages = periodWages(row, employee.profile, result.payroll, soFar);
                 employee.periods.push_back(period);

@@ -15,8 +15,8 @@
 namespace qv {
 
 struct FiledPeriod {
-    Date payDate;  // the row's date is the pay date
-    bool weekly = true;
+    Date payDate;                                 // the row's date is the pay date
+    PaySchedule schedule = PayFrequency::Weekly;  // the ledger it was posted in
     RowAmounts paid;
     PeriodWages wages;
 };

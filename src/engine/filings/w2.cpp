@@ -176,8 +176,8 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
             out.notes.push_back(base + " is self-employed: no W-2.");
             continue;
         }
-        // Both frequencies: an employee may have changed in the year.
-        for (bool weekly : {true, false}) {
+        // Every schedule: an employee may have changed in the year.
+        for (const PaySchedule weekly : kPaySchedules) {
             W2Sources::Ledger l;
             l.weekly = weekly;
             if (!readLedgerOfYear(folder, base, weekly, year, l.ledger, nullptr, problem)) return false;

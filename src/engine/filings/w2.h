@@ -19,9 +19,9 @@ namespace qv {
 struct W2Sources {
     std::string base;
     EmployeeProfile profile;
-    // The year's ledger of each frequency the employee was paid at.
+    // The year's ledger of each schedule the employee was paid at.
     struct Ledger {
-        bool weekly = true;
+        PaySchedule weekly = PayFrequency::Weekly;
         YearLedger ledger;
     };
     std::vector<Ledger> ledgers;

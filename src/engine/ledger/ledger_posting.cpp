@@ -19,12 +19,13 @@ std::size_t columnIndex(float LedgerRow::*field) {
 
 // The ledger as the window leaves it: the cells into the record, the sums
 // recomputed and the file's text from the cells.
-bool finish(LedgerCells& cells, bool weekly, YearLedger& ledger, std::string* fileText, LedgerCells* cellsOut) {
-    ledgerCellsIntoRecord(cells, weekly, ledger);
-    const bool summed = recomputeYearSums(ledger, weekly);
+bool finish(LedgerCells& cells, PaySchedule schedule, YearLedger& ledger, std::string* fileText,
+            LedgerCells* cellsOut) {
+    ledgerCellsIntoRecord(cells, schedule, ledger);
+    const bool summed = recomputeYearSums(ledger, schedule);
     if (summed && fileText)
         *fileText = yearLedgerFileText(
-            ledger, weekly,
+            ledger, schedule,
             [&cells](int slot, float LedgerRow::*field) -> const std::string& { return cells.cell(slot, field); });
     if (cellsOut) *cellsOut = std::move(cells);
     return summed;
@@ -80,9 +81,9 @@ float shownLedgerAmount(const std::string& shown) {
     return ledgerCellSingle(valueOf(formatNumber(amount, kFmtLedger)));
 }
 
-LedgerCells ledgerCellsOf(const YearLedger& ledger, bool weekly) {
+LedgerCells ledgerCellsOf(const YearLedger& ledger, PaySchedule schedule) {
     LedgerCells cells;
-    for (int i = 0; i < activeSlots(weekly); ++i) {
+    for (int i = 0; i < activeSlots(schedule); ++i) {
         const LedgerRow& row = ledger.rows[static_cast<std::size_t>(i)];
         cells.date[static_cast<std::size_t>(i)] = row.YrDate;
         for (auto f : kLedgerCellColumns) cells.cell(i, f) = formatNumber(row.*f, kFmtLedger);
@@ -90,23 +91,23 @@ LedgerCells ledgerCellsOf(const YearLedger& ledger, bool weekly) {
     return cells;
 }
 
-void ledgerCellsIntoRecord(const LedgerCells& cells, bool weekly, YearLedger& ledger) {
-    for (int i = 0; i < activeSlots(weekly); ++i) {
+void ledgerCellsIntoRecord(const LedgerCells& cells, PaySchedule schedule, YearLedger& ledger) {
+    for (int i = 0; i < activeSlots(schedule); ++i) {
         LedgerRow& row = ledger.rows[static_cast<std::size_t>(i)];
         row.YrDate = cells.date[static_cast<std::size_t>(i)];
         for (auto f : kLedgerCellColumns) row.*f = ledgerCellSingle(ledgerCellValue(cells.cell(i, f)));
     }
 }
 
-bool openedLedger(YearLedger& ledger, bool weekly, LedgerCells* cells) {
-    LedgerCells shown = ledgerCellsOf(ledger, weekly);
-    return finish(shown, weekly, ledger, nullptr, cells);
+bool openedLedger(YearLedger& ledger, PaySchedule schedule, LedgerCells* cells) {
+    LedgerCells shown = ledgerCellsOf(ledger, schedule);
+    return finish(shown, schedule, ledger, nullptr, cells);
 }
 
-bool postPeriod(YearLedger& ledger, bool weekly, int slot, const PaySheetSnapshot& sheet, std::string* fileText,
-                LedgerCells* cellsOut) {
-    if (slot < 0 || slot >= activeSlots(weekly)) return false;
-    LedgerCells cells = ledgerCellsOf(ledger, weekly);
+bool postPeriod(YearLedger& ledger, PaySchedule schedule, int slot, const PaySheetSnapshot& sheet,
+                std::string* fileText, LedgerCells* cellsOut) {
+    if (slot < 0 || slot >= activeSlots(schedule)) return false;
+    LedgerCells cells = ledgerCellsOf(ledger, schedule);
     const auto s = static_cast<std::size_t>(slot);
     cells.date[s] = sheet.txtWeek;
     for (std::size_t k = 0; k < kLineColumns.size(); ++k)
@@ -119,12 +120,12 @@ bool postPeriod(YearLedger& ledger, bool weekly, int slot, const PaySheetSnapsho
     row.YrSdi = shownLedgerAmount(sheet.lbSDI);
     row.YrSui = shownLedgerAmount(sheet.lbSUI);
     row.YrCafe = shownLedgerAmount(sheet.lbCafe);
-    return finish(cells, weekly, ledger, fileText, cellsOut);
+    return finish(cells, schedule, ledger, fileText, cellsOut);
 }
 
-bool deleteLedgerRow(YearLedger& ledger, bool weekly, int slot, std::string* fileText, LedgerCells* cellsOut) {
-    if (slot < 0 || slot >= activeSlots(weekly)) return false;
-    LedgerCells cells = ledgerCellsOf(ledger, weekly);
+bool deleteLedgerRow(YearLedger& ledger, PaySchedule schedule, int slot, std::string* fileText, LedgerCells* cellsOut) {
+    if (slot < 0 || slot >= activeSlots(schedule)) return false;
+    LedgerCells cells = ledgerCellsOf(ledger, schedule);
     const auto s = static_cast<std::size_t>(slot);
     cells.date[s].clear();
     for (auto f : kLedgerCellColumns) cells.cell(slot, f) = "0";
@@ -132,17 +133,17 @@ bool deleteLedgerRow(YearLedger& ledger, bool weekly, int slot, std::string* fil
     row.YrSdi = 0;
     row.YrSui = 0;
     row.YrCafe = 0;
-    return finish(cells, weekly, ledger, fileText, cellsOut);
+    return finish(cells, schedule, ledger, fileText, cellsOut);
 }
 
-bool clearLedgerRows(YearLedger& ledger, bool weekly, std::string* fileText, LedgerCells* cellsOut) {
-    LedgerCells cells = ledgerCellsOf(ledger, weekly);
-    for (int i = 0; i < activeSlots(weekly); ++i) {
+bool clearLedgerRows(YearLedger& ledger, PaySchedule schedule, std::string* fileText, LedgerCells* cellsOut) {
+    LedgerCells cells = ledgerCellsOf(ledger, schedule);
+    for (int i = 0; i < activeSlots(schedule); ++i) {
         cells.date[static_cast<std::size_t>(i)].clear();
         for (auto f : kLedgerCellColumns) cells.cell(i, f) = "0";
     }
-    clearLedgerRecord(ledger, activeSlots(weekly));
-    return finish(cells, weekly, ledger, fileText, cellsOut);
+    clearLedgerRecord(ledger, activeSlots(schedule));
+    return finish(cells, schedule, ledger, fileText, cellsOut);
 }
 
 void clearLedgerRecord(YearLedger& ledger, int rows) {

@@ -43,27 +43,28 @@ float shownLedgerAmount(const std::string& shown);
 
 // The grid as opening the ledger fills it from the record: each active row's
 // date and its amounts in "#####.00".
-LedgerCells ledgerCellsOf(const YearLedger& ledger, bool weekly);
+LedgerCells ledgerCellsOf(const YearLedger& ledger, PaySchedule schedule);
 // The grid's cells into the record's active rows (the ledger's Update).
-void ledgerCellsIntoRecord(const LedgerCells& cells, bool weekly, YearLedger& ledger);
+void ledgerCellsIntoRecord(const LedgerCells& cells, PaySchedule schedule, YearLedger& ledger);
 
 // The ledger as opening it leaves it: every active row through its grid
 // text and the sums recomputed. `cells` (when given) receives the grid. False
 // when the sums could not be recomputed (an amount beyond its type's range).
-bool openedLedger(YearLedger& ledger, bool weekly, LedgerCells* cells = nullptr);
+bool openedLedger(YearLedger& ledger, PaySchedule schedule, LedgerCells* cells = nullptr);
 
 // The ledger as it is after it was opened, the period posted into `slot`
 // (0-based) and the sums recomputed, with the file text that closing it with
 // Yes writes and (when given) the grid it shows. False when the slot is not
 // an active row or the sums could not be recomputed (an amount beyond its
 // type's range).
-bool postPeriod(YearLedger& ledger, bool weekly, int slot, const PaySheetSnapshot& sheet, std::string* fileText,
-                LedgerCells* cells = nullptr);
+bool postPeriod(YearLedger& ledger, PaySchedule schedule, int slot, const PaySheetSnapshot& sheet,
+                std::string* fileText, LedgerCells* cells = nullptr);
 // The same for deleting the row at `slot`.
-bool deleteLedgerRow(YearLedger& ledger, bool weekly, int slot, std::string* fileText, LedgerCells* cells = nullptr);
+bool deleteLedgerRow(YearLedger& ledger, PaySchedule schedule, int slot, std::string* fileText,
+                     LedgerCells* cells = nullptr);
 // The same for clearing the year: every active row emptied, and the SDI, SUI
 // and cafeteria amounts of all 53 slots.
-bool clearLedgerRows(YearLedger& ledger, bool weekly, std::string* fileText, LedgerCells* cells = nullptr);
+bool clearLedgerRows(YearLedger& ledger, PaySchedule schedule, std::string* fileText, LedgerCells* cells = nullptr);
 // What clearing the year does to the record beyond its rows' cells: the
 // first `rows` slots emptied, and the SDI, SUI and cafeteria amounts, which
 // have no cell, zeroed in every slot with their sums and the tips' sum.

@@ -11,16 +11,16 @@ namespace qv {
 
 namespace {
 
-const char* extensionOf(bool weekly) { return weekly ? ".yrw" : ".yrb"; }
+std::string extensionOf(PaySchedule schedule) { return std::string(ledgerExtension(schedule)); }
 
 // Reads a ledger file whole; false with `problem` when it cannot be read.
-bool readLedgerFile(const std::filesystem::path& path, bool weekly, YearLedger& out, std::string* problem) {
+bool readLedgerFile(const std::filesystem::path& path, PaySchedule schedule, YearLedger& out, std::string* problem) {
     const std::string name = path.filename().string();
     auto content = readWholeFile(path);
     try {
         if (!content) throw RecordReadError(name, "cannot be read");
         YearLedger read;
-        readYearLedgerText(*content, name, weekly, read);
+        readYearLedgerText(*content, name, schedule, read);
         recomputeRowOnlySums(read);
         out = read;
         return true;
@@ -43,38 +43,39 @@ int ledgerYear(const YearLedger& ledger) {
     return year;
 }
 
-std::filesystem::path closedYearPath(const std::filesystem::path& folder, const std::string& base, bool weekly,
+std::filesystem::path closedYearPath(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule,
                                      int year) {
-    return folder / (base + "." + std::to_string(year) + extensionOf(weekly));
+    return folder / (base + "." + std::to_string(year) + extensionOf(schedule));
 }
 
-std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base, bool weekly) {
-    return folder / (base + extensionOf(weekly));
+std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base,
+                                     PaySchedule schedule) {
+    return folder / (base + extensionOf(schedule));
 }
 
-bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& base, bool weekly, int year,
+bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule, int year,
                       YearLedger& out, bool* closed, std::string* problem) {
     if (closed) *closed = false;
-    const std::filesystem::path closedFile = closedYearPath(folder, base, weekly, year);
+    const std::filesystem::path closedFile = closedYearPath(folder, base, schedule, year);
     if (fileExists(closedFile)) {
         if (closed) *closed = true;
-        return readLedgerFile(closedFile, weekly, out, problem);
+        return readLedgerFile(closedFile, schedule, out, problem);
     }
     out = YearLedger{};
-    const std::filesystem::path open = openLedgerPath(folder, base, weekly);
+    const std::filesystem::path open = openLedgerPath(folder, base, schedule);
     if (!fileExists(open)) return true;
     YearLedger ledger;
-    if (!readLedgerFile(open, weekly, ledger, problem)) return false;
+    if (!readLedgerFile(open, schedule, ledger, problem)) return false;
     const int openYear = ledgerYear(ledger);
     if (openYear == year) out = ledger;
     return true;
 }
 
-std::vector<int> closedYears(const std::filesystem::path& folder, const std::string& base, bool weekly) {
+std::vector<int> closedYears(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule) {
     std::vector<int> years;
     std::error_code ec;
     const std::string prefix = base + ".";
-    const std::string ext = extensionOf(weekly);
+    const std::string ext = extensionOf(schedule);
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         // "NAME." + four digits + extension, nothing else.

@@ -19,20 +19,21 @@ int ledgerYear(const YearLedger& ledger);
 int payDateYear(const std::string& text);
 
 // The file of a closed year: "NAME.YYYY.yrw" or "NAME.YYYY.yrb".
-std::filesystem::path closedYearPath(const std::filesystem::path& folder, const std::string& base, bool weekly,
+std::filesystem::path closedYearPath(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule,
                                      int year);
 
 // The open ledger file: "NAME.yrw" or "NAME.yrb".
-std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base, bool weekly);
+std::filesystem::path openLedgerPath(const std::filesystem::path& folder, const std::string& base,
+                                     PaySchedule schedule);
 
 // Reads one year's ledger: the closed-year file when it exists (`closed` set);
 // else the open ledger when its rows are of `year` (an open ledger without a
 // dated row counts as an empty ledger); else an empty ledger. The sums are
 // those of the rows. False, with `problem`, only when a file is damaged.
-bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& base, bool weekly, int year,
+bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule, int year,
                       YearLedger& out, bool* closed, std::string* problem);
 
 // The years of closed-year files of the employee for a frequency, ascending.
-std::vector<int> closedYears(const std::filesystem::path& folder, const std::string& base, bool weekly);
+std::vector<int> closedYears(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule);
 
 }  // namespace qv

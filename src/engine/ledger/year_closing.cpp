@@ -8,12 +8,13 @@
 
 namespace qv {
 
-std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name, bool weekly,
-                                       const YearLedger& ledger, const std::string& ledgerText, std::string* refusal) {
+std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name,
+                                       PaySchedule schedule, const YearLedger& ledger, const std::string& ledgerText,
+                                       std::string* refusal) {
     YearClose c;
     c.year = ledgerYear(ledger);
     if (c.year == 0) return c;
-    c.closedPath = closedYearPath(folder, name, weekly, c.year);
+    c.closedPath = closedYearPath(folder, name, schedule, c.year);
     c.closedText = ledgerText;
     if (fileExists(c.closedPath)) {
         // The same bytes are what a close that was stopped after its first
@@ -24,8 +25,8 @@ std::optional<YearClose> planYearClose(const std::filesystem::path& folder, cons
         }
         c.closedFileThere = true;
     }
-    c.openPath = openLedgerPath(folder, name, weekly);
-    c.emptiedText = yearLedgerFileText(YearLedger{}, weekly);
+    c.openPath = openLedgerPath(folder, name, schedule);
+    c.emptiedText = yearLedgerFileText(YearLedger{}, schedule);
     return c;
 }
 
@@ -44,7 +45,7 @@ Date dateOf(std::chrono::sys_days days) {
 
 }  // namespace
 
-std::optional<EarlyClose> earlyClose(const YearLedger& ledger, bool weekly, const Date& today) {
+std::optional<EarlyClose> earlyClose(const YearLedger& ledger, PaySchedule schedule, const Date& today) {
     const int year = ledgerYear(ledger);
     if (year == 0) return std::nullopt;
     std::optional<Date> lastPosted;
@@ -53,8 +54,16 @@ std::optional<EarlyClose> earlyClose(const YearLedger& ledger, bool weekly, cons
         if (d && d->year == year && (!lastPosted || daysOf(*d) > daysOf(*lastPosted))) lastPosted = d;
     }
     const Date yearEnd{year, 12, 31};
-    if (lastPosted) {
-        const std::chrono::days step{weekly ? 7 : 14};
+    if (lastPosted && schedule.byCalendar()) {
+        // The schedule's last pay date of the year: the latest of its dates
+        // (either weekend rule) not yet reached by a posted period.
+        const std::vector<Date> plain = calendarPayDates(schedule, year, false);
+        const std::vector<Date> moved = calendarPayDates(schedule, year, true);
+        const Date& lastPlain = plain.back();
+        const Date& lastMoved = moved.back();
+        if (daysOf(*lastPosted) < daysOf(lastMoved)) return EarlyClose{year, lastPlain, true};
+    } else if (lastPosted) {
+        const std::chrono::days step{schedule.weekly() ? 7 : 14};
         std::chrono::sys_days last = daysOf(*lastPosted);
         while (last + step <= daysOf(yearEnd)) last += step;
         if (last != daysOf(*lastPosted)) return EarlyClose{year, dateOf(last), true};

@@ -28,12 +28,13 @@ struct YearClose {
 // ledger's file text as it stands (the file, or the window's grid). Nothing,
 // with `refusal` set, when the year's closed-year file exists with other
 // bytes (that year was closed before and is kept as it is).
-std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name, bool weekly,
-                                       const YearLedger& ledger, const std::string& ledgerText, std::string* refusal);
+std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name,
+                                       PaySchedule schedule, const YearLedger& ledger, const std::string& ledgerText,
+                                       std::string* refusal);
 
 // Why closing the ledger's year on a given day comes too soon: `date` is the
-// last pay date the weekly or bi-weekly schedule gives in that year, counted
-// on from the last period posted, while that pay date is not posted
+// last pay date the schedule gives in that year (weekly and bi-weekly counted
+// on from the last period posted, semi-monthly and monthly the year's last day), while that pay date is not posted
 // (`payDate`); else December 31 of that year while it is still to come.
 struct EarlyClose {
     int year = 0;
@@ -41,6 +42,6 @@ struct EarlyClose {
     bool payDate = false;
 };
 // Nothing when the year is over (or the ledger holds no dated period).
-std::optional<EarlyClose> earlyClose(const YearLedger& ledger, bool weekly, const Date& today);
+std::optional<EarlyClose> earlyClose(const YearLedger& ledger, PaySchedule schedule, const Date& today);
 
 }  // namespace qv

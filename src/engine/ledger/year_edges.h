@@ -21,7 +21,7 @@ bool yearEdgesApply(const YearLedger& ledger, const std::string& payDate);
 // `ledger`: the pay date's year is one the employee has closed, or is before
 // the ledger's year (or before the last closed year). Empty when it can. A
 // later year is not this function's concern (it is closed first).
-std::string payDateYearProblem(const std::filesystem::path& folder, const std::string& name, bool weekly,
+std::string payDateYearProblem(const std::filesystem::path& folder, const std::string& name, PaySchedule schedule,
                                const YearLedger& ledger, const std::string& payDate);
 
 // True when two date texts name the same pay date (spaces aside; an empty
@@ -30,18 +30,19 @@ bool samePayDate(const std::string& a, const std::string& b);
 
 // The 0-based row of the ledger's active rows that holds `payDate` (as
 // typed, spaces aside), other than `except`; nothing when none does.
-std::optional<int> rowHoldingPayDate(const YearLedger& ledger, bool weekly, const std::string& payDate,
+std::optional<int> rowHoldingPayDate(const YearLedger& ledger, PaySchedule schedule, const std::string& payDate,
                                      int except = -1);
 
 // The row a new period is proposed for: the first empty row after the last
 // dated one (0-based); the first row of an empty ledger; nothing when the
 // rows after the last dated one are all taken.
-std::optional<int> nextLedgerRow(const YearLedger& ledger, bool weekly);
+std::optional<int> nextLedgerRow(const YearLedger& ledger, PaySchedule schedule);
 
 // The row a run proposes for a period paid on `payDate`: the row that holds
 // that pay date already (a run made again replaces it, never posts twice),
+// else, semi-monthly and monthly, the row of the date's half month or month,
 // else the row after the last one posted.
-std::optional<int> proposedLedgerRow(const YearLedger& ledger, bool weekly, const std::string& payDate);
+std::optional<int> proposedLedgerRow(const YearLedger& ledger, PaySchedule schedule, const std::string& payDate);
 
 // Bringing the last closed year back as the open ledger, byte for byte as
 // it was closed, while the open ledger holds no pay date.
@@ -51,7 +52,7 @@ struct YearReopen {
     std::filesystem::path openPath;
     std::string text;  // the closed year's bytes
 };
-std::optional<YearReopen> planYearReopen(const std::filesystem::path& folder, const std::string& name, bool weekly,
-                                         const YearLedger& open, int year, std::string* refusal);
+std::optional<YearReopen> planYearReopen(const std::filesystem::path& folder, const std::string& name,
+                                         PaySchedule schedule, const YearLedger& open, int year, std::string* refusal);
 
 }  // namespace qv

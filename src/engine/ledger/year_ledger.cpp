@@ -79,17 +79,17 @@ bool recomputeExactSums(YearLedger& ledger, int n) {
 
 }  // namespace
 
-bool exactDecimalLedger(const YearLedger& ledger, bool weekly) {
-    for (int i = 0; i < activeSlots(weekly); ++i)
+bool exactDecimalLedger(const YearLedger& ledger, PaySchedule schedule) {
+    for (int i = 0; i < activeSlots(schedule); ++i)
         if (auto d = parseShortDate(ledger.rows[static_cast<std::size_t>(i)].YrDate); d && d->year > 2018) return true;
     return false;
 }
 
-bool recomputeYearSums(YearLedger& ledger, bool weekly) {
+bool recomputeYearSums(YearLedger& ledger, PaySchedule schedule) {
     for (auto s : kLineSums) ledger.*s = 0;
     for (auto s : kCurrencySums) ledger.*s = Currency();
-    const int n = activeSlots(weekly);
-    if (exactDecimalLedger(ledger, weekly)) return recomputeExactSums(ledger, n);
+    const int n = activeSlots(schedule);
+    if (exactDecimalLedger(ledger, schedule)) return recomputeExactSums(ledger, n);
     for (int i = 0; i < n; ++i) {
         const LedgerRow& row = ledger.rows[static_cast<std::size_t>(i)];
         for (std::size_t k = 0; k < kLineColumns.size(); ++k)
@@ -112,9 +112,9 @@ bool recomputeRowOnlySums(YearLedger& ledger) {
     return std::isfinite(ledger.TotSdi) && std::isfinite(ledger.TotSui) && std::isfinite(ledger.TotCafe);
 }
 
-std::string yearLedgerFileText(const YearLedger& ledger, bool weekly, const LedgerCellText& cells) {
+std::string yearLedgerFileText(const YearLedger& ledger, PaySchedule schedule, const LedgerCellText& cells) {
     RecordWriter w;
-    const int n = activeSlots(weekly);
+    const int n = activeSlots(schedule);
     for (int i = 0; i < n; ++i) {
         const LedgerRow& row = ledger.rows[static_cast<std::size_t>(i)];
         auto amount = [&](float LedgerRow::*field) {
@@ -138,8 +138,9 @@ std::string yearLedgerFileText(const YearLedger& ledger, bool weekly, const Ledg
     return w.str();
 }
 
-void readYearLedgerText(std::string_view content, const std::string& fileName, bool weekly, YearLedger& ledger) {
-    const int n = activeSlots(weekly);
+void readYearLedgerText(std::string_view content, const std::string& fileName, PaySchedule schedule,
+                        YearLedger& ledger) {
+    const int n = activeSlots(schedule);
     LineLayout layout = repeatLayout({5, 5, 5, 4}, n);
     layout.insert(layout.end(), {5, 5, 5});
     RecordReader r(content, fileName, layout);

@@ -1,5 +1,7 @@
 // The year ledger: one row per pay period of the calendar year with the year
-// sums beside it, and its file ".yrw" (weekly) / ".yrb" (bi-weekly).
+// sums beside it, and its file ".yrw" (weekly), ".yrb" (bi-weekly), ".yrs"
+// (semi-monthly) or ".yrm" (monthly), the same format with as many rows as
+// the schedule has.
 #pragma once
 
 #include <array>
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "engine/paysheet/pay_schedule.h"
 
 namespace qv {
 
@@ -16,7 +19,8 @@ inline constexpr int kLedgerSlots = 53;
 inline constexpr int kWeeklySlots = 53;
 inline constexpr int kBiWeeklySlots = 27;
 
-inline int activeSlots(bool weekly) { return weekly ? kWeeklySlots : kBiWeeklySlots; }
+// Weekly 53, bi-weekly 27, semi-monthly 24, monthly 12.
+inline int activeSlots(PaySchedule schedule) { return schedule.ledgerRows(); }
 
 struct LedgerRow {
     std::string YrDate;  // the pay date as typed, not parsed
@@ -97,9 +101,9 @@ std::string totalsBoxText(Currency sum);
 //
 // A ledger with a row dated after 2018 sums the cents its rows show instead,
 // exactly (a single sum is the nearest single of that exact total).
-bool recomputeYearSums(YearLedger& ledger, bool weekly);
+bool recomputeYearSums(YearLedger& ledger, PaySchedule schedule);
 // Whether an active row is dated after 2018.
-bool exactDecimalLedger(const YearLedger& ledger, bool weekly);
+bool exactDecimalLedger(const YearLedger& ledger, PaySchedule schedule);
 
 // The SDI, SUI and cafeteria sums over all 53 slots, whatever the frequency:
 // the year file does not carry them, so they are summed from its rows.
@@ -111,12 +115,13 @@ using LedgerCellText = std::function<const std::string&(int, float LedgerRow::*)
 // The file's text for the active slots and the trailer. The amounts of lines
 // A to C are the numbers the grid's cells show when `cells` is given (so a
 // cell's two-decimal text reaches the file as typed), else the record's.
-std::string yearLedgerFileText(const YearLedger& ledger, bool weekly, const LedgerCellText& cells = {});
+std::string yearLedgerFileText(const YearLedger& ledger, PaySchedule schedule, const LedgerCellText& cells = {});
 
 // Reads a ledger file's text into `ledger` (active slots and the trailer);
 // throws RecordReadError naming `fileName` when it is short or damaged, in
 // which case `ledger` is not touched.
-void readYearLedgerText(std::string_view content, const std::string& fileName, bool weekly, YearLedger& ledger);
+void readYearLedgerText(std::string_view content, const std::string& fileName, PaySchedule schedule,
+                        YearLedger& ledger);
 
 // ---- File routines of the running program -------------------------------------
 

@@ -14,6 +14,6 @@ namespace qv {
 // with the opening gross, as the wage-base tests have always read it; the
 // Social Security withheld is the sum of the rows' cents and the opening
 // amount.
-YearSoFar yearSoFarOf(const YearLedger& ledger, bool weekly, const OpeningBalances& opening);
+YearSoFar yearSoFarOf(const YearLedger& ledger, PaySchedule schedule, const OpeningBalances& opening);
 
 }  // namespace qv

@@ -11,9 +11,19 @@
 
 namespace qv {
 
+namespace {
+
+std::string scheduleRowProblem(PaySchedule s) {
+    if (!s.byCalendar()) return runRowProblem(s.weekly());
+    return "The ledger row must be a number from 1 to " + std::to_string(s.ledgerRows()) + " (" +
+           (s.frequency() == PayFrequency::SemiMonthly ? "semi-monthly" : "monthly") + ").";
+}
+
+}  // namespace
+
 bool paidInRun(const PayrollPay& p) { return !p.notPaid && p.message.empty() && p.pay.outcome == PayOutcome::Done; }
 
-std::optional<int> runLedgerSlot(const std::string& text, bool weekly) {
+std::optional<int> runLedgerSlot(const std::string& text, PaySchedule weekly) {
     const std::string t = text.substr(0, text.find_last_not_of(' ') + 1);
     if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     const int n = std::stoi(t);
@@ -31,9 +41,9 @@ PayrollPay payForRun(const std::filesystem::path& folder, const PayYear& year, c
     };
     EmployeeRecords rec;
     if (auto bad = readEmployeeRecords(folder, request.name, rec)) return stop(corruptFileMessage(*bad));
-    out.weekly = rec.profile.Weekly;
+    out.weekly = scheduleOf(rec.profile);
     const auto slot = runLedgerSlot(request.ledgerRow, out.weekly);
-    if (!slot) return stop(request.ledgerRow.empty() ? std::string(kRunNoEmptyRow) : runRowProblem(out.weekly));
+    if (!slot) return stop(request.ledgerRow.empty() ? std::string(kRunNoEmptyRow) : scheduleRowProblem(out.weekly));
     out.slot = *slot;
     if (std::all_of(request.input.amounts.begin(), request.input.amounts.end(),
                     [](const std::string& box) { return valueOf(box) == 0; })) {

@@ -23,7 +23,7 @@ struct PayrollRequest {
 // What the run made of it.
 struct PayrollPay {
     std::string name;
-    bool weekly = true;
+    PaySchedule weekly = PayFrequency::Weekly;  // the employee's schedule
     PayResult pay;
     // Why the employee is not paid; empty when paid.
     std::string message;
@@ -47,7 +47,7 @@ struct PayrollPay {
 bool paidInRun(const PayrollPay& p);
 
 // The ledger row typed into the grid as a 0-based slot of the frequency.
-std::optional<int> runLedgerSlot(const std::string& text, bool weekly);
+std::optional<int> runLedgerSlot(const std::string& text, PaySchedule weekly);
 
 // Works one employee out for the run's pay date.
 PayrollPay payForRun(const std::filesystem::path& folder, const PayYear& year, const PayrollRequest& request);

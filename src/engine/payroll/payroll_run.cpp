@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <set>
 
-#include "common/file_io.h"
 #include "common/file_batch.h"
+#include "common/file_io.h"
 #include "common/format.h"
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
 #include "engine/employee/employee_records.h"
 #include "engine/employee/employment.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/year_edges.h"
 #include "engine/payroll/time_clock.h"
@@ -17,18 +18,35 @@
 
 namespace qv {
 
-bool readWeekly(const std::filesystem::path& folder, const std::string& name) {
+namespace {
+
+// The profile's frequency flags and the pay file, each read as far as it can be.
+EmployeeProfile scheduleProfile(const std::filesystem::path& folder, const std::string& name) {
+    ProfileFileSet set;
+    set.profile.Weekly = true;
     if (auto use = readWholeFile(folder / (name + ".use"))) {
-        ProfileFileSet set;
         try {
             readUseFile(*use, name + ".use", set);
-            return set.profile.Weekly;
+        } catch (const RecordReadError&) {
+            set.profile.Weekly = true;
+        }
+    }
+    if (auto pay = readWholeFile(folder / (name + std::string(kPayPlanExt)))) {
+        try {
+            set.profile.Pay = readPayPlanFileText(*pay, name + std::string(kPayPlanExt));
         } catch (const RecordReadError&) {}
     }
-    return true;
+    return set.profile;
 }
 
-std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, const std::string& name, bool weekly) {
+}  // namespace
+
+PaySchedule readSchedule(const std::filesystem::path& folder, const std::string& name) {
+    return scheduleOf(scheduleProfile(folder, name));
+}
+
+std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, const std::string& name,
+                                         PaySchedule weekly) {
     const std::string ledgerName = ledgerFileName(name, weekly);
     auto content = readWholeFile(folder / ledgerName);
     if (!content) return std::nullopt;
@@ -42,7 +60,12 @@ std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, co
 }
 
 void PayrollRun::proposeRow(PayrollLine& line) const {
-    line.weekly = readWeekly(folder_, line.name);
+    const EmployeeProfile profile = scheduleProfile(folder_, line.name);
+    line.weekly = scheduleOf(profile);
+    // A salaried employee's period pay is proposed in the additional pay box,
+    // where it can be changed for the period.
+    if (profile.Pay && profile.Pay->salaried() && line.amounts[kSalaryBox].empty())
+        line.amounts[kSalaryBox] = plainAmountText(periodSalaryOf(*profile.Pay, line.weekly));
     line.ledgerRow = "1";
     const auto ledger = readOpenLedger(folder_, line.name, line.weekly);
     if (!ledger) return;
@@ -132,6 +155,12 @@ void PayrollRun::setOt2x(std::size_t line, bool ot2x) {
 void PayrollRun::setLedgerRow(std::size_t line, const std::string& text) {
     if (line >= lines_.size() || lines_[line].ledgerRow == text) return;
     lines_[line].ledgerRow = text;
+    changed();
+}
+
+void PayrollRun::includeOnlySchedule(PaySchedule schedule) {
+    for (auto& l : lines_)
+        if (!(l.weekly == schedule)) l.include = false;
     changed();
 }
 

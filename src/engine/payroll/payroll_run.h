@@ -22,10 +22,14 @@
 
 namespace qv {
 
+// The amount box a salaried employee's period pay is proposed in: the
+// additional pay, so the hours boxes stay for overtime and the rest.
+inline constexpr std::size_t kSalaryBox = 6;
+
 // One employee's line of the run.
 struct PayrollLine {
     std::string name;
-    bool weekly = true;
+    PaySchedule weekly = PayFrequency::Weekly;  // the employee's schedule
     bool include = true;
     std::array<std::string, 8> amounts{};  // the pay sheet's eight boxes, as typed
     bool ot2x = false;
@@ -65,12 +69,13 @@ struct RunStep {
     std::vector<std::string> messages;
 };
 
-// The employee's pay frequency from its profile; weekly when the profile
-// cannot be read (Calculate reports that, with the employee's own message).
-bool readWeekly(const std::filesystem::path& folder, const std::string& name);
+// The employee's pay schedule from its profile and pay file; weekly when the
+// profile cannot be read (Calculate reports that, with the employee's own message).
+PaySchedule readSchedule(const std::filesystem::path& folder, const std::string& name);
 // The employee's open ledger as it lies on disk; none when there is no file
 // or it is damaged (Calculate reports that).
-std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, const std::string& name, bool weekly);
+std::optional<YearLedger> readOpenLedger(const std::filesystem::path& folder, const std::string& name,
+                                         PaySchedule weekly);
 
 // Settles a post that a crash cut short: finishes it or undoes it. The
 // message saying which; empty when there was nothing to settle.
@@ -101,6 +106,9 @@ public:
     void setInclude(std::size_t line, bool include);
     void setOt2x(std::size_t line, bool ot2x);
     void setLedgerRow(std::size_t line, const std::string& text);
+    // Leaves out every employee paid on another schedule: a run pays one
+    // schedule's employees on its pay date.
+    void includeOnlySchedule(PaySchedule schedule);
     // Leaves in only the named employees; returns the names that are not
     // employees of the folder.
     std::vector<std::string> includeOnly(const std::vector<std::string>& names);

@@ -52,14 +52,14 @@ std::vector<EarlierYearLedger> PayrollRun::earlierYears() const {
     if (payYear == 0 || !readTaxYearFile(folder_, payYear, tables, nullptr)) return earlier;
     for (const auto& l : lines_) {
         if (!l.include) continue;
-        const bool weekly = readWeekly(folder_, l.name);
-        const auto ledger = readOpenLedger(folder_, l.name, weekly);
+        const PaySchedule schedule = readSchedule(folder_, l.name);
+        const auto ledger = readOpenLedger(folder_, l.name, schedule);
         const int year = ledger ? ledgerYear(*ledger) : 0;
         if (year == 0 || year >= payYear) continue;
         // The pay date is past that year's end: what may be missing are the
         // year's own pay dates the schedule gives after the last one posted.
         const std::optional<Date> paid = parseShortDate(payDate_);
-        const std::optional<EarlyClose> soon = paid ? earlyClose(*ledger, weekly, *paid) : std::nullopt;
+        const std::optional<EarlyClose> soon = paid ? earlyClose(*ledger, schedule, *paid) : std::nullopt;
         earlier.push_back({l.name, year, soon ? shortDate(soon->date) : std::string()});
     }
     return earlier;
@@ -81,7 +81,7 @@ bool PayrollRun::closeYearOf(PayrollLine& line) {
     }
     if (!rec.ledgerFileBytes) return stop();
     const std::optional<YearClose> plan =
-        planYearClose(folder_, line.name, rec.profile.Weekly, rec.ledger, *rec.ledgerFileBytes, &why);
+        planYearClose(folder_, line.name, scheduleOf(rec.profile), rec.ledger, *rec.ledgerFileBytes, &why);
     if (!plan || plan->year == 0) return stop();
     std::string error;
     if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {

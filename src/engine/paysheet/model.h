@@ -8,6 +8,7 @@
 
 #include "common/num_or_text.h"
 #include "common/numbers.h"
+#include "engine/paysheet/pay_schedule.h"
 
 namespace qv {
 
@@ -57,9 +58,20 @@ struct EmployeeProfile {
     std::string SpareText1, SpareText2;
     std::int16_t SpareInt1 = 0, SpareInt2 = 0;
     std::array<NumOrText, 15> SpareVar{};  // SpareVar 1 to 15 at indices 0 to 14
+    // The schedule and salary of the employee's ".pay" file; none without the
+    // file (the weekly or bi-weekly flag above then says it all). Never part
+    // of the profile files.
+    std::optional<PayPlan> Pay;
 
     friend bool operator==(const EmployeeProfile&, const EmployeeProfile&) = default;
 };
+
+// How the employee is paid: the pay file's calendar schedule, else the
+// profile's weekly or bi-weekly flag.
+inline PaySchedule scheduleOf(const EmployeeProfile& e) {
+    if (e.Pay && PaySchedule(e.Pay->frequency).byCalendar()) return e.Pay->frequency;
+    return PaySchedule(e.Weekly);
+}
 
 struct PayPeriod {
     // Inputs from the pay sheet's amount boxes.

@@ -24,6 +24,11 @@ struct GrossSum {
 bool grossPay(const PayRecords& r, bool overtimeVariesDouble, PayPeriod& p) {
     const EmployeeProfile& e = r.profile;
     p.PayRate = e.HourRate != 0 ? e.HourRate : r.defaultRate;
+    // A salaried employee's hours (overtime, vacation) are paid at the
+    // salary's hourly rate; the salary itself comes in the period's pay.
+    if (e.Pay && e.Pay->salaried())
+        if (const Currency rate = salaryHourRate(*e.Pay, scheduleOf(e)); rate.units() > 0)
+            p.PayRate = sgl(rate.toLongDouble());
 
     // Any status other than "Single" takes the married amounts, as it takes
     // the married tables. The federal allowance is doubled for bi-weekly pay.
@@ -80,7 +85,7 @@ std::optional<Worksheet1A> annualWorksheet(const PayRecords& r, Currency wagesBe
     // The extra withholding is an amount the user typed: its cents as shown.
     if (!std::isfinite(e.FedAddL)) return std::nullopt;
     in.wages = wagesBeforeAllowances;
-    in.periods = e.BiWeekly ? 26 : 52;
+    in.periods = scheduleOf(e).periods();
     in.w4 = r.w4;
     in.legacySingle = e.FedStatus == "Single";
     in.allowances = allowanceEntry(valueOf(e.FedExemptions)).value_or(0);
@@ -96,7 +101,8 @@ void federalAndFica(const PayRecords& r, PayPeriod& p) {
             // The wages before allowances by the wage rules, in the cents shown.
             const Currency wages =
                 taxedWages(periodAmountsOf(e, p), {r.yearGross, r.yearSocialSecurity}, r.taxYear).federal;
-            const auto w = (e.Weekly || e.BiWeekly) ? annualWorksheet(r, wages) : std::nullopt;
+            const bool scheduled = e.Weekly || e.BiWeekly || scheduleOf(e).byCalendar();
+            const auto w = scheduled ? annualWorksheet(r, wages) : std::nullopt;
             p.FedTax = w ? sgl(w->tax.toLongDouble()) : 0.0f;
         } else {
             GetFedTax(r.federal, e, p);

@@ -12,8 +12,8 @@
 #include "engine/employee/w4_file.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/ledger/ledger_years.h"
-#include "engine/ledger/year_edges.h"
 #include "engine/ledger/opening_balances.h"
+#include "engine/ledger/year_edges.h"
 #include "engine/ledger/year_to_date.h"
 #include "engine/state/state_opening.h"
 #include "engine/statetax/period_state.h"
@@ -150,6 +150,8 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
     std::array<std::string, 8> boxes = input.amounts;
     if (std::string_view refusal = payAmountsRefusal(boxes); !refusal.empty())
         return refused(PayRefusal::Amounts, std::string(refusal));
+    if (std::string early = scheduleYearProblem(scheduleOf(rec.profile), year.taxYear.year); !early.empty())
+        return refused(PayRefusal::Schedule, std::move(early));
     PreparedSettings settings = prepareSettings(rec);
     const statetax::EmployeeStateCertificate* certificate = stateRulesChosen(rec, year.taxYear.year);
     std::optional<statetax::PeriodRules> stateRules;
@@ -171,7 +173,7 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
     }
     // Nor may a period go into a ledger of a later year than its own: it
     // would be counted in no year's filings.
-    if (std::string past = payDateYearProblem(folder, rec.name, rec.profile.Weekly, rec.ledger, input.payDate);
+    if (std::string past = payDateYearProblem(folder, rec.name, scheduleOf(rec.profile), rec.ledger, input.payDate);
         !past.empty())
         return refused(PayRefusal::PastYear, std::move(past));
 
@@ -191,7 +193,7 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
             corruptFileMessage(openingBalancesPath(folder, rec.name, ledgerYearNow).filename().string()));
         complete = false;
     }
-    const YearSoFar soFar = yearSoFarOf(rec.ledger, rec.profile.Weekly, opening);
+    const YearSoFar soFar = yearSoFarOf(rec.ledger, scheduleOf(rec.profile), opening);
 
     PayPeriod& p = r.period;
     p.clearResults();
@@ -207,7 +209,7 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
             // The state's wages as the bracket table takes them, before any allowance.
             period.StateWage = sgl(ext(period.TaxableWages) - ext(period.CafeState));
             const Date payDate = parseShortDate(input.payDate).value_or(Date{year.taxYear.year, 12, 31});
-            ruled = statetax::periodLines(*stateRules, payDate, r.profile.BiWeekly ? 26 : 52,
+            ruled = statetax::periodLines(*stateRules, payDate, scheduleOf(r.profile).periods(),
                                           centsShown(period.StateWage), centsShown(period.FedTax), &ruleRefusal);
             period.StateTax = NumOrText(ruled ? sgl(ruled->state.toLongDouble()) : 0.0f);
             return StateStepResult{{settings.state.SDIUseBase == 1, settings.state.SUIUseBase == 1},

@@ -58,6 +58,7 @@ enum class PayRefusal {
     EarlierYear,      // the ledger still holds an earlier year: close it first
     PastYear,         // the pay date's year is closed, or before the ledger's year
     Computation,      // the gross pay leaves the range of the currency type
+    Schedule,         // semi-monthly or monthly pay on a date of the first tax year
 };
 
 // One file to write: its path and its whole new text.

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "engine/paysheet/pay_schedule.h"
 
 namespace qv {
 
@@ -44,11 +45,15 @@ BracketColumns stateTableFor(const StateTaxSettings& s, std::string_view status)
 // Walks rows 0 to rows-1 (rows is 1 to 10) and calls onRow(const BracketRow&)
 // for every row that applies to `wage`, in row order.
 template <class OnRow>
-void walkBrackets(const BracketColumns& t, int rows, float wage, bool weekly, OnRow&& onRow) {
+void walkBrackets(const BracketColumns& t, int rows, float wage, PaySchedule schedule, OnRow&& onRow) {
     if (rows < 1) return;
     if (rows > 10) rows = 10;
-    auto minOf = [&](int i) { return weekly ? sgl(ext(t.Min[i]) / 2) : t.Min[i]; };
-    auto amtOf = [&](int i) { return weekly ? sgl(ext(t.Amt[i]) / 2) : t.Amt[i]; };
+    auto scaled = [&](float v) {
+        if (schedule.weekly()) return sgl(ext(v) / 2);
+        return schedule.byCalendar() ? sgl(scaledFromBiWeekly(ext(v), schedule)) : v;
+    };
+    auto minOf = [&](int i) { return scaled(t.Min[i]); };
+    auto amtOf = [&](int i) { return scaled(t.Amt[i]); };
     for (int i = 0; i < rows; ++i) {
         const float lo = minOf(i);
         const bool top = i == rows - 1;

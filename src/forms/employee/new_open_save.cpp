@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_files.h"
 #include "engine/employee/w4_file.h"
 #include "engine/federal/federal_tables.h"
@@ -161,6 +162,11 @@ std::optional<std::string> firstUnreadableFile(const App& app, const std::filesy
     if (auto f =
             unreadable(folder, name, ".cfe", [&](std::string_view c, const std::string& n) { readCfeFile(c, n, set); }))
         return f;
+    set.profile.Pay.reset();
+    if (auto f = unreadable(folder, name, kPayPlanExt, [&](std::string_view c, const std::string& n) {
+            set.profile.Pay = readPayPlanFileText(c, n);
+        }))
+        return f;
     // The frequency just read picks the overtime and year files.
     const bool weekly = set.profile.Weekly;
     if (auto f = unreadable(folder, name, overtimeExt(weekly), [&](std::string_view c, const std::string& n) {
@@ -168,10 +174,11 @@ std::optional<std::string> firstUnreadableFile(const App& app, const std::filesy
             readOvertimeRows(in, set.overtime, weekly);
         }))
         return f;
-    if (auto f = unreadable(folder, name, weekly ? ".yrw" : ".yrb", [&](std::string_view c, const std::string& n) {
-            YearLedger ledger = app.ledger;
-            readYearLedgerText(c, n, weekly, ledger);
-        }))
+    if (auto f = unreadable(folder, name, ledgerExtension(scheduleOf(set.profile)),
+                            [&](std::string_view c, const std::string& n) {
+                                YearLedger ledger = app.ledger;
+                                readYearLedgerText(c, n, scheduleOf(set.profile), ledger);
+                            }))
         return f;
     if (auto f = unreadable(folder, name, ".sta", [&](std::string_view c, const std::string& n) {
             StateTaxSettings state = app.state;

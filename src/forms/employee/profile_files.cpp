@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/record_line.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/employee/w4_file.h"
 #include "forms/employee/profile_files.h"
 #include "forms/employee/profile_form.h"
@@ -12,6 +13,7 @@
 #include "forms/overtime/overtime_files.h"
 #include "forms/overtime/overtime_form.h"
 #include "forms/paysheet/app.h"
+#include "forms/paysheet/calculate.h"
 #include "forms/state/state_files.h"
 
 namespace qv {
@@ -37,6 +39,10 @@ bool LoadProfile(App& app) {
         if (ProfileFileExists(app, ".use")) readUseFile(contentOf(app, ".use"), app.UserFile + ".use", set);
         if (ProfileFileExists(app, ".and")) readAndFile(contentOf(app, ".and"), app.UserFile + ".and", set);
         if (ProfileFileExists(app, ".cfe")) readCfeFile(contentOf(app, ".cfe"), app.UserFile + ".cfe", set);
+        // The pay file is the employee's own: none keeps no other employee's.
+        set.profile.Pay.reset();
+        if (ProfileFileExists(app, kPayPlanExt))
+            set.profile.Pay = readPayPlanFileText(contentOf(app, kPayPlanExt), app.UserFile + std::string(kPayPlanExt));
         const std::string_view ext = overtimeExt(set.profile.Weekly);
         if (OvertimeFileExists(app, ext)) {
             const std::string name = app.UserFile + std::string(ext);
@@ -55,6 +61,7 @@ bool LoadProfile(App& app) {
     app.w4 = set.w4;
     carryProfileStateFields(set.state, app.state);
 
+    proposeSalary(app);
     ProfileForm& screen = app.profileForm();
     screen.showTableNotice();
     if (screen.loaded) screen.showProfile();
@@ -89,7 +96,8 @@ bool SaveOT(App& app) {
     ProfileFileSet set{app.profile, app.overtime, app.state};
     return writeEmployeeFile(app, ".use", useFileText(set)) && writeEmployeeFile(app, ".and", andFileText(set)) &&
            writeEmployeeFile(app, ".cfe", cfeFileText(set)) &&
-           writeEmployeeFile(app, overtimeExt(weekly), overtimeRowsText(set.overtime, weekly)) && SaveW4(app);
+           writeEmployeeFile(app, overtimeExt(weekly), overtimeRowsText(set.overtime, weekly)) && SaveW4(app) &&
+           (!app.profile.Pay || writeEmployeeFile(app, kPayPlanExt, payPlanFileText(*app.profile.Pay)));
 }
 
 }  // namespace qv

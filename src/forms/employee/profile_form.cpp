@@ -6,6 +6,7 @@
 #include "common/key_filter.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/deduction_kinds.h"
@@ -47,6 +48,10 @@ std::span<const Control> ProfileForm::controls() {
         control<&ProfileForm::cboDepend2>("cboDepend2").selectsAll(),
         control<&ProfileForm::optWeek>("optWeek").caption("Weekly"),
         control<&ProfileForm::optBiWeek>("optBiWeek").caption("Bi-Weekly"),
+        control<&ProfileForm::optSemiMonth>("optSemiMonth").caption("Semi-Monthly"),
+        control<&ProfileForm::optMonth>("optMonth").caption("Monthly"),
+        control<&ProfileForm::txtSalary>("txtSalary").onKeyPress<&ProfileForm::amountBoxAccepts>().selectsAll(),
+        control<&ProfileForm::txtHoursWeek>("txtHoursWeek").onKeyPress<&ProfileForm::amountBoxAccepts>().selectsAll(),
         control<&ProfileForm::ckSelfEmp>("ckSelfEmp").caption("Self Employed"),
         control<&ProfileForm::ckFedExemp>("ckFedExemp").caption("Federal Tax Exempt"),
         control<&ProfileForm::ckNonCity>("ckNonCity").caption("NON-CITY Resident"),
@@ -169,6 +174,45 @@ void ProfileForm::showBoxes(const ProfileBoxes& b) {
     txtHourRate2 = b.txtHourRate2;
     txtTipsRate = b.txtTipsRate;
     txtFedAddL = b.txtFedAddL;
+    showPay();
+}
+
+void ProfileForm::showPay() {
+    const std::optional<PayPlan>& pay = app().profile.Pay;
+    const PaySchedule schedule = scheduleOf(app().profile);
+    optSemiMonth = schedule.frequency() == PayFrequency::SemiMonthly;
+    optMonth = schedule.frequency() == PayFrequency::Monthly;
+    if (optSemiMonth || optMonth) optWeek = optBiWeek = false;
+    txtSalary = pay && pay->annualSalary.units() > 0 ? plainAmountText(pay->annualSalary) : std::string();
+    txtHoursWeek = plainAmountText(pay ? pay->hoursPerWeek : PayPlan{}.hoursPerWeek);
+}
+
+bool ProfileForm::payFromBoxes() {
+    EmployeeProfile& p = app().profile;
+    const bool calendar = optSemiMonth || optMonth;
+    auto amount = [&](const std::string& text, std::string_view caption) -> std::optional<Currency> {
+        const std::size_t first = text.find_first_not_of(' ');
+        const std::string t =
+            first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+        if (t.empty()) return Currency();
+        if (auto v = plainAmount(t)) return v;
+        app().ui().message(std::string(caption) + " must be an amount such as 60000 or 40.", kCaption);
+        return std::nullopt;
+    };
+    const auto salary = amount(txtSalary, "Annual Salary");
+    if (!salary) return false;
+    const auto hours = amount(txtHoursWeek, "Hours a Week");
+    if (!hours) return false;
+    if (!calendar && salary->units() == 0 && !p.Pay) return true;  // hourly, weekly or bi-weekly: no pay file
+    PayPlan plan = p.Pay.value_or(PayPlan{});
+    plan.frequency = optSemiMonth ? PayFrequency::SemiMonthly
+                     : optMonth   ? PayFrequency::Monthly
+                     : p.Weekly   ? PayFrequency::Weekly
+                                  : PayFrequency::BiWeekly;
+    plan.annualSalary = *salary;
+    if (hours->units() > 0) plan.hoursPerWeek = *hours;
+    p.Pay = plan;
+    return true;
 }
 
 void ProfileForm::showFrequencyAndKPlan() {
@@ -177,6 +221,7 @@ void ProfileForm::showFrequencyAndKPlan() {
     optBiWeek = b.optBiWeek;
     ckKpFix = b.ckKpFix;
     ckKpPer = b.ckKpPer;
+    showPay();
 }
 
 void ProfileForm::ckKpFix_Click() {
@@ -188,12 +233,22 @@ void ProfileForm::ckKpPer_Click() {
 }
 
 bool ProfileForm::fillVar_() {
-    const ProfileEntry entry = profileFromBoxes(app().profile, boxes());
+    ProfileBoxes b = boxes();
+    // Semi-monthly and monthly pay leave the profile's own weekly or
+    // bi-weekly flag as it was.
+    if (optSemiMonth || optMonth) {
+        b.optWeek = app().profile.Weekly;
+        b.optBiWeek = app().profile.BiWeekly;
+    }
+    const ProfileEntry entry = profileFromBoxes(app().profile, b);
     if (!entry.profile) {
         app().ui().message(entry.refusal, kCaption);
         return false;
     }
+    const std::optional<PayPlan> pay = app().profile.Pay;
     app().profile = *entry.profile;
+    app().profile.Pay = pay;
+    if (!payFromBoxes()) return false;
     txtHourRate = entry.hourRateShown;
 
     showDeductionCaptions();
@@ -212,6 +267,7 @@ void ProfileForm::ClearAll() {
     p.StateStatus = "Single";
     p.Weekly = true;
     p.BiWeekly = false;
+    p.Pay.reset();
     p.KpPer = 1;
     p.KpFix = 0;
     p.EmpAddress = "Employee's Address for Check";
@@ -250,7 +306,11 @@ void ProfileForm::showDeductionCaptions() {
 }
 
 void ProfileForm::showTableNotice() {
-    app().paySheetForm().lbTableNotice = app().profile.Weekly ? "Weekly Tax Tables" : "Bi-Weekly Tax Tables";
+    const PaySchedule schedule = scheduleOf(app().profile);
+    app().paySheetForm().lbTableNotice = schedule.byCalendar()
+                                             ? std::string(frequencyCaption(schedule.frequency())) + " Tax Tables"
+                                         : app().profile.Weekly ? "Weekly Tax Tables"
+                                                                : "Bi-Weekly Tax Tables";
 }
 
 void ProfileForm::saveEverything() { app().saveEmployeeForm().cmdSaveUser_Click(); }

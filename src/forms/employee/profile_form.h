@@ -36,8 +36,13 @@ public:
     std::string cboStatus2;
     std::string cboDepend2;
     // Pay frequency.
-    bool optWeek = false;    // "Weekly"
-    bool optBiWeek = false;  // "Bi-Weekly"
+    bool optWeek = false;       // "Weekly"
+    bool optBiWeek = false;     // "Bi-Weekly"
+    bool optSemiMonth = false;  // "Semi-Monthly"
+    bool optMonth = false;      // "Monthly"
+    // The salary of the employee's pay file: blank or 0 for hourly pay.
+    std::string txtSalary;     // "Annual Salary"
+    std::string txtHoursWeek;  // "Hours a Week" (the overtime rate's week)
     // Flags.
     int ckSelfEmp = 0;      // "Self Employed"
     int ckFedExemp = 0;     // "Federal Tax Exempt"
@@ -103,6 +108,8 @@ public:
     void showBoxes(const ProfileBoxes& b);
     // Shows the pay frequency and the K plan kind of the profile.
     void showFrequencyAndKPlan();
+    // Shows the schedule and salary of the profile's pay file.
+    void showPay();
     // The pay sheet's notice of the tables in use, from the profile's frequency.
     void showTableNotice();
     // The pay sheet's captions of deduction lines 5 to 9 from the caption boxes.
@@ -114,6 +121,9 @@ protected:
 
 private:
     void openingSequence();
+    // The pay file's record from the schedule and salary boxes, into the
+    // profile; false, after a message naming the box, when one is no amount.
+    bool payFromBoxes();
     std::array<std::string*, 5> captionBoxes();
     // The save-all of the employee, as the save prompt's Save runs it.
     void saveEverything();

@@ -119,13 +119,13 @@ LedgerSheetText windowSheetText(App& app) {
     text.sui = tot.txtTotSui;
     text.cafe = tot.txtTotCafe;
     text.tips = tot.txtTotTips;
-    text.openingCaption = openingRowCaption(app.ledger, activeSlots(app.profile.Weekly));
+    text.openingCaption = openingRowCaption(app.ledger, activeSlots(scheduleOf(app.profile)));
     return text;
 }
 
 }  // namespace
 
-LedgerSheetText ledgerSheetTextOf(const YearLedger& ledger, const OpeningBalances& opening, bool weekly) {
+LedgerSheetText ledgerSheetTextOf(const YearLedger& ledger, const OpeningBalances& opening, PaySchedule weekly) {
     LedgerSheetText text;
     YearLedger shown = ledger;
     const int slots = activeSlots(weekly);
@@ -168,8 +168,14 @@ void ToExcel(platform::Spreadsheet& sheet, const LedgerWorkbook& book) {
         p.DedName7, p.DedName8, p.DedName9, "Kplan",    "Tips",  "OT",   "Net",      "Gross"};
     for (int c = 0; c < kColumns; ++c) sheet.setCellValue(1, c + 1, header[static_cast<std::size_t>(c)]);
 
-    if (p.Weekly) fillRows(sheet, book, kWeeklyRows);
-    if (p.BiWeekly) fillRows(sheet, book, kBiWeeklyRows);
+    if (const PaySchedule schedule = scheduleOf(p); schedule.byCalendar()) {
+        // 24 or 12 rows, the totals and the block below them as bi-weekly.
+        const int n = schedule.ledgerRows();
+        fillRows(sheet, book, SheetRows{n, n + 2, n + 4, n + 5, 6});
+    } else {
+        if (p.Weekly) fillRows(sheet, book, kWeeklyRows);
+        if (p.BiWeekly) fillRows(sheet, book, kBiWeeklyRows);
+    }
 
     sheet.autoFitColumns();
     sheet.setVisible(true);

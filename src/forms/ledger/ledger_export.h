@@ -44,7 +44,7 @@ struct LedgerWorkbook {
 // The ledger record as the ledger window shows it once opened: each amount
 // "#####.00", the sums worked out again from the amounts so shown and
 // counting the opening balances.
-LedgerSheetText ledgerSheetTextOf(const YearLedger& ledger, const OpeningBalances& opening, bool weekly);
+LedgerSheetText ledgerSheetTextOf(const YearLedger& ledger, const OpeningBalances& opening, PaySchedule weekly);
 
 // Where the export saves its workbook: `folder`, `userFile` + " Year To
 // Date.xlsx" ("Year To Date.xlsx" for the default files); a closed year's

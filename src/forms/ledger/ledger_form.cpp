@@ -103,7 +103,7 @@ void LedgerForm::mnuOpening_Click() {
 
 void LedgerForm::mnuClosedYears_Click() {
     App& a = app();
-    const std::vector<int> years = closedYears(a.folder(), a.UserFile, a.profile.Weekly);
+    const std::vector<int> years = closedYears(a.folder(), a.UserFile, scheduleOf(a.profile));
     if (years.empty()) {
         a.ui().message(kNoClosedYears, kClosedYearsTitle);
         return;
@@ -114,7 +114,7 @@ void LedgerForm::mnuClosedYears_Click() {
         a.ui().inputBox("Which closed year? (" + list + ")", kClosedYearsTitle, std::to_string(years.back()));
     if (answer.find_first_not_of(" \t") == std::string::npos) return;  // cancelled
     const int year = static_cast<int>(valueOf(answer));
-    if (!fileExists(closedYearPath(a.folder(), a.UserFile, a.profile.Weekly, year))) {
+    if (!fileExists(closedYearPath(a.folder(), a.UserFile, scheduleOf(a.profile), year))) {
         a.ui().message(noLedgerOfYearMessage(year));
         return;
     }
@@ -171,7 +171,8 @@ void openYearLedger(App& app, int closedYear) {
     frame.maximized = false;
     frame.MDIForm_Activate();
     LedgerGridForm& grid = app.ledgerGridForm();
-    grid.Height = app.profile.Weekly ? LedgerGridForm::kWeeklyHeight : LedgerGridForm::kBiWeeklyOpenHeight;
+    grid.Height =
+        scheduleOf(app.profile).weekly() ? LedgerGridForm::kWeeklyHeight : LedgerGridForm::kBiWeeklyOpenHeight;
     app.yearTotalsForm().Top = grid.Top + grid.Height;
     LoadAnnual(app);
     grid.fillBoxes();

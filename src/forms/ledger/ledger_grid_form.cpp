@@ -83,7 +83,7 @@ void LedgerGridForm::resetControls() {
     Width = kDesignedWidth;
 }
 
-int LedgerGridForm::activeRows() const { return activeSlots(app().profile.Weekly); }
+int LedgerGridForm::activeRows() const { return activeSlots(scheduleOf(app().profile)); }
 
 LedgerGridForm::Column& LedgerGridForm::cell(float LedgerRow::*field) {
     return const_cast<Column&>(static_cast<const LedgerGridForm*>(this)->cell(field));
@@ -111,7 +111,7 @@ const LedgerGridForm::Column& LedgerGridForm::cell(float LedgerRow::*field) cons
 void LedgerGridForm::Form_Load() {
     Top = 0;
     Left = 0;
-    Height = app().profile.Weekly ? kWeeklyHeight : kBiWeeklyLoadHeight;
+    Height = scheduleOf(app().profile).weekly() ? kWeeklyHeight : kBiWeeklyLoadHeight;
     loadReadFile_ = LoadAnnual(app());
 }
 
@@ -124,16 +124,16 @@ void LedgerGridForm::showRecord() {
         const auto s = static_cast<std::size_t>(i);
         const LedgerRow& row = app().ledger.rows[s];
         txtDate[s] = row.YrDate;
-        const bool nothing = row.YrDate.find_first_not_of(' ') == std::string::npos &&
-                             std::all_of(std::begin(kCellColumns), std::end(kCellColumns),
-                                         [&](auto f) { return row.*f == 0; });
+        const bool nothing =
+            row.YrDate.find_first_not_of(' ') == std::string::npos &&
+            std::all_of(std::begin(kCellColumns), std::end(kCellColumns), [&](auto f) { return row.*f == 0; });
         for (auto f : kCellColumns) cell(f)[s] = nothing ? empty : plainNumber(row.*f);
     }
     const EmployeeProfile& p = app().profile;
     const std::array<const std::string*, 5> names = {&p.DedName5, &p.DedName6, &p.DedName7, &p.DedName8, &p.DedName9};
     for (std::size_t k = 0; k < names.size(); ++k) {
         lbHeading[kFirstDedHeading + k] = *names[k];
-        if (p.Weekly) lbHeading2[kFirstDedHeading + k] = *names[k];
+        if (scheduleOf(p).weekly()) lbHeading2[kFirstDedHeading + k] = *names[k];
     }
 }
 
@@ -164,7 +164,7 @@ void LedgerGridForm::PasteMe(int i, const PaySheetSnapshot& sheet) {
     // A period goes only into the ledger of its own year, and each pay date
     // into one row.
     App& a = app();
-    if (std::string past = payDateYearProblem(a.folder(), a.UserFile, a.profile.Weekly, a.ledger, sheet.txtWeek);
+    if (std::string past = payDateYearProblem(a.folder(), a.UserFile, scheduleOf(a.profile), a.ledger, sheet.txtWeek);
         !past.empty()) {
         a.ui().message(past);
         return;

@@ -35,7 +35,7 @@ bool ledgerWindowOpen(App& app) {
 // lies on disk. False when the file is damaged (the user has been told,
 // unless `quiet`).
 bool ledgerToClose(App& app, LedgerToClose& out, bool quiet = false) {
-    const bool weekly = app.profile.Weekly;
+    const PaySchedule weekly = scheduleOf(app.profile);
     if (ledgerWindowOpen(app)) {
         LedgerGridForm& grid = app.ledgerGridForm();
         grid.Update();
@@ -64,12 +64,12 @@ bool ledgerToClose(App& app, LedgerToClose& out, bool quiet = false) {
 }
 
 std::string closedFileName(App& app, int year) {
-    return closedYearPath(app.folder(), app.UserFile, app.profile.Weekly, year).filename().string();
+    return closedYearPath(app.folder(), app.UserFile, scheduleOf(app.profile), year).filename().string();
 }
 
 // Writes the closed-year file, then empties the open ledger.
 bool closeYearOf(App& app, const LedgerToClose& source, const CloseStepHook& afterStep) {
-    const bool weekly = app.profile.Weekly;
+    const PaySchedule weekly = scheduleOf(app.profile);
     std::string error;
     const std::optional<YearClose> plan =
         planYearClose(app.folder(), app.UserFile, weekly, source.ledger, source.text, &error);
@@ -137,7 +137,8 @@ OpeningBalances openingBalancesOf(App& app, int year, bool report) {
 }
 
 YearSoFar yearSoFarBeforePeriod(App& app) {
-    return yearSoFarOf(openLedgerRecord(app), app.profile.Weekly, openingBalancesOf(app, openLedgerYear(app), true));
+    return yearSoFarOf(openLedgerRecord(app), scheduleOf(app.profile),
+                       openingBalancesOf(app, openLedgerYear(app), true));
 }
 
 Currency yearGrossBeforePeriod(App& app) { return yearSoFarBeforePeriod(app).gross; }
@@ -198,7 +199,7 @@ bool closeYearFromLedger(App& app) {
     // Before the year is over the question names the day it waits for: a
     // December pay date closed out of its year is refused until reopened.
     const std::string closedName = closedFileName(app, source.year);
-    const std::optional<EarlyClose> soon = earlyClose(source.ledger, app.profile.Weekly, app.clock().today());
+    const std::optional<EarlyClose> soon = earlyClose(source.ledger, scheduleOf(app.profile), app.clock().today());
     const std::string question =
         soon ? closeYearEarlyQuestion(source.year, shortDate(soon->date), soon->payDate, closedName)
              : closeYearQuestion(source.year, closedName);
@@ -208,7 +209,7 @@ bool closeYearFromLedger(App& app) {
 
 bool reopenYearFromLedger(App& app) {
     if (refuseClosedYearChange(app)) return false;
-    const std::vector<int> years = closedYears(app.folder(), app.UserFile, app.profile.Weekly);
+    const std::vector<int> years = closedYears(app.folder(), app.UserFile, scheduleOf(app.profile));
     if (years.empty()) {
         app.ui().message(kNoClosedYears, kReopenYearTitle);
         return false;
@@ -218,7 +219,7 @@ bool reopenYearFromLedger(App& app) {
     if (grid.loaded) grid.Update();
     std::string why;
     const std::optional<YearReopen> plan =
-        planYearReopen(app.folder(), app.UserFile, app.profile.Weekly, app.ledger, years.back(), &why);
+        planYearReopen(app.folder(), app.UserFile, scheduleOf(app.profile), app.ledger, years.back(), &why);
     if (!plan) {
         app.ui().message(why, kReopenYearTitle);
         return false;
@@ -243,14 +244,14 @@ bool reopenYearFromLedger(App& app) {
 }
 
 bool openClosedYear(App& app, int year) {
-    const std::filesystem::path path = closedYearPath(app.folder(), app.UserFile, app.profile.Weekly, year);
+    const std::filesystem::path path = closedYearPath(app.folder(), app.UserFile, scheduleOf(app.profile), year);
     if (!fileExists(path)) {
         app.ui().message(noLedgerOfYearMessage(year));
         return false;
     }
     YearLedger closed;
     std::string problem;
-    if (!readLedgerOfYear(app.folder(), app.UserFile, app.profile.Weekly, year, closed, nullptr, &problem)) {
+    if (!readLedgerOfYear(app.folder(), app.UserFile, scheduleOf(app.profile), year, closed, nullptr, &problem)) {
         app.fileDamaged(path);
         app.ui().message(corruptFileMessage(path.filename().string()));
         return false;
@@ -260,7 +261,7 @@ bool openClosedYear(App& app, int year) {
 }
 
 bool openLedgerOfYear(App& app, int year) {
-    if (fileExists(closedYearPath(app.folder(), app.UserFile, app.profile.Weekly, year)))
+    if (fileExists(closedYearPath(app.folder(), app.UserFile, scheduleOf(app.profile), year)))
         return openClosedYear(app, year);
     // The open ledger's year is known once its file is loaded.
     openYearLedger(app);

@@ -12,17 +12,17 @@
 
 namespace qv {
 
-std::string annualFileName(const App& app, bool weekly) {
+std::string annualFileName(const App& app, PaySchedule weekly) {
     if (app.ledgerShownYear != 0)
         return closedYearPath(app.folder(), app.UserFile, weekly, app.ledgerShownYear).filename().string();
     return openLedgerPath(app.folder(), app.UserFile, weekly).filename().string();
 }
 
-bool AnnualExists(const App& app, bool weekly) { return fileExists(app.pathOf(annualFileName(app, weekly))); }
+bool AnnualExists(const App& app, PaySchedule weekly) { return fileExists(app.pathOf(annualFileName(app, weekly))); }
 
 void AddAnnual(App& app) {
     YearLedger& ledger = app.ledger;
-    if (!recomputeYearSums(ledger, app.profile.Weekly)) {
+    if (!recomputeYearSums(ledger, scheduleOf(app.profile))) {
         app.ui().message(kLedgerNonNumber);
         return;
     }
@@ -39,7 +39,7 @@ bool LoadAnnual(App& app) {
     }
     bool read = true;
     AddAnnual(app);
-    const bool weekly = app.profile.Weekly;
+    const PaySchedule weekly = scheduleOf(app.profile);
     if (AnnualExists(app, weekly)) {
         const std::filesystem::path path = app.pathOf(annualFileName(app, weekly));
         std::string damaged;
@@ -59,7 +59,7 @@ bool LoadAnnual(App& app) {
     return read;
 }
 
-bool readLedgerFile(const std::filesystem::path& path, bool weekly, YearLedger& ledger, std::string* damaged) {
+bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearLedger& ledger, std::string* damaged) {
     if (!fileExists(path)) return true;
     const std::string name = path.filename().string();
     auto content = readWholeFile(path);
@@ -76,14 +76,14 @@ bool readLedgerFile(const std::filesystem::path& path, bool weekly, YearLedger& 
     return true;
 }
 
-bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, bool weekly, YearLedger& out,
-                        std::string* damaged) {
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
+                        YearLedger& out, std::string* damaged) {
     out = YearLedger{};
     return readLedgerFile(openLedgerPath(folder, base, weekly), weekly, out, damaged);
 }
 
 std::string annualFileText(App& app) {
-    const bool weekly = app.profile.Weekly;
+    const PaySchedule weekly = scheduleOf(app.profile);
     if (!app.ledgerGridForm().loaded) return yearLedgerFileText(app.ledger, weekly);
     LedgerGridForm& grid = app.ledgerGridForm();
     return yearLedgerFileText(app.ledger, weekly, [&grid](int slot, float LedgerRow::*field) -> const std::string& {
@@ -95,7 +95,7 @@ bool SaveAnnual(App& app) {
     // A closed year is never written again.
     if (refuseClosedYearChange(app)) return false;
     AddAnnual(app);
-    const bool weekly = app.profile.Weekly;
+    const PaySchedule weekly = scheduleOf(app.profile);
     const std::string name = annualFileName(app, weekly);
     const std::string text = annualFileText(app);
     std::string error;

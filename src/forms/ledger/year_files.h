@@ -13,10 +13,10 @@ class App;
 
 // The file name of the current employee's ledger for a frequency: the open
 // ledger's, or the closed year's while the ledger window shows one.
-std::string annualFileName(const App& app, bool weekly);
+std::string annualFileName(const App& app, PaySchedule weekly);
 
 // True when the ledger file of that frequency can be opened for reading.
-bool AnnualExists(const App& app, bool weekly);
+bool AnnualExists(const App& app, PaySchedule weekly);
 
 // Recomputes every year sum from the rows and shows them on the totals
 // window. Shows "CHECK YOUR ENTRY FOR NON NUMBER TYPE" when an amount is out
@@ -34,14 +34,14 @@ bool LoadAnnual(App& app);
 // past the frequency's keep what they held. No file: nothing changes. False,
 // with `ledger` unchanged and the file's name in `damaged`, when it cannot be
 // read. The one reader of the ledger files the window and the commands use.
-bool readLedgerFile(const std::filesystem::path& path, bool weekly, YearLedger& ledger, std::string* damaged);
+bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearLedger& ledger, std::string* damaged);
 
 // The open ledger file of the employee `base` in `folder` read as LoadAnnual
 // reads it, into an empty ledger: the sums the file holds, those kept only in
 // the rows (SDI, SUI, cafeteria) worked out from them. No file: an empty
 // ledger. False, with the file's name in `damaged`, when it cannot be read.
-bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, bool weekly, YearLedger& out,
-                        std::string* damaged);
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
+                        YearLedger& out, std::string* damaged);
 
 // The text SaveAnnual writes: the rows with the grid's cells when the grid
 // is loaded, else the record's; the trailer from the sums as they stand.

@@ -1,5 +1,8 @@
 #include "forms/paysheet/calculate.h"
 
+#include "engine/employee/pay_plan_file.h"
+#include "engine/payroll/payroll_run.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -265,6 +268,13 @@ void Clear_All(App& app) {
     app.state.StateAdj = 0;
     sheet.clearResultLabels();
     sheet.txtWeek = shortDate(app.clock().today());
+    proposeSalary(app);
+}
+
+void proposeSalary(App& app) {
+    const std::optional<PayPlan>& pay = app.profile.Pay;
+    std::string& box = app.paySheetForm().txtAmount[kSalaryBox];
+    if (pay && pay->salaried() && box.empty()) box = plainAmountText(periodSalaryOf(*pay, scheduleOf(app.profile)));
 }
 
 }  // namespace qv

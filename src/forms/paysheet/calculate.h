@@ -47,5 +47,8 @@ std::string_view amountBoxesRefusal(App& app);
 void showPayDateEdition(App& app);
 
 void Clear_All(App& app);
+// A salaried employee's period pay in the additional pay box, when it is
+// empty: the salary's share of the schedule, to be changed for the period.
+void proposeSalary(App& app);
 
 }  // namespace qv

@@ -85,7 +85,7 @@ void printLedger(platform::Printer& pr, const LedgerPrintSources& s) {
     for (std::size_t i = 0; i < headings.size(); ++i) pr.printAt(kColumns[i], headings[i]);
     pr.endLine();
 
-    const int slots = activeSlots(p.Weekly);
+    const int slots = activeSlots(scheduleOf(p));
     // What was paid before the first period kept stands above it.
     if (!opening.empty()) {
         const std::array<Currency, 15> amounts = openingInColumnOrder(opening);

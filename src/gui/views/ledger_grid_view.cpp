@@ -123,7 +123,7 @@ void LedgerGridView::addRow(QGridLayout& layout, int row, int slot) {
 void LedgerGridView::pull() {
     View::pull();
     // The rows of the periods in use; a bi-weekly year has 27.
-    const int inUse = activeSlots(desktop().app().profile.Weekly);
+    const int inUse = activeSlots(scheduleOf(desktop().app().profile));
     for (std::size_t i = 0; i < rows_.size(); ++i)
         for (QWidget* cell : rows_[i]) cell->setVisible(static_cast<int>(i) < inUse);
     for (QWidget* heading : lowerHeadings_) heading->setVisible(inUse > kRowsPerBlock);

@@ -281,7 +281,7 @@ void PayrollRunView::pull() {
             said += (said.isEmpty() ? QString() : QStringLiteral("\n")) + shown(row.name) + QStringLiteral(": ") +
                     qs(row.message);
         check(r, kInclude, row.include);
-        text(r, kFrequency, row.weekly ? QStringLiteral("Weekly") : QStringLiteral("Bi-Weekly"), false, Qt::AlignLeft);
+        text(r, kFrequency, QString::fromUtf8(frequencyCaption(row.weekly.frequency()).data()), false, Qt::AlignLeft);
         for (int b = 0; b < 8; ++b) text(r, kFirstAmount + b, qs(row.amounts[static_cast<std::size_t>(b)]), true);
         check(r, kOt2x, row.ot2x);
         text(r, kLedgerRow, qs(row.ledgerRow), true);

@@ -85,13 +85,26 @@ QWidget* TaxInfoView::buildStatus() {
     layout->addWidget(statusGroup(w, QStringLiteral("FEDERAL STATUS"), "cboStatus", "cboDepend"));
     layout->addWidget(statusGroup(w, QStringLiteral("STATE && CITY STATUS"), "cboStatus2", "cboDepend2"));
 
-    auto* frequency = new QGroupBox;
-    auto* options = new QHBoxLayout(frequency);
+    // The schedule, two to a row, then the salary of a salaried employee.
+    auto* frequency = new QGroupBox(QStringLiteral("PAY SCHEDULE"));
+    auto* options = new QGridLayout(frequency);
     auto* group = new QButtonGroup(frequency);
-    for (std::string_view name : {"optWeek", "optBiWeek"}) {
+    int cell = 0;
+    for (std::string_view name : {"optWeek", "optBiWeek", "optSemiMonth", "optMonth"}) {
         auto* option = w.make<QRadioButton>(name);
         group->addButton(option);
-        options->addWidget(option);
+        options->addWidget(option, cell / 2, cell % 2);
+        ++cell;
+    }
+    const std::pair<const char*, std::string_view> salary[] = {{"Annual Salary $", "txtSalary"},
+                                                               {"Hours a Week", "txtHoursWeek"}};
+    for (const auto& [caption, name] : salary) {
+        auto* label = Widgets::fixed(caption);
+        auto* box = numberBox(w, name);
+        label->setBuddy(box);
+        options->addWidget(label, cell / 2, 0);
+        options->addWidget(box, cell / 2, 1);
+        cell += 2;
     }
     layout->addWidget(frequency);
 
