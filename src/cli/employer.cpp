@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/employer_bank_options.h"
 #include "cli/report.h"
 #include "common/file_io.h"
 #include "common/messages.h"
@@ -33,7 +34,7 @@ EmployerOptions& opts() {
 
 std::string amountText(double v) { return moneyText(Currency::fromDouble(v)); }
 
-void show(const EmployerRecord& r, bool json) {
+void show(const EmployerRecord& r, bool json, const std::filesystem::path& folder) {
     if (json) {
         nlohmann::ordered_json j;
         j["name"] = r.name;
@@ -50,6 +51,7 @@ void show(const EmployerRecord& r, bool json) {
         j["phone"] = r.phone;
         j["email"] = r.email;
         j["bsoId"] = r.bsoUserId;
+        showBank(folder, &j);
         std::cout << j.dump(2) << "\n";
         return;
     }
@@ -70,6 +72,7 @@ void show(const EmployerRecord& r, bool json) {
         {"BSO user ID", r.bsoUserId},
     };
     for (const auto& [label, value] : lines) std::cout << label << ": " << value << "\n";
+    showBank(folder, nullptr);
 }
 
 std::string validate() {
@@ -79,7 +82,7 @@ std::string validate() {
         return "--ein \"" + *o.ein + "\" is not a number the IRS assigns (it begins with " +
                einDigits(*o.ein).substr(0, 2) + ").";
     if (o.schedule && scheduleName(*o.schedule).empty()) return "--schedule must be monthly or semiweekly.";
-    return {};
+    return validateBankOptions();
 }
 
 int run(Session& s) {
@@ -89,11 +92,19 @@ int run(Session& s) {
     std::string problem;
     const bool loaded = loadEmployer(folder, r, &problem);
     if (!o.anySet()) {
+        // The bank's fields alone: the employer's record is left as it is.
+        if (bankOptionsSet()) {
+            if (!saveBankOptions(folder)) return kFailed;
+            if (!loaded) {
+                showBank(folder, nullptr);
+                return kOk;
+            }
+        }
         if (!loaded) {
             reportError("employer", problem + "; set it with --name, --ein and --schedule");
             return kFailed;
         }
-        show(r, o.json);
+        show(r, o.json, folder);
         return kOk;
     }
     if (!loaded && fileExists(folder / kEmployerFileName)) {
@@ -123,7 +134,8 @@ int run(Session& s) {
         reportError("employer", problem);
         return kFailed;
     }
-    show(r, o.json);
+    if (bankOptionsSet() && !saveBankOptions(folder)) return kFailed;
+    show(r, o.json, folder);
     return kOk;
 }
 
@@ -147,6 +159,7 @@ const Registrar registrar{Command{
         sub.add_option("--email", o.email, "Contact's e-mail");
         sub.add_option("--bso-id", o.bsoId, "The SSA Business Services Online user ID");
         sub.add_flag("--json", o.json, "Show the record as one JSON object");
+        addBankOptions(sub);
     },
     validate,
     run,
