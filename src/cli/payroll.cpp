@@ -180,6 +180,15 @@ int run(Session& s) {
         reportMessages(s.ui);
         return kFailed;
     }
+    // The deposit file is made after Post; what would stop it stops the run
+    // before anything is posted.
+    if (!o.ach.empty()) {
+        if (std::string why = runDepositFileProblem(run); !why.empty()) {
+            s.ui.message(why);
+            reportMessages(s.ui);
+            return kFailed;
+        }
+    }
     int status = kOk;
     if (o.post) {
         // The command line asked to post: rows that hold a period are

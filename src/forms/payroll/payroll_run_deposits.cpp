@@ -64,6 +64,12 @@ std::string depositFileWrittenMessage(const std::string& file, const RunPayments
     return out + ".";
 }
 
+std::string runDepositFileProblem(const PayrollRun& run) {
+    std::string problem;
+    runAchFile(runPayments(run), Date{}, 0, &problem);
+    return problem;
+}
+
 bool saveRunDepositFile(App& app, const PayrollRun& run, const std::filesystem::path& file) {
     if (std::string why = run.notReady(); !why.empty()) {
         app.ui().message(why);

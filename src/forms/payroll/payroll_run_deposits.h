@@ -20,6 +20,11 @@ RunPayments runPayments(const PayrollRun& run);
 // has a bank account, so a run paid all by check reads as it always did.
 std::string runPaymentTotalsText(const RunPayments& payments);
 
+// What would stop the run's deposit file (an account, the employer's bank);
+// empty when it can be written. Asked before a run is posted that must
+// write one.
+std::string runDepositFileProblem(const PayrollRun& run);
+
 // The run's file for the bank, once the run is posted. The caller has
 // settled that `file` may be written. Each refusal is shown through the Ui;
 // false when nothing was written.
