@@ -9,6 +9,9 @@
 
 #include "common/file_batch.h"
 #include "common/file_io.h"
+#include "engine/deposit/ach_file.h"
+#include "engine/deposit/deposit_accounts.h"
+#include "engine/deposit/employer_bank.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
@@ -36,6 +39,38 @@ void employer(std::string_view content) {
     if (!saveEmployer(dir, r, &problem)) return;
     EmployerRecord again;
     if (!loadEmployer(dir, again, &problem)) fuzz::broken();
+}
+
+// A deposit file the reader takes adds up: its totals are its entries'.
+void depositFile(std::string_view content) {
+    std::string problem;
+    const auto back = readAchFile(content, &problem);
+    if (!back) return;
+    Currency credits;
+    for (const AchEntry& e : back->entries)
+        if (!e.debit) credits += e.amount;
+    if (credits != back->totals.credits || back->entries.size() != back->totals.entries) fuzz::broken();
+}
+
+// Accounts the reader takes are saved and read back the same.
+void depositAccounts(std::string_view content) {
+    const fs::path dir = fuzz::scratchFolder();
+    std::string problem;
+    const auto accounts = parseDepositAccounts(content, "Adams", &problem);
+    if (!accounts) return;
+    if (!saveDepositAccounts(dir, "Adams", *accounts, &problem)) fuzz::broken();
+    if (loadDepositAccounts(dir, "Adams", &problem) != accounts) fuzz::broken();
+    (void)splitNetPay(*accounts, Currency::fromUnits(12345600));
+}
+
+void employerBank(std::string_view content) {
+    const fs::path dir = fuzz::scratchFolder();
+    writeFile(dir / kEmployerBankFileName, content);
+    std::string problem;
+    const auto bank = loadEmployerBank(dir, &problem);
+    if (!bank) return;
+    if (!saveEmployerBank(dir, *bank, &problem)) fuzz::broken();
+    if (loadEmployerBank(dir, &problem) != bank) fuzz::broken();
 }
 
 // A commit record beside two ledgers and their temporary files: whatever it
@@ -69,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 6) {
+    switch (data[0] % 9) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -89,6 +124,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 5:
         commitRecord(content);
+        break;
+    case 6:
+        depositFile(content);
+        break;
+    case 7:
+        depositAccounts(content);
+        break;
+    case 8:
+        employerBank(content);
         break;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/date.h"
 #include "common/file_io.h"
 #include "common/record_line.h"
 
@@ -123,6 +124,8 @@ std::string depositAccountsProblem(const std::string& employee, const std::vecto
         if (a.share == DepositShare::Percent &&
             (a.percent.billionths() <= 0 || a.percent.billionths() > Rate::kScale))
             return which + "the percent must be more than 0 and at most 100";
+        if (!a.prenoted.empty() && (!parseShortDate(a.prenoted) || shortDate(*parseShortDate(a.prenoted)) != a.prenoted))
+            return which + "the date the account was proved is not a date";
         for (std::size_t j = 0; j < i; ++j)
             if (accounts[j].routing == a.routing && accounts[j].account == a.account)
                 return which + "the account number is the same as account " + std::to_string(j + 1) + "'s";

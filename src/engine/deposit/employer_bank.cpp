@@ -14,7 +14,7 @@ constexpr int kFields = 8;
 
 bool plainText(const std::string& s) {
     for (char c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) return false;
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e || c == '"') return false;
     return true;
 }
 

@@ -44,6 +44,7 @@ void EmployerForm::Form_Load() {
     txtPhone = r.phone;
     txtEmail = r.email;
     txtBsoId = r.bsoUserId;
+    loadBank();
 }
 
 void EmployerForm::cmdOK_Click() {
@@ -83,6 +84,7 @@ void EmployerForm::cmdOK_Click() {
         app().ui().message(problem, kCaption);
         return;
     }
+    if (!saveBank()) return;
     unload();
 }
 
@@ -105,6 +107,14 @@ std::span<const Control> EmployerForm::controls() {
         control<&EmployerForm::txtPhone>("txtPhone"),
         control<&EmployerForm::txtEmail>("txtEmail"),
         control<&EmployerForm::txtBsoId>("txtBsoId"),
+        control<&EmployerForm::txtBankRouting>("txtBankRouting"),
+        control<&EmployerForm::txtBankName>("txtBankName"),
+        control<&EmployerForm::txtCompanyId>("txtCompanyId"),
+        control<&EmployerForm::txtCompanyBankName>("txtCompanyBankName"),
+        control<&EmployerForm::txtEntryDescription>("txtEntryDescription"),
+        control<&EmployerForm::txtBankAccount>("txtBankAccount"),
+        control<&EmployerForm::ckBalanced>("ckBalanced").caption("Balanced file (the run debited to this account)"),
+        control<&EmployerForm::ckPrenoteFirst>("ckPrenoteFirst").caption("Prove new accounts first (paid by check that run)"),
         command<&EmployerForm::cmdOK_Click>("cmdOK").caption("OK"),
         command<&EmployerForm::cmdCancel_Click>("cmdCancel").caption("Cancel"),
     };

@@ -21,6 +21,10 @@ public:
     bool optMonthly = true;
     bool optSemiweekly = false;
     std::string txtSuiRate, txtSuiBase, txtContact, txtPhone, txtEmail, txtBsoId;
+    // The bank for direct deposit (EmployerBank.sav).
+    std::string txtBankRouting, txtBankName, txtCompanyId, txtCompanyBankName, txtEntryDescription, txtBankAccount;
+    int ckBalanced = 0;
+    int ckPrenoteFirst = 0;
 
     static std::span<const Control> controls();
 
@@ -29,6 +33,10 @@ public:
 
 protected:
     void Form_Load() override;
+    // The bank's boxes from its file, and back; false after the message when
+    // a field is refused.
+    void loadBank();
+    bool saveBank();
     void resetControls() override;
 };
 
