@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "common/file_io.h"
 #include "common/format.h"
 #include "engine/employee/employee_records.h"
 #include "forms/filings/filing_report.h"
@@ -38,8 +39,11 @@ std::vector<RunPayee> runPayees(const PayrollRun& run) {
         RunPayee p;
         p.employee = l.name;
         p.net = registerLine(l.name, l.sheet).amounts[kNetColumn];
+        // The name goes only into the bank's file: an employee without
+        // accounts is not read again.
         EmployeeRecords rec;
-        if (!readEmployeeRecords(run.folder(), l.name, rec)) p.name = rec.profile.EmpName;
+        if (fileExists(depositFilePath(run.folder(), l.name)) && !readEmployeeRecords(run.folder(), l.name, rec))
+            p.name = rec.profile.EmpName;
         out.push_back(std::move(p));
     }
     return out;
