@@ -12,6 +12,9 @@
 #include "common/record_line.h"
 #include "engine/employee/employment.h"
 #include "engine/employee/pay_plan_file.h"
+#include "engine/deposit/ach_file.h"
+#include "engine/deposit/deposit_accounts.h"
+#include "engine/deposit/employer_bank.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
@@ -66,6 +69,38 @@ void stateDraft(std::string_view content) {
     (void)statetax::nextYearStateText(content, 2026, 2027, "NY", &problem);
 }
 
+// A deposit file the reader takes adds up: its totals are its entries'.
+void depositFile(std::string_view content) {
+    std::string problem;
+    const auto back = readAchFile(content, &problem);
+    if (!back) return;
+    Currency credits;
+    for (const AchEntry& e : back->entries)
+        if (!e.debit) credits += e.amount;
+    if (credits != back->totals.credits || back->entries.size() != back->totals.entries) fuzz::broken();
+}
+
+// Accounts the reader takes are saved and read back the same.
+void depositAccounts(std::string_view content) {
+    const fs::path dir = fuzz::scratchFolder();
+    std::string problem;
+    const auto accounts = parseDepositAccounts(content, "Adams", &problem);
+    if (!accounts) return;
+    if (!saveDepositAccounts(dir, "Adams", *accounts, &problem)) fuzz::broken();
+    if (loadDepositAccounts(dir, "Adams", &problem) != accounts) fuzz::broken();
+    (void)splitNetPay(*accounts, Currency::fromUnits(12345600));
+}
+
+void employerBank(std::string_view content) {
+    const fs::path dir = fuzz::scratchFolder();
+    writeFile(dir / kEmployerBankFileName, content);
+    std::string problem;
+    const auto bank = loadEmployerBank(dir, &problem);
+    if (!bank) return;
+    if (!saveEmployerBank(dir, *bank, &problem)) fuzz::broken();
+    if (loadEmployerBank(dir, &problem) != bank) fuzz::broken();
+}
+
 // A commit record beside two ledgers and their temporary files: whatever it
 // says, the recovery touches only the folder's own files and leaves neither
 // the record nor a temporary file behind.
@@ -108,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 11) {
+    switch (data[0] % 14) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -149,6 +184,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             (void)readPayDatesFileText(content, "PayDates.sav");
         } catch (const RecordReadError&) {}
+        break;
+    case 11:
+        depositFile(content);
+        break;
+    case 12:
+        depositAccounts(content);
+        break;
+    case 13:
+        employerBank(content);
         break;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/employer_bank_options.h"
 #include "cli/report.h"
 #include "common/file_io.h"
 #include "common/messages.h"
@@ -44,7 +45,8 @@ std::string upper(std::string s) {
     return s;
 }
 
-void show(const EmployerRecord& r, const std::vector<EmployerStateAccount>& states, bool json) {
+void show(const EmployerRecord& r, const std::vector<EmployerStateAccount>& states, bool json,
+          const std::filesystem::path& folder) {
     if (json) {
         nlohmann::ordered_json j;
         j["name"] = r.name;
@@ -69,6 +71,7 @@ void show(const EmployerRecord& r, const std::vector<EmployerStateAccount>& stat
                             {"suiRate", a.suiRate},
                             {"suiBase", a.suiBase}});
         j["states"] = list;
+        showBank(folder, &j);
         std::cout << j.dump(2) << "\n";
         return;
     }
@@ -92,6 +95,7 @@ void show(const EmployerRecord& r, const std::vector<EmployerStateAccount>& stat
     for (const EmployerStateAccount& a : states)
         std::cout << "State " << a.state << ": withholding account " << a.withholdingId << ", unemployment account "
                   << a.suiId << ", rate " << amountText(a.suiRate) << " %, wage base " << amountText(a.suiBase) << "\n";
+    showBank(folder, nullptr);
 }
 
 std::string validate() {
@@ -107,7 +111,9 @@ std::string validate() {
     if (o.stateAccount && (o.name || o.tradeName || o.ein || o.address || o.cityStateZip || o.state || o.stateId ||
                            o.schedule || o.contact || o.phone || o.email || o.bsoId))
         return "--state-account sets one state's account; set the employer's own fields in another call.";
-    return {};
+    if (o.anyStateSet() && bankOptionsSet())
+        return "--state-account and --remove-state change one state's line; set the bank in another call.";
+    return validateBankOptions();
 }
 
 // --state-account or --remove-state: one line of EmployerStates.sav changed,
@@ -141,7 +147,7 @@ int runState(const std::filesystem::path& folder, const EmployerRecord& r, std::
         reportError("employer", problem);
         return kFailed;
     }
-    show(r, allEmployerStates(r, states), o.json);
+    show(r, allEmployerStates(r, states), o.json, folder);
     return kOk;
 }
 
@@ -165,11 +171,19 @@ int run(Session& s) {
         return runState(folder, r, std::move(states));
     }
     if (!o.anySet()) {
+        // The bank's fields alone: the employer's record is left as it is.
+        if (bankOptionsSet()) {
+            if (!saveBankOptions(folder)) return kFailed;
+            if (!loaded) {
+                showBank(folder, nullptr);
+                return kOk;
+            }
+        }
         if (!loaded) {
             reportError("employer", problem + "; set it with --name, --ein and --schedule");
             return kFailed;
         }
-        show(r, allEmployerStates(r, states), o.json);
+        show(r, allEmployerStates(r, states), o.json, folder);
         return kOk;
     }
     if (!loaded && fileExists(folder / kEmployerFileName)) {
@@ -199,7 +213,8 @@ int run(Session& s) {
         reportError("employer", problem);
         return kFailed;
     }
-    show(r, allEmployerStates(r, states), o.json);
+    if (bankOptionsSet() && !saveBankOptions(folder)) return kFailed;
+    show(r, allEmployerStates(r, states), o.json, folder);
     return kOk;
 }
 
@@ -228,6 +243,7 @@ const Registrar registrar{Command{
         sub.add_option("--email", o.email, "Contact's e-mail");
         sub.add_option("--bso-id", o.bsoId, "The SSA Business Services Online user ID");
         sub.add_flag("--json", o.json, "Show the record as one JSON object");
+        addBankOptions(sub);
     },
     validate,
     run,

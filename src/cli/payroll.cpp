@@ -14,6 +14,7 @@
 #include "cli/sheet_output.h"
 #include "engine/payroll/payroll_run.h"
 #include "engine/shell/backup.h"
+#include "forms/payroll/payroll_run_deposits.h"
 #include "forms/payroll/payroll_run_prints.h"
 #include "forms/paysheet/app.h"
 #include "platform/xlsx_spreadsheet.h"
@@ -30,7 +31,7 @@ struct PayrollOptions {
     bool post = false;
     bool closeYear = false;
     bool includeLeft = false;
-    std::string checks, stubs, registerFile;
+    std::string checks, stubs, registerFile, ach;
     bool force = false;
     bool json = false;
 };
@@ -62,6 +63,7 @@ std::string validate() {
     for (const std::string* f : {&o.checks, &o.stubs})
         if (!f->empty() && !endsWith(*f, ".pdf") && !endsWith(*f, ".txt"))
             return "--checks and --stubs must name a \".pdf\" or a \".txt\" file.";
+    if (!o.ach.empty() && !o.post) return "--ach writes the deposit file of a posted run: give --post too.";
     if (!o.registerFile.empty() && !endsWith(o.registerFile, ".pdf") && !endsWith(o.registerFile, ".txt") &&
         !endsWith(o.registerFile, ".csv") && !endsWith(o.registerFile, ".xlsx"))
         return "--register must name a \".pdf\", \".txt\", \".csv\" or \".xlsx\" file.";
@@ -92,6 +94,9 @@ void printJson(const PayrollRun& run, const PayrollRegister& reg) {
         nlohmann::ordered_json e;
         e["employee"] = r.name;
         e["ledgerRow"] = r.ledgerRow;
+        if (r.calculated && reg.showsPayment)
+            for (const RegisterLine& l : reg.lines)
+                if (l.employee == r.name) e["paidBy"] = l.paidBy;
         if (r.calculated)
             e["amounts"] = amounts(registerLine(r.name, r.sheet));
         else if (r.notPaid)
@@ -104,6 +109,10 @@ void printJson(const PayrollRun& run, const PayrollRegister& reg) {
     if (!run.leftOut().empty()) {
         out["leftOut"] = nlohmann::ordered_json::array();
         for (const LeftOutEmployee& l : run.leftOut()) out["leftOut"].push_back({{"employee", l.name}, {"reason", l.reason}});
+    }
+    if (reg.showsPayment) {
+        out["deposited"] = registerNumber(reg.deposited);
+        out["checks"] = registerNumber(reg.byCheck);
     }
     std::cout << jsonText(std::move(out)) << "\n";
 }
@@ -138,7 +147,7 @@ int run(Session& s) {
     App& app = *s.app;
     // Every output is checked before anything is posted: a run must not post
     // and then find it cannot write what it was asked for.
-    for (const std::string* f : {&o.checks, &o.stubs, &o.registerFile})
+    for (const std::string* f : {&o.checks, &o.stubs, &o.registerFile, &o.ach})
         if (!f->empty() && !outputAllowed(s, *f, o.force)) return kFailed;
     PayrollRun run(app.folder());
     run.setPayDate(o.date);
@@ -188,6 +197,15 @@ int run(Session& s) {
         reportMessages(s.ui);
         return kFailed;
     }
+    // The deposit file is made after Post; what would stop it stops the run
+    // before anything is posted.
+    if (!o.ach.empty()) {
+        if (std::string why = runDepositFileProblem(run); !why.empty()) {
+            s.ui.message(why);
+            reportMessages(s.ui);
+            return kFailed;
+        }
+    }
     int status = kOk;
     if (o.post) {
         // The command line asked to post: rows that hold a period are
@@ -201,6 +219,7 @@ int run(Session& s) {
         show(s, posted.messages);
         if (!posted.ok) status = kFailed;
     }
+    if (status == kOk && !o.ach.empty() && !saveRunDepositFile(app, run, o.ach)) status = kFailed;
     if (status == kOk && !o.checks.empty())
         status = printTo(s, o.checks, [&](platform::Printer& p) { return printRunChecks(app, run, p); });
     if (status == kOk && !o.stubs.empty())
@@ -242,7 +261,8 @@ Registrar registrar{Command{
         sub.add_option("--stubs", o.stubs, "Print every pay stub to this file (.pdf or .txt)");
         sub.add_option("--register", o.registerFile, "Write the register to this file (.pdf, .txt, .csv or .xlsx)");
         sub.add_flag("--json", o.json, "Print the register as one JSON object");
-        sub.add_flag("--force", o.force, "Replace existing --checks, --stubs and --register files");
+        sub.add_option("--ach", o.ach, "After --post, write the run's direct deposit file for the bank");
+        sub.add_flag("--force", o.force, "Replace existing --checks, --stubs, --register and --ach files");
     },
     validate,
     run,

@@ -30,7 +30,7 @@ struct EmployeeFileKind {
 
 // New kinds go here (and their extension on the output guard's list, which a
 // test holds to this one).
-inline constexpr std::array<EmployeeFileKind, 22> kEmployeeFileKinds{{
+inline constexpr std::array<EmployeeFileKind, 23> kEmployeeFileKinds{{
     {".use", EmployeeFileShape::Plain, false, "profile"},
     {".and", EmployeeFileShape::Plain, false, "profile: address and check offsets"},
     {".cfe", EmployeeFileShape::Plain, false, "profile: cafeteria plan"},
@@ -44,6 +44,7 @@ inline constexpr std::array<EmployeeFileKind, 22> kEmployeeFileKinds{{
     {".sw4", EmployeeFileShape::Plain, true, "state certificate"},
     {".emp", EmployeeFileShape::Plain, true, "hire and end dates"},
     {".pay", EmployeeFileShape::Plain, false, "pay schedule and salary"},
+    {".dep", EmployeeFileShape::Plain, true, "direct deposit accounts"},
     {".yrw", EmployeeFileShape::Plain, false, "open year ledger, weekly"},
     {".yrb", EmployeeFileShape::Plain, false, "open year ledger, bi-weekly"},
     {".yrs", EmployeeFileShape::Plain, false, "open year ledger, semi-monthly"},

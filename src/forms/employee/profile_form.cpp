@@ -10,6 +10,7 @@
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/deduction_kinds.h"
+#include "forms/employee/deposit_accounts_form.h"
 #include "forms/employee/profile_files.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
@@ -84,6 +85,7 @@ std::span<const Control> ProfileForm::controls() {
         command<&ProfileForm::Command1_Click>("Command1").caption("Close"),
         command<&ProfileForm::cmdW4_Click>("cmdW4").caption("Form W-4"),
         command<&ProfileForm::cmdStateW4_Click>("cmdStateW4").caption("State Certificate"),
+        command<&ProfileForm::cmdDeposit_Click>("cmdDeposit").caption("Direct Deposit"),
     };
     return kTable;
 }
@@ -298,6 +300,8 @@ void ProfileForm::Command1_Click() { unload(); }
 void ProfileForm::cmdW4_Click() { app().w4Form().open(); }
 
 void ProfileForm::cmdStateW4_Click() { app().stateCertificateForm().open(); }
+
+void ProfileForm::cmdDeposit_Click() { app().depositAccountsForm().open(); }
 
 void ProfileForm::showDeductionCaptions() {
     PaySheetForm& sheet = app().paySheetForm();

@@ -94,6 +94,8 @@ public:
     void cmdW4_Click();
     // "State Certificate": the employee's state form, as saved.
     void cmdStateW4_Click();
+    // "Direct Deposit": the employee's bank accounts.
+    void cmdDeposit_Click();
     // The K plan boxes clear each other when set; the view sets the value and
     // then calls the click.
     void ckKpFix_Click();

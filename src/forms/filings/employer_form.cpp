@@ -64,6 +64,7 @@ void EmployerForm::Form_Load() {
         txtAcctRate[i] = plainAmount(a.suiRate);
         txtAcctBase[i] = plainAmount(a.suiBase);
     }
+    loadBank();
 }
 
 // The table's rows as accounts; nothing, after the message, when a figure is
@@ -138,6 +139,7 @@ void EmployerForm::cmdOK_Click() {
         app().ui().message(problem, kCaption);
         return;
     }
+    if (!saveBank()) return;
     unload();
 }
 
@@ -165,6 +167,14 @@ std::span<const Control> EmployerForm::controls() {
         control<&EmployerForm::txtAcctSui>("txtAcctSui"),
         control<&EmployerForm::txtAcctRate>("txtAcctRate"),
         control<&EmployerForm::txtAcctBase>("txtAcctBase"),
+        control<&EmployerForm::txtBankRouting>("txtBankRouting"),
+        control<&EmployerForm::txtBankName>("txtBankName"),
+        control<&EmployerForm::txtCompanyId>("txtCompanyId"),
+        control<&EmployerForm::txtCompanyBankName>("txtCompanyBankName"),
+        control<&EmployerForm::txtEntryDescription>("txtEntryDescription"),
+        control<&EmployerForm::txtBankAccount>("txtBankAccount"),
+        control<&EmployerForm::ckBalanced>("ckBalanced").caption("Balanced file (the run debited to this account)"),
+        control<&EmployerForm::ckPrenoteFirst>("ckPrenoteFirst").caption("Prove new accounts first (paid by check that run)"),
         command<&EmployerForm::cmdOK_Click>("cmdOK").caption("OK"),
         command<&EmployerForm::cmdCancel_Click>("cmdCancel").caption("Cancel"),
     };

@@ -29,6 +29,10 @@ public:
     bool optMonthly = true;
     bool optSemiweekly = false;
     std::string txtSuiRate, txtSuiBase, txtContact, txtPhone, txtEmail, txtBsoId;
+    // The bank for direct deposit (EmployerBank.sav).
+    std::string txtBankRouting, txtBankName, txtCompanyId, txtCompanyBankName, txtEntryDescription, txtBankAccount;
+    int ckBalanced = 0;
+    int ckPrenoteFirst = 0;
 
     // The states' table: state, withholding account, unemployment account,
     // unemployment rate (%) and wage base.
@@ -43,6 +47,10 @@ public:
 
 protected:
     void Form_Load() override;
+    // The bank's boxes from its file, and back; false after the message when
+    // a field is refused.
+    void loadBank();
+    bool saveBank();
     void resetControls() override;
 
 private:

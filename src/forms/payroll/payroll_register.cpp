@@ -67,6 +67,10 @@ void totalRegister(PayrollRegister& reg) {
         }
 }
 
+std::string paymentTotalsLine(const PayrollRegister& reg) {
+    return "Deposited: " + registerNumber(reg.deposited) + "   Checks: " + registerNumber(reg.byCheck);
+}
+
 std::string registerNumber(Currency v) {
     // Cents always: 12 -> "12.00", -5 -> "-5.00".
     const std::int64_t cents = v.units() / 100;
@@ -101,20 +105,38 @@ std::string registerText(const PayrollRegister& reg) {
     row("Employee", [&](std::size_t c) { return headings[c]; });
     for (const auto& l : reg.lines) row(l.employee, [&](std::size_t c) { return registerNumber(l.amounts[c]); });
     row(reg.totals.employee, [&](std::size_t c) { return registerNumber(reg.totals.amounts[c]); });
+    if (!reg.showsPayment) return out.str();
+    // How each was paid, under the figures, so the columns above stay as
+    // they are.
+    std::string text = out.str();
+    out.str({});
+    out << text << "\n" << "Paid by:\n";
+    for (const auto& l : reg.lines) {
+        std::string name = l.employee;
+        name.resize(nameWidth, ' ');
+        out << name << l.paidBy << "\n";
+    }
+    out << paymentTotalsLine(reg) << "\n";
     return out.str();
 }
 
 std::string registerCsv(const PayrollRegister& reg) {
     std::string out = "Employee";
     for (const std::string& h : registerHeadings(reg)) out += "," + csvField(h);
+    if (reg.showsPayment) out += ",Paid By";
     out += "\r\n";
     auto line = [&](const RegisterLine& l) {
         out += csvField(l.employee);
         for (Currency v : l.amounts) out += "," + registerNumber(v);
+        if (reg.showsPayment) out += "," + csvField(l.paidBy);
         out += "\r\n";
     };
     for (const auto& l : reg.lines) line(l);
     line(reg.totals);
+    if (reg.showsPayment) {
+        out += "Deposited," + registerNumber(reg.deposited) + "\r\n";
+        out += "Checks," + registerNumber(reg.byCheck) + "\r\n";
+    }
     return out;
 }
 
@@ -140,6 +162,16 @@ void writeRegisterWorkbook(platform::Spreadsheet& sheet, const PayrollRegister& 
     for (const auto& l : reg.lines) line(l);
     line(reg.totals);
     sheet.setFont(r - 1, 1, lastColumn, true, {});
+    if (reg.showsPayment) {
+        sheet.setCellValue(2, lastColumn + 1, "Paid By");
+        sheet.setFont(2, lastColumn + 1, lastColumn + 1, true, {});
+        for (std::size_t i = 0; i < reg.lines.size(); ++i)
+            sheet.setCellValue(3 + static_cast<int>(i), lastColumn + 1, reg.lines[i].paidBy);
+        sheet.setCellValue(r + 1, 1, "Deposited");
+        sheet.setCellValue(r + 1, 2, registerNumber(reg.deposited));
+        sheet.setCellValue(r + 2, 1, "Checks");
+        sheet.setCellValue(r + 2, 2, registerNumber(reg.byCheck));
+    }
     sheet.selectRow(3);
     sheet.freezePanes();
     sheet.autoFitColumns();
@@ -182,6 +214,17 @@ void printRegister(platform::Printer& pr, const PayrollRegister& reg, const Prin
     pr.endLine();
     line("TOTALS", [&](std::size_t c) { return registerNumber(reg.totals.amounts[c]); });
     pr.endLine();
+    if (reg.showsPayment) {
+        // Across the page there is no room for another column: how each
+        // employee was paid is listed under the totals.
+        for (const auto& l : reg.lines) {
+            pr.printAt(1, l.employee.substr(0, kFirst - 2));
+            pr.printAt(kFirst, l.paidBy);
+            pr.endLine();
+        }
+        pr.printAt(1, paymentTotalsLine(reg));
+        pr.endLine();
+    }
     pr.endDocument();
 }
 

@@ -30,12 +30,18 @@ struct RegisterLine {
     std::array<Currency, kRegisterAmounts> amounts{};
     // The employee's own captions of deduction lines 5 to 9.
     std::array<std::string, 5> dedNames{};
+    // "Deposit" or "Check" where the run pays some employees by deposit.
+    std::string paidBy;
 };
 
 struct PayrollRegister {
     std::string payDate;
     std::vector<RegisterLine> lines;
     RegisterLine totals;
+    // Where some employees are paid by deposit: a "Paid By" column, and the
+    // totals deposited and paid by check after the totals line.
+    bool showsPayment = false;
+    Currency deposited, byCheck;
 };
 
 // A line from what the pay sheet showed after the calculation: gross and net
@@ -46,6 +52,9 @@ RegisterLine registerLine(const std::string& employee, const PaySheetSnapshot& s
 std::array<std::string, kRegisterAmounts> registerHeadings(const PayrollRegister& reg);
 // Adds the totals line of `lines`.
 void totalRegister(PayrollRegister& reg);
+
+// "Deposited: 2568.35   Checks: 1234.00".
+std::string paymentTotalsLine(const PayrollRegister& reg);
 
 // Plain numbers ("1234.5"), no thousands separator.
 std::string registerNumber(Currency v);

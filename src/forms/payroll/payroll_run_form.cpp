@@ -11,6 +11,8 @@
 #include "engine/shell/backup.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/ledger/year_files.h"
+#include "common/output_target.h"
+#include "forms/payroll/payroll_run_deposits.h"
 #include "forms/payroll/payroll_run_prints.h"
 #include "forms/payroll/payroll_run_support.h"
 #include "forms/paysheet/app.h"
@@ -164,6 +166,7 @@ bool PayrollRunForm::calculate() {
     lbStatus = (c.yearsClosed ? "Years closed: " + std::to_string(c.yearsClosed) + "   " : std::string()) +
                "Calculated: " + std::to_string(reg.lines.size()) +
                "   Stopped: " + std::to_string(model.stoppedCount());
+    if (std::string paid = runPaymentTotalsText(runPayments(model)); !paid.empty()) lbStatus += "   " + paid;
     return c.whole;
 }
 
@@ -202,6 +205,7 @@ bool PayrollRunForm::post(bool askBeforeReplacing) {
     if (std::any_of(rows.begin(), rows.end(), [&](const PayrollLine& l) { return l.paid() && l.name == a.UserFile; }))
         LoadAnnual(a);
     lbStatus = "Posted: " + std::to_string(model.postedCount());
+    if (std::string paid = runPaymentTotalsText(runPayments(model)); !paid.empty()) lbStatus += "   " + paid;
     showMessages(posted);
     return true;
 }
@@ -286,6 +290,37 @@ void PayrollRunForm::cmdExport_Click() {
     app().ui().message(registerExportedMessage(csv.filename().string(), xlsx.filename().string()));
 }
 
+bool PayrollRunForm::writeDepositFile(const std::filesystem::path& file) {
+    takeDate();
+    return saveRunDepositFile(app(), model, file);
+}
+
+void PayrollRunForm::cmdDepositFile_Click() {
+    if (!readyToUse()) return;
+    if (model.postedCount() == 0) {
+        app().ui().message("Post the run before writing its deposit file.");
+        return;
+    }
+    const auto file = app().ui().saveFile("Deposit File", "Deposit Files (*.ach)|*.ach",
+                                          app().pathOf("Payroll " + payDateFilePart(txtDate) + ".ach"));
+    if (!file) return;
+    switch (outputRefusal(app().folder(), *file)) {
+        case OutputRefusal::ProgramFile:
+            app().ui().message("The file " + file->string() + " cannot be replaced: it is one of the program's own files.");
+            return;
+        case OutputRefusal::NotRegular:
+            app().ui().message("The file " + file->string() + " cannot be replaced: it is not a regular file.");
+            return;
+        case OutputRefusal::Exists:
+            if (!app().ui().askYesNo("The file " + file->string() + " already exists.\nDo you want to replace it?",
+                                     kCaption, platform::DefaultAnswer::No))
+                return;
+            break;
+        case OutputRefusal::None: break;
+    }
+    writeDepositFile(*file);
+}
+
 void PayrollRunForm::cmdClose_Click() { unload(); }
 
 void finishInterruptedRun(App& app) {
@@ -309,6 +344,7 @@ std::span<const Control> PayrollRunForm::controls() {
         command<&D::cmdPrintStubs_Click>("cmdPrintStubs").caption("Print Stubs"),
         command<&D::cmdPrintRegister_Click>("cmdPrintRegister").caption("Print Register"),
         command<&D::cmdExport_Click>("cmdExport").caption("Export"),
+        command<&D::cmdDepositFile_Click>("cmdDepositFile").caption("Deposit File"),
         command<&D::cmdClose_Click>("cmdClose").caption("Close"),
     };
     return kTable;

@@ -78,6 +78,9 @@ public:
     void cmdPrintRegister_Click();
     // "Export": the register as "Payroll DATE.xlsx" and ".csv" in the folder.
     void cmdExport_Click();
+    // "Deposit File": the posted run's file for the bank, where the user
+    // chooses.
+    void cmdDepositFile_Click();
     void cmdClose_Click();
 
     // The steps behind the buttons, without the printer choice, for the
@@ -88,6 +91,8 @@ public:
     bool printRegisterOn(platform::Printer& printer);
     bool exportCsv(const std::filesystem::path& file);
     bool exportWorkbook(const std::filesystem::path& file);
+    // The deposit file to `file`, which the caller has settled may be written.
+    bool writeDepositFile(const std::filesystem::path& file);
     // True when a Calculate stands for what the grid shows.
     bool calculatedUpToDate() const { return model.upToDate() && model.payDate() == txtDate; }
     // Rows included and calculated whole.

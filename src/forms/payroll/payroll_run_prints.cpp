@@ -12,9 +12,11 @@
 #include "engine/employee/employee_records.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
+#include "forms/payroll/payroll_run_deposits.h"
 #include "forms/paysheet/app.h"
 #include "forms/printing/check_amount.h"
 #include "forms/printing/check_print.h"
+#include "forms/printing/deposit_advice.h"
 #include "forms/printing/pay_stub.h"
 #include "forms/printing/print_heading.h"
 #include "forms/printing/print_sources.h"
@@ -100,6 +102,12 @@ std::optional<StubData> stubDataOf(App& a, const PayrollLine& line, const PrintH
     return d;
 }
 
+std::vector<AdviceDeposit> adviceDeposits(const PayeePayment& p) {
+    std::vector<AdviceDeposit> out;
+    for (const DepositPart& d : p.deposits) out.push_back({d.account.savings, lastFour(d.account.account), d.amount});
+    return out;
+}
+
 bool printEach(App& a, const PayrollRun& run, platform::Printer& printer, bool checks) {
     if (std::string why = run.notReady(); !why.empty()) {
         a.ui().message(why);
@@ -109,6 +117,7 @@ bool printEach(App& a, const PayrollRun& run, platform::Printer& printer, bool c
     const PrintHeading heading = a.heading;
     OneJobPrinter job(printer);
     std::vector<std::string> problems;
+    const RunPayments payments = checks ? runPayments(run) : RunPayments{};
     for (const auto& line : run.lines()) {
         if (!line.paid()) continue;
         std::string problem;
@@ -119,10 +128,16 @@ bool printEach(App& a, const PayrollRun& run, platform::Printer& printer, bool c
         }
         if (checks) {
             // The check as its window fills itself from the sheet, with the
-            // employee's own offsets.
+            // employee's own offsets; an employee paid by deposit gets the
+            // advice in its place.
             const CheckFace face = checkFaceOf(d->profile, d->period.NetPay, line.sheet.txtWeek);
-            printCheckLayout(job, face, *d, offsetChoice(std::to_string(profileOffset(d->profile.CheckHorz))),
-                             offsetChoice(std::to_string(profileOffset(d->profile.CheckVert))) + 3);
+            const int horz = offsetChoice(std::to_string(profileOffset(d->profile.CheckHorz)));
+            const int vert = offsetChoice(std::to_string(profileOffset(d->profile.CheckVert))) + 3;
+            const PayeePayment* paid = payments.find(line.name);
+            if (paid && paid->byDeposit())
+                printDepositAdviceLayout(job, face, *d, adviceDeposits(*paid), horz, vert);
+            else
+                printCheckLayout(job, face, *d, horz, vert);
         } else {
             printPayStubLayout(job, *d);
         }
@@ -141,6 +156,13 @@ PayrollRegister runRegister(const PayrollRun& run) {
     for (const auto& l : run.lines())
         if (l.paid()) reg.lines.push_back(registerLine(l.name, l.sheet));
     totalRegister(reg);
+    const RunPayments payments = runPayments(run);
+    if (runPaymentTotalsText(payments).empty()) return reg;
+    reg.showsPayment = true;
+    reg.deposited = payments.deposited;
+    reg.byCheck = payments.byCheck;
+    for (RegisterLine& l : reg.lines)
+        if (const PayeePayment* p = payments.find(l.employee)) l.paidBy = paidByText(*p);
     return reg;
 }
 

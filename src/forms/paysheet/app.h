@@ -61,6 +61,7 @@ class TaxYearsForm;         // the tax years of the working folder
 
 // The employee's state certificate.
 class StateCertificateForm;
+class DepositAccountsForm;
 
 class App {
 public:
@@ -216,6 +217,8 @@ public:
     TaxYearsForm& taxYearsForm();
     // The employee's state certificate window (its form per state).
     StateCertificateForm& stateCertificateForm();
+    // The employee's bank accounts for direct deposit.
+    DepositAccountsForm& depositAccountsForm();
     // The company folder the program opens again on when it ends (File,
     // "Open Company Folder..."); empty when it only ends.
     std::filesystem::path nextFolder;
@@ -224,6 +227,7 @@ private:
     std::shared_ptr<W4Form> w4Form_;
     std::shared_ptr<TaxYearsForm> taxYearsForm_;
     std::shared_ptr<StateCertificateForm> stateCertificateForm_;
+    std::shared_ptr<DepositAccountsForm> depositAccountsForm_;
 };
 
 }  // namespace qv

@@ -133,6 +133,10 @@ void printCheckLayout(platform::Printer& pr, const CheckFace& face, const StubDa
     pr.printAt(h + 10, face.memo);
     pr.endLine();
 
+    printCheckStubCopies(pr, face, d, h);
+}
+
+void printCheckStubCopies(platform::Printer& pr, const CheckFace& face, const StubData& d, int h) {
     pr.setFontSize(8);
     const std::string employer = employerLine(d);
     blankLinesThenEmployer(pr, employer, h, 10);

@@ -31,5 +31,7 @@ bool PrintCheck(App& app);
 // The layout alone: `horz` shifts every column, `vert` is the vertical
 // choice + 3 (a negative value gives no blank line before the date).
 void printCheckLayout(platform::Printer& printer, const CheckFace& face, const StubData& d, int horz, int vert);
+// The two stub copies below the check's face, from the line after its memo.
+void printCheckStubCopies(platform::Printer& printer, const CheckFace& face, const StubData& d, int horz);
 
 }  // namespace qv

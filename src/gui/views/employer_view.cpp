@@ -1,6 +1,8 @@
 #include "gui/views/employer_view.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,6 +79,24 @@ EmployerView::EmployerView(Desktop& desktop, EmployerForm& form)
         }
     auto* right = new QVBoxLayout;
     right->addWidget(states);
+    // The bank for direct deposit, in a section of its own.
+    auto* bank = new QGroupBox(QStringLiteral("Direct deposit"));
+    auto* bankLines = new QFormLayout(bank);
+    auto bankBox = [&](const char* name, const char* label, int width) {
+        auto* edit = w.make<QLineEdit>(name);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * width);
+        bankLines->addRow(QString::fromUtf8(label), edit);
+        return edit;
+    };
+    bankBox("txtBankRouting", "Bank routing number", 9)->setMaxLength(9);
+    bankBox("txtBankName", "Bank name", 20);
+    bankBox("txtCompanyId", "Company identification", 10)->setMaxLength(10);
+    bankBox("txtCompanyBankName", "Company name at the bank", 16);
+    bankBox("txtEntryDescription", "Entry description", 10)->setMaxLength(10);
+    bankBox("txtBankAccount", "Company account number", 17)->setMaxLength(17);
+    bankLines->addRow(w.make<QCheckBox>("ckBalanced"));
+    bankLines->addRow(w.make<QCheckBox>("ckPrenoteFirst"));
+    right->addWidget(bank);
     right->addStretch(1);
     sides->addLayout(right);
 

@@ -174,10 +174,10 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     page->addWidget(messages_);
 
     auto* commands = new QHBoxLayout;
-    for (const char* name : {"cmdFillSaved", "cmdImportHours", "cmdCalculate", "cmdPost", "cmdPrintChecks",
-                             "cmdPrintStubs", "cmdPrintRegister", "cmdExport", "cmdClose"}) {
+    for (const char* name : {"cmdFillSaved", "cmdImportHours", "cmdCalculate", "cmdPost", "cmdDepositFile",
+                             "cmdPrintChecks", "cmdPrintStubs", "cmdPrintRegister", "cmdExport", "cmdClose"}) {
         commands->addWidget(w.make<QPushButton>(name));
-        if (std::string_view(name) == "cmdImportHours" || std::string_view(name) == "cmdPost" ||
+        if (std::string_view(name) == "cmdImportHours" || std::string_view(name) == "cmdDepositFile" ||
             std::string_view(name) == "cmdExport")
             commands->addSpacing(16);
     }

@@ -69,7 +69,8 @@ TaxInfoView::TaxInfoView(Desktop& desktop, ProfileForm& form)
 
     auto* window = new QVBoxLayout(this);
     window->addWidget(new FittingScroll(body), 1);
-    window->addLayout(buttonRow({w.make<QPushButton>("cmdW4"), w.make<QPushButton>("cmdStateW4")},
+    window->addLayout(buttonRow({w.make<QPushButton>("cmdW4"), w.make<QPushButton>("cmdStateW4"),
+                                 w.make<QPushButton>("cmdDeposit")},
                                 {w.make<QPushButton>("cmdOk"), w.make<QPushButton>("Command1")}));
 
     // Escape and the frame's close box discard the edits, as "Close" does.

@@ -1,5 +1,6 @@
 #include "gui/views/views.h"
 
+#include "forms/employee/deposit_accounts_form.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
@@ -30,6 +31,7 @@
 #include "gui/views/check_view.h"
 #include "gui/views/city_view.h"
 #include "gui/views/date_picker_view.h"
+#include "gui/views/deposit_accounts_view.h"
 #include "gui/views/employer_view.h"
 #include "gui/views/filing_report_view.h"
 #include "gui/views/heading_view.h"
@@ -76,6 +78,7 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<OpeningBalancesForm, OpeningView>();
     desktop.addView<W4Form, W4View>();
     desktop.addView<StateCertificateForm, StateCertificateView>();
+    desktop.addView<DepositAccountsForm, DepositAccountsView>();
     desktop.addView<PayrollRunForm, PayrollRunView>();
     desktop.addView<EmployerForm, EmployerView>();
     desktop.addView<FilingReportForm, FilingReportView>();
