@@ -19,6 +19,7 @@ struct FiledPeriod {
     bool weekly = true;
     RowAmounts paid;
     PeriodWages wages;
+    LedgerRow row;  // the whole row, for the books
 };
 
 struct FiledEmployee {
