@@ -151,7 +151,6 @@ std::vector<Liability> futaDeposits(const std::vector<PayDateTaxes>& taxes) {
             }
         l.due = onOrNextBusinessDay(lastOfMonth(y, m));
         l.rule = owed > dollars(kFutaCarryDollars) ? "quarterly" : "with the return";
-        if (q > 0 && carried != Currency()) l.rule += ", carried forward";
         l.period = std::to_string(year);
         l.amount = owed;
         out.push_back(l);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/messages.h"
+#include "forms/books/filing_deposits.h"
 
 namespace qv {
 
@@ -75,6 +76,10 @@ bool makeFiling(const std::filesystem::path& folder, const FilingRequest& reques
         f.report = reportSui(f.employer, f.sui);
         f.periods = f.sui.periods;
         break;
+    }
+    if (!addDepositLines(folder, f, &problem)) {
+        if (message) *message = filingNotReadMessage(problem);
+        return false;
     }
     out = std::move(f);
     return true;
