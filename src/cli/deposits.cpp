@@ -37,12 +37,6 @@ std::string validate() {
     return {};
 }
 
-std::string padded(std::string s, std::size_t width, bool right = false) {
-    if (s.size() >= width) return s + " ";
-    const std::string pad(width - s.size(), ' ');
-    return right ? pad + s + " " : s + pad + " ";
-}
-
 int run(Session& s) {
     const DepositsOptions& o = opts();
     const std::filesystem::path& folder = s.options.folder;
@@ -88,17 +82,7 @@ int run(Session& s) {
         std::cout << j.dump(2) << "\n";
         return kOk;
     }
-    std::cout << "Deposits of " << year << " (" << (book.semiweekly ? "semiweekly" : "monthly")
-              << " depositor; state withholding " << stateFrequencyName(book.state.frequency) << ")\n";
-    std::cout << padded("Due", 11) << padded("Tax", 20) << padded("Pay dates", 24) << padded("Rule", 18)
-              << padded("Amount", 13, true) << padded("Paid", 13, true) << "Status\n";
-    for (const Liability& l : book.liabilities) {
-        const std::string span = l.from == l.to ? isoDate(l.from) : isoDate(l.from) + " to " + isoDate(l.to);
-        std::cout << padded(isoDate(l.due), 11) << padded(std::string(depositKindCaption(l.kind)), 20)
-                  << padded(span, 24) << padded(l.rule, 18) << padded(moneyText(l.amount), 13, true)
-                  << padded(moneyText(l.paid), 13, true) << liabilityStatus(l, today) << "\n";
-    }
-    if (book.liabilities.empty()) std::cout << "Nothing is owed for pay dates of " << year << ".\n";
+    std::cout << depositCalendarText(book, today);
     return kOk;
 }
 

@@ -22,6 +22,45 @@ bool readDepositBook(const std::filesystem::path& folder, int year, DepositBook&
     return true;
 }
 
+namespace {
+
+std::string padded(std::string s, std::size_t width, bool right = false) {
+    if (s.size() >= width) return s + " ";
+    const std::string pad(width - s.size(), ' ');
+    return right ? pad + s + " " : s + pad + " ";
+}
+
+// "1,234.56".
+std::string grouped(Currency c) {
+    std::string plain = plainAmount(c);
+    const bool negative = plain.front() == '-';
+    if (negative) plain.erase(0, 1);
+    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(plain.find('.')) - 3; at > 0; at -= 3)
+        plain.insert(static_cast<std::size_t>(at), ",");
+    return negative ? "-" + plain : plain;
+}
+
+}  // namespace
+
+std::string depositCalendarText(const DepositBook& book, const Date& today) {
+    std::string out = "Deposits of " + std::to_string(book.year) + " (" +
+                      (book.semiweekly ? "semiweekly" : "monthly") + " depositor; state withholding " +
+                      std::string(stateFrequencyName(book.state.frequency)) + ")\n\n";
+    out += padded("Due", 11) + padded("Tax", 19) + padded("Pay dates", 24) + padded("Rule", 16) +
+           padded("Amount", 12, true) + padded("Paid", 12, true) + "Status\n";
+    Currency owed;
+    for (const Liability& l : book.liabilities) {
+        const std::string span = l.from == l.to ? isoDate(l.from) : isoDate(l.from) + " to " + isoDate(l.to);
+        out += padded(isoDate(l.due), 11) + padded(std::string(depositKindCaption(l.kind)), 19) + padded(span, 24) +
+               padded(l.rule, 16) + padded(grouped(l.amount), 12, true) + padded(grouped(l.paid), 12, true) +
+               liabilityStatus(l, today) + "\n";
+        if (l.amount > l.paid) owed += l.amount - l.paid;
+    }
+    if (book.liabilities.empty()) out += "Nothing is owed for pay dates of " + std::to_string(book.year) + ".\n";
+    else out += "\nLeft to deposit: " + grouped(owed) + "\n";
+    return out;
+}
+
 std::string liabilityStatus(const Liability& l, const Date& today) {
     if (l.paid >= l.amount) return l.late ? "paid late" : "paid";
     const bool pastDue = before(l.due, today);

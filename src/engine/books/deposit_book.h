@@ -22,6 +22,10 @@ struct DepositBook {
 // False with `problem` when a file it needs is damaged or cannot be read.
 bool readDepositBook(const std::filesystem::path& folder, int year, DepositBook& out, std::string* problem);
 
+// The calendar as a table of text lines: due date, tax, pay dates, rule,
+// amount, paid and status, then what is left to pay.
+std::string depositCalendarText(const DepositBook& book, const Date& today);
+
 // "paid", "paid late", "part paid", "overdue", "due".
 std::string liabilityStatus(const Liability& l, const Date& today);
 
