@@ -51,7 +51,7 @@ DepositsView::DepositsView(Desktop& desktop, DepositsForm& form)
     scroll->setWidget(calendar);
     scroll->setWidgetResizable(true);
     const int em = calendar->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    scroll->setMinimumSize(em * 118 + 40, calendar->fontMetrics().lineSpacing() * 16);
+    scroll->setMinimumSize(em * 130 + 40, calendar->fontMetrics().lineSpacing() * 16);
     page->addWidget(scroll, 1);
 
     auto* lower = new QHBoxLayout;
@@ -60,11 +60,11 @@ DepositsView::DepositsView(Desktop& desktop, DepositsForm& form)
     auto* when = new QHBoxLayout;
     when->addWidget(new QLabel(QStringLiteral("Date")));
     auto* date = w.make<QLineEdit>("txtDepositDate");
-    date->setMaximumWidth(em * 10);
+    date->setMinimumWidth(em * 12);
     when->addWidget(date);
     when->addWidget(new QLabel(QStringLiteral("Amount")));
     auto* amount = w.make<QLineEdit>("txtDepositAmount");
-    amount->setMaximumWidth(em * 10);
+    amount->setMinimumWidth(em * 12);
     when->addWidget(amount);
     when->addStretch();
     recordLines->addLayout(when);
