@@ -15,6 +15,10 @@
 #include "engine/deposit/ach_file.h"
 #include "engine/deposit/deposit_accounts.h"
 #include "engine/deposit/employer_bank.h"
+#include "engine/books/account_chart.h"
+#include "engine/books/deposits_made.h"
+#include "engine/books/futa_credit.h"
+#include "engine/books/state_schedule.h"
 #include "engine/federal/tax_year_file.h"
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
@@ -136,6 +140,30 @@ void employment(std::string_view content) {
     if (!(readEmploymentText(employmentFileText(e), "A.emp") == e)) fuzz::broken();
 }
 
+// The books' own files: what is read is written back and reads the same.
+void booksFiles(std::string_view content, int which) {
+    std::string problem;
+    if (which == 0) {
+        AccountChart chart;
+        if (!parseAccountChart(content, chart, &problem)) return;
+        AccountChart again;
+        if (!parseAccountChart(accountChartText(chart), again, &problem) || !(again == chart)) fuzz::broken();
+    } else if (which == 1) {
+        std::vector<DepositMade> deposits;
+        if (!parseDeposits(content, deposits, &problem)) return;
+        std::vector<DepositMade> again;
+        if (!parseDeposits(depositsText(deposits), again, &problem) || again != deposits) fuzz::broken();
+    } else if (which == 2) {
+        StateSchedule s;
+        if (!parseStateSchedule(content, s, &problem)) return;
+        StateSchedule again;
+        if (!parseStateSchedule(stateScheduleText(s), again, &problem) || !(again == s)) fuzz::broken();
+    } else {
+        Rate r;
+        (void)futaCreditReductionOf(content, "TaxYear2026.txt", "CA", r, &problem);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -143,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 14) {
+    switch (data[0] % 18) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -193,6 +221,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 13:
         employerBank(content);
+        break;
+    default:
+        booksFiles(content, data[0] % 18 - 14);
         break;
     }
     return 0;

@@ -9,7 +9,7 @@ QUORVANE_PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libgl-dev libxlsxwriter-dev xvfb xauth
   fonts-liberation poppler-utils unzip jq
-  dpkg-dev file appstream desktop-file-utils
+  dpkg-dev file appstream desktop-file-utils hledger
   clang-14 libclang-rt-14-dev
 )
 

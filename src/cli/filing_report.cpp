@@ -142,6 +142,18 @@ nlohmann::ordered_json jsonSuiStates(const Filing& f) {
     return j;
 }
 
+// The deposits recorded and what is left to pay or was paid over.
+nlohmann::ordered_json withDeposits(nlohmann::ordered_json j, const Filing& f, const std::string& first) {
+    if (first == "11") {
+        j["11"] = dollars(f.creditReduction);
+        j["12"] = dollars(f.totalTax);
+    }
+    j["13"] = dollars(f.deposited);
+    j["14"] = dollars(f.totalTax > f.deposited ? f.totalTax - f.deposited : Currency());
+    j["15"] = dollars(f.deposited > f.totalTax ? f.deposited - f.totalTax : Currency());
+    return j;
+}
+
 std::string validate() {
     ReportOptions& o = opts();
     FilingRequest& r = o.request;
@@ -217,10 +229,10 @@ int run(Session& s) {
     if (o.json) {
         switch (o.request.kind) {
         case FilingKind::Form941:
-            std::cout << json941(f.f941).dump(2) << "\n";
+            std::cout << withDeposits(json941(f.f941), f, "13").dump(2) << "\n";
             break;
         case FilingKind::Form940:
-            std::cout << json940(f.f940).dump(2) << "\n";
+            std::cout << withDeposits(json940(f.f940), f, "11").dump(2) << "\n";
             break;
         case FilingKind::Sui:
             std::cout << jsonSuiStates(f).dump(2) << "\n";

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QValidator>
 #include <QWidget>
 
@@ -129,6 +130,10 @@ void Binding::connectEvents(Bound& b) {
                 const int index = x->index;
                 road_([form, change, index] { change(*form, index); });
             }
+        });
+    } else if (auto* plain = as<QPlainTextEdit>(o)) {
+        connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] {
+            if (Bound* x = boundFor(plain)) pushOne(*x);
         });
     } else if (auto* combo = as<QComboBox>(o)) {
         if (combo->isEditable())
@@ -322,6 +327,8 @@ void Binding::pullOne(Bound& b) {
             if (auto* numeric = dynamic_cast<NumericText*>(const_cast<QValidator*>(edit->validator())))
                 numeric->pulled = s;
             if (edit->text() != s) edit->setText(s);
+        } else if (auto* plain = as<QPlainTextEdit>(o)) {
+            if (plain->toPlainText() != s) plain->setPlainText(s);
         } else if (auto* combo = as<QComboBox>(o)) {
             if (combo->isEditable()) {
                 if (combo->currentText() != s) combo->setEditText(s);
@@ -363,6 +370,8 @@ void Binding::pushOne(Bound& b) {
         QString now;
         if (auto* edit = as<QLineEdit>(o))
             now = edit->text();
+        else if (auto* plain = as<QPlainTextEdit>(o))
+            now = plain->toPlainText();
         else if (auto* combo = as<QComboBox>(o))
             now = combo->currentText();
         else

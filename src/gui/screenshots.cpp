@@ -18,12 +18,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/books/deposits_made.h"
 #include "engine/filings/employer.h"
 #include "engine/payroll/payroll_run.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
+#include "forms/books/deposits_form.h"
 #include "forms/federal/tax_years_form.h"
 #include "forms/filings/employer_form.h"
 #include "forms/filings/filing_report_form.h"
@@ -248,6 +250,19 @@ const std::vector<Shot> kShots = {
      [](App& a) { a.profileForm().Command1_Click(); }},
     {"ledger-semimonthly", "MDIForm1", [](App& a) { qv::openYearLedger(a); },
      [](App& a) { qv::closeLedgerWindows(a); }},
+    // The sample folder's 2026 deposits, one of them made.
+    {"deposit-calendar", "FrmDeposits",
+     [](App& a) {
+         qv::saveDeposits(a.folder(),
+                          {{{2026, 1, 20}, qv::DepositKind::Federal941, qv::Currency::fromDouble(40533), "2026Q1"}},
+                          nullptr);
+         a.paySheetForm().mnuDeposits_Click();
+         qv::DepositsForm& w = a.depositsForm();
+         w.txtYear = "2026";
+         w.cmdShow_Click();
+         w.txtDepositDate = "2026-03-31";
+     },
+     [](App& a) { a.depositsForm().cmdClose_Click(); }},
 };
 
 // A weekly employee at $18.50 an hour with 40 hours and 5 of overtime.

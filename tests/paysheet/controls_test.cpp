@@ -123,7 +123,7 @@ TEST_F(ControlTables, ThePaySheetMenusKeepTheirOrderAndRules) {
               "C&hecks,Payroll Run,-,Print Sheet,&Print Image,-,&Clear,E&xit,"
               "|Forms:&Vacation,OT %,&Year to Date,"
               "|Options:H&eader,-,&User Info,Form &W-4,-,S&tate Tax,C&ity Tax,Non City Tax,E&mployer,Ta&x Years,"
-              "|Reports:Form &941 Figures,Form 9&40 Figures,&State Unemployment Wages,&W-2 and W-3,"
+              "|Reports:Form &941 Figures,Form 9&40 Figures,&State Unemployment Wages,&W-2 and W-3,Tax &Deposits,"
               "|Help:He&lp,-,&About,");
 }
 

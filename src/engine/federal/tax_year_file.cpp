@@ -122,6 +122,7 @@ public:
             const std::string& name = l.fields.front();
             const bool row =
                 std::find(kAnnualTableNames.begin(), kAnnualTableNames.end(), name) != kAnnualTableNames.end();
+            if (name == kFutaCreditReduction) continue;
             if (row ? !tablesUsed : !used_.count(name))
                 throw Damaged{"line " + std::to_string(l.number) + ": \"" + name + "\" is not a figure of " +
                               (row || tablesUsed ? "this method" : "a tax year file")};

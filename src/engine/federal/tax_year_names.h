@@ -19,5 +19,8 @@ inline constexpr std::string_view kLine1gOther = "Line 1g, other statuses";
 inline constexpr std::string_view kAllowanceValue = "Allowance value";
 inline constexpr std::string_view kAllowanceTables = "Allowance tables";
 inline constexpr std::string_view kAnnualPercentage = "Annual percentage";
+// Optional: the states whose employers lose part of the FUTA credit, each
+// followed by its added rate ("CA",.012,"NY",.009); read by the books.
+inline constexpr std::string_view kFutaCreditReduction = "FUTA credit reduction";
 
 }  // namespace qv::tax_year_names

@@ -69,6 +69,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
                 period.payDate = *date;
                 period.schedule = weekly;
                 period.paid = rowAmounts(row);
+                period.row = row;
                 period.wages = periodWages(row, employee.profile, result.payroll, soFar);
                 employee.periods.push_back(period);
             }

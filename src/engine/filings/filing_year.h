@@ -19,6 +19,7 @@ struct FiledPeriod {
     PaySchedule schedule = PayFrequency::Weekly;  // the ledger it was posted in
     RowAmounts paid;
     PeriodWages wages;
+    LedgerRow row;  // the whole row, for the books
 };
 
 struct FiledEmployee {

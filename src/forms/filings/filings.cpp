@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/messages.h"
+#include "forms/books/filing_deposits.h"
 
 namespace qv {
 
@@ -109,6 +110,10 @@ bool makeFiling(const std::filesystem::path& folder, const FilingRequest& reques
             f.report = reportSui(f.employer, f.sui);
         }
         break;
+    }
+    if (!addDepositLines(folder, f, &problem)) {
+        if (message) *message = filingNotReadMessage(problem);
+        return false;
     }
     out = std::move(f);
     return true;

@@ -37,6 +37,9 @@ struct Filing {
     std::vector<SuiFigures> suiStates;
     FilingReport report;
     int periods = 0;  // pay periods counted
+    // The 941's or 940's total tax, the 940's credit reduction, and the
+    // deposits recorded for the period.
+    Currency totalTax, creditReduction, deposited;
 };
 
 // False with the message to show: the employer record missing or damaged

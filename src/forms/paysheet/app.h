@@ -58,6 +58,7 @@ class EmployerForm;         // the employer's record for the filings
 class FilingReportForm;     // a filing report
 class W2Form;               // the year's W-2s and W-3
 class TaxYearsForm;         // the tax years of the working folder
+class DepositsForm;         // the tax deposits and the chart of accounts
 
 // The employee's state certificate.
 class StateCertificateForm;
@@ -219,6 +220,8 @@ public:
     StateCertificateForm& stateCertificateForm();
     // The employee's bank accounts for direct deposit.
     DepositAccountsForm& depositAccountsForm();
+    // The tax deposits window (Reports).
+    DepositsForm& depositsForm();
     // The company folder the program opens again on when it ends (File,
     // "Open Company Folder..."); empty when it only ends.
     std::filesystem::path nextFolder;
@@ -228,6 +231,7 @@ private:
     std::shared_ptr<TaxYearsForm> taxYearsForm_;
     std::shared_ptr<StateCertificateForm> stateCertificateForm_;
     std::shared_ptr<DepositAccountsForm> depositAccountsForm_;
+    std::shared_ptr<DepositsForm> depositsForm_;
 };
 
 }  // namespace qv

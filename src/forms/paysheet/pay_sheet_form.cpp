@@ -6,6 +6,7 @@
 #include "common/key_filter.h"
 #include "engine/federal/federal_tables.h"
 #include "engine/paysheet/deduction_kinds.h"
+#include "forms/books/deposits_form.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
@@ -154,6 +155,7 @@ std::span<const Control> PaySheetForm::controls() {
             .caption("&State Unemployment Wages")
             .inMenu("Reports"),
         command<&PaySheetForm::mnuReportW2_Click>("mnuReportW2").caption("&W-2 and W-3").inMenu("Reports"),
+        command<&PaySheetForm::mnuDeposits_Click>("mnuDeposits").caption("Tax &Deposits").inMenu("Reports"),
         command<&PaySheetForm::mnuHelp_Click>("mnuHelp").caption("He&lp").inMenu("Help"),
         rule("Help"),
         command<&PaySheetForm::mnuAbout_Click>("mnuAbout").caption("&About").inMenu("Help"),
@@ -283,6 +285,7 @@ void PaySheetForm::mnuStateTax_Click() { app().stateForm().ShowFromMenu(); }
 void PaySheetForm::mnuCityTax_Click() { app().cityForm().show(); }
 void PaySheetForm::mnuNonCity_Click() { app().nonCityForm().show(); }
 void PaySheetForm::mnuReportW2_Click() { app().w2Form().open(); }
+void PaySheetForm::mnuDeposits_Click() { app().depositsForm().open(); }
 
 void PaySheetForm::txtWeek_Click() { app().payDatePickerForm().open(); }
 void PaySheetForm::mnuHelp_Click() { showHelp(app(), platform::HelpTopic::Default); }

@@ -145,6 +145,7 @@ public:
     void mnuReport941_Click();
     void mnuReport940_Click();
     void mnuReportSui_Click();
+    void mnuDeposits_Click();  // Reports: the tax deposits due and made
     void mnuReportW2_Click();  // Reports: the year's W-2s and W-3, beside
     // A click in the pay date box: the pay date picker, modal.
     void txtWeek_Click();

@@ -1,5 +1,6 @@
 #include "gui/views/views.h"
 
+#include "forms/books/deposits_form.h"
 #include "forms/employee/deposit_accounts_form.h"
 #include "forms/employee/profile_form.h"
 #include "forms/employee/save_employee_form.h"
@@ -32,6 +33,7 @@
 #include "gui/views/city_view.h"
 #include "gui/views/date_picker_view.h"
 #include "gui/views/deposit_accounts_view.h"
+#include "gui/views/deposits_view.h"
 #include "gui/views/employer_view.h"
 #include "gui/views/filing_report_view.h"
 #include "gui/views/heading_view.h"
@@ -83,6 +85,7 @@ void addAllViews(Desktop& desktop) {
     desktop.addView<EmployerForm, EmployerView>();
     desktop.addView<FilingReportForm, FilingReportView>();
     desktop.addView<W2Form, W2View>();
+    desktop.addView<DepositsForm, DepositsView>();
 }
 
 }  // namespace qv::gui
