@@ -5,17 +5,12 @@
 #include <tuple>
 
 #include "engine/books/business_days.h"
+#include "engine/filings/filing_figures.h"
 
 namespace qv {
 
 SuiAccount suiAccountFor(const EmployerRecord& employer, std::string_view /*state*/) {
     return SuiAccount{employer.suiRate, employer.suiBase};
-}
-
-Rate percentAsRate(double percent) {
-    if (auto r = Rate::ofPercent(percent)) return *r;
-    if (!std::isfinite(percent) || std::fabs(percent) > 1e6) return Rate();
-    return Rate::fromBillionths(std::llround(percent * 1e7));
 }
 
 namespace {
@@ -29,7 +24,7 @@ Currency above(Currency soFar, Currency amount, Currency base) {
 
 std::vector<PayDateTaxes> employerTaxes(const FilingYear& y, const EmployerTaxRates& rates) {
     const PayrollFigures& fig = y.payroll;
-    const Rate suiRate = percentAsRate(rates.sui.ratePercent);
+    const Rate suiRate = percentRate(rates.sui.ratePercent);
     const bool suiBased = rates.sui.wageBase > 0;
     const Currency suiBase = Currency::fromDouble(rates.sui.wageBase);
     std::vector<EmployeePeriodTaxes> all;

@@ -26,9 +26,6 @@ struct SuiAccount {
 // from: today the employer record's single rate and base.
 SuiAccount suiAccountFor(const EmployerRecord& employer, std::string_view state);
 
-// A rate typed in percent (2.7 for 2.7 %) as the exact decimal typed.
-Rate percentAsRate(double percent);
-
 struct EmployerTaxRates {
     SuiAccount sui;
     // The added FUTA of a credit-reduction state for the year; 0 when none.

@@ -39,6 +39,8 @@ bool periodIncludes(const FiledPeriod& p, const Date& day) {
 
 auto dateKey(const Date& d) { return std::make_tuple(d.year, d.month, d.day); }
 
+}  // namespace
+
 // A rate typed in percent (2.7 for 2.7 %) as the exact decimal typed; one
 // finer than a billionth is taken to the nearest billionth.
 Rate percentRate(double percent) {
@@ -46,8 +48,6 @@ Rate percentRate(double percent) {
     if (!std::isfinite(percent) || std::fabs(percent) > 1e6) return Rate();
     return Rate::fromBillionths(std::llround(percent * 1e7));
 }
-
-}  // namespace
 
 Form941Figures form941(const FilingYear& y, int quarter, bool semiweekly) {
     Form941Figures f;
@@ -133,18 +133,20 @@ Form940Figures form940(const FilingYear& y, const std::map<std::string, double>&
         taxBefore = taxThrough;
     }
     f.line17 = f.quarters[0] + f.quarters[1] + f.quarters[2] + f.quarters[3];
-    if (stateWages.size() > 1)
-        for (const auto& [state, wages] : stateWages) {
-            Form940Figures::StateShare share;
-            share.state = state;
-            share.futaWages = wages;
-            if (auto it = creditReduction.find(state); it != creditReduction.end()) {
-                share.reductionPercent = it->second;
-                share.reduction = taxOn(wages, percentRate(it->second));
-            }
-            f.line11 += share.reduction;
-            f.scheduleA.push_back(share);
+    // A credit reduction is owed on the wages of its state whether or not
+    // the employer paid in others; Schedule A is shown only for several.
+    for (const auto& [state, wages] : stateWages) {
+        Form940Figures::StateShare share;
+        share.state = state;
+        share.futaWages = wages;
+        if (auto it = creditReduction.find(state); it != creditReduction.end()) {
+            share.reductionPercent = it->second;
+            share.reduction = taxOn(wages, percentRate(it->second));
         }
+        f.line11 += share.reduction;
+        f.scheduleA.push_back(share);
+    }
+    if (f.scheduleA.size() < 2) f.scheduleA.clear();
     return f;
 }
 

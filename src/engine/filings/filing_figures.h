@@ -58,6 +58,10 @@ struct Form940Figures {
     Currency line11;  // the credit reductions' total
 };
 
+// A rate typed in percent (2.7 for 2.7 %) as the exact decimal typed; one
+// finer than a billionth is taken to the nearest billionth.
+Rate percentRate(double percent);
+
 // FUTA at the year's rate (PayrollFigures) on each employee's wages up to its
 // base; each employee's wages count in the state of `FiledEmployee::workState`
 // (settled first). `creditReduction` gives the percent of each state that has one.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/books/deposits_made.h"
-#include "engine/books/futa_credit.h"
 
 namespace qv {
 
@@ -41,17 +40,21 @@ bool addDepositLines(const std::filesystem::path& folder, Filing& f, std::string
         return true;
     }
     if (f.f940.year == 0) return true;
-    Rate reduction;
-    if (!futaCreditReduction(folder, f.f940.year, f.employer.state, reduction, problem)) return false;
-    f.creditReduction = taxOn(f.f940.line7, reduction);
+    // Line 11 is the credit reductions of the states the wages were paid in;
+    // with several states the report already carries it from Schedule A.
+    f.creditReduction = f.f940.line11;
     f.totalTax = f.f940.line8 + f.creditReduction;
     f.deposited = depositedFor(deposits, DepositKind::Futa940, std::to_string(f.f940.year));
-    Rows rows = {{"11", "If credit reduction applies, enter the amount from Schedule A (" +
-                            (f.employer.state.empty() ? std::string("no state") : f.employer.state) + ")",
-                  "", moneyText(f.creditReduction)},
-                 {"12", "Total FUTA tax after adjustments (lines 8 + 11)", "", moneyText(f.totalTax)}};
+    const bool hasLine11 = std::any_of(f.report.rows.begin(), f.report.rows.end(),
+                                       [](const auto& r) { return !r.empty() && r[0] == "11"; });
+    Rows rows;
+    if (!hasLine11)
+        rows.push_back({"11", "If credit reduction applies, enter the amount from Schedule A (" +
+                                  (f.employer.state.empty() ? std::string("no state") : f.employer.state) + ")",
+                        "", moneyText(f.creditReduction)});
+    rows.push_back({"12", "Total FUTA tax after adjustments (lines 8 + 11)", "", moneyText(f.totalTax)});
     for (auto& r : settlement(f.totalTax, f.deposited, "12")) rows.push_back(r);
-    insertAfter(f.report.rows, "8", rows);
+    insertAfter(f.report.rows, hasLine11 ? "11" : "8", rows);
     return true;
 }
 

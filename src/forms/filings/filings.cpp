@@ -4,9 +4,28 @@
 #include <cctype>
 
 #include "common/messages.h"
+#include "engine/books/futa_credit.h"
 #include "forms/books/filing_deposits.h"
 
 namespace qv {
+
+namespace {
+
+// The credit reduction, in percent, of each state the year's wages were paid
+// in that has one in the year's file; `problem` set when the line is damaged.
+std::map<std::string, double> creditReductions(const std::filesystem::path& folder, const FilingYear& year,
+                                               std::string* problem) {
+    std::map<std::string, double> percents;
+    for (const FiledEmployee& e : year.employees) {
+        if (percents.count(e.workState)) continue;
+        Rate rate;
+        if (!futaCreditReduction(folder, year.year, e.workState, rate, problem)) return {};
+        percents[e.workState] = static_cast<double>(rate.billionths()) / 1e7;
+    }
+    return percents;
+}
+
+}  // namespace
 
 bool parseQuarter(std::string_view text, int& year, int& quarter) {
     // Spaces are the typist's; a dash only as the one between the year and
@@ -74,8 +93,11 @@ bool makeFiling(const std::filesystem::path& folder, const FilingRequest& reques
         f.periods = f.f941.periods;
         break;
     case FilingKind::Form940:
-        // No year's file carries a credit reduction rate: Schedule A's reductions are 0.
-        f.f940 = form940(year);
+        f.f940 = form940(year, creditReductions(folder, year, &problem));
+        if (!problem.empty()) {
+            if (message) *message = filingNotReadMessage(problem);
+            return false;
+        }
         f.report = report940(f.employer, f.f940);
         f.periods = f.f940.periods;
         break;
