@@ -20,4 +20,13 @@ std::string shortDate(const Date& d);
 std::optional<Date> parseShortDate(std::string_view text);
 bool isValidDate(const Date& d);
 
+// Days since 1970-01-01; and back.
+long dayNumber(const Date& d);
+Date dateOfDay(long day);
+Date addDays(const Date& d, long days);
+// 0 Sunday to 6 Saturday.
+int weekday(const Date& d);
+int daysInMonth(int year, int month);
+bool before(const Date& a, const Date& b);
+
 }  // namespace qv

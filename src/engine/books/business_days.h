@@ -11,15 +11,6 @@
 
 namespace qv {
 
-// Days since 1970-01-01; and back.
-long dayNumber(const Date& d);
-Date dateOfDay(long day);
-Date addDays(const Date& d, long days);
-// 0 Sunday to 6 Saturday.
-int weekday(const Date& d);
-int daysInMonth(int year, int month);
-bool before(const Date& a, const Date& b);
-
 // "2026-04-15".
 std::string isoDate(const Date& d);
 // "2026-04-15" or "4/15/2026"; nothing when it is no date.

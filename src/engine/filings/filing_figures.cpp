@@ -9,16 +9,6 @@ namespace qv {
 
 namespace {
 
-// Days since 1970-01-01 of a civil date.
-long dayNumber(const Date& d) {
-    const int y = d.month <= 2 ? d.year - 1 : d.year;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153L * (d.month + (d.month > 2 ? -3 : 9)) + 2) / 5 + d.day - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 bool inQuarter(const FiledPeriod& p, int year, int quarter) {
     return p.payDate.year == year && quarterOf(p.payDate) == quarter;
 }

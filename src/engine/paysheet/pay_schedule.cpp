@@ -1,6 +1,5 @@
 #include "engine/paysheet/pay_schedule.h"
 
-#include <chrono>
 #include <vector>
 
 namespace qv {
@@ -9,23 +8,10 @@ namespace {
 
 constexpr std::int64_t kUnitsPerDollar = 10000;
 
-int lastDayOf(int year, int month) {
-    return static_cast<int>(static_cast<unsigned>(
-        std::chrono::year_month_day_last(std::chrono::year(year),
-                                         std::chrono::month_day_last(std::chrono::month(static_cast<unsigned>(month))))
-            .day()));
-}
-
 // Saturday and Sunday move back to Friday.
 Date beforeWeekend(const Date& d) {
-    using namespace std::chrono;
-    const sys_days day = year_month_day(year(d.year), month(static_cast<unsigned>(d.month)),
-                                        std::chrono::day(static_cast<unsigned>(d.day)));
-    const unsigned wd = weekday(day).c_encoding();  // 0 Sunday .. 6 Saturday
-    const int back = wd == 6 ? 1 : wd == 0 ? 2 : 0;
-    const year_month_day moved(day - days(back));
-    return Date{static_cast<int>(moved.year()), static_cast<int>(static_cast<unsigned>(moved.month())),
-                static_cast<int>(static_cast<unsigned>(moved.day()))};
+    const int wd = weekday(d);  // 0 Sunday .. 6 Saturday
+    return addDays(d, wd == 6 ? -1 : wd == 0 ? -2 : 0);
 }
 
 }  // namespace
@@ -111,7 +97,7 @@ std::vector<Date> calendarPayDates(PaySchedule s, int year, bool weekendToFriday
     if (!s.byCalendar()) return dates;
     for (int m = 1; m <= 12; ++m) {
         if (s.frequency() == PayFrequency::SemiMonthly) dates.push_back(Date{year, m, 15});
-        dates.push_back(Date{year, m, lastDayOf(year, m)});
+        dates.push_back(Date{year, m, daysInMonth(year, m)});
     }
     if (weekendToFriday)
         for (Date& d : dates) d = beforeWeekend(d);
