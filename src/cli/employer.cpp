@@ -16,6 +16,7 @@
 #include "engine/filings/employer.h"
 #include "engine/filings/employer_states.h"
 #include "forms/filings/filing_report.h"
+#include "common/text.h"
 
 namespace qv::cli {
 namespace {
@@ -39,11 +40,6 @@ EmployerOptions& opts() {
 }
 
 std::string amountText(double v) { return moneyText(Currency::fromDouble(v)); }
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void show(const EmployerRecord& r, const std::vector<EmployerStateAccount>& states, bool json,
           const std::filesystem::path& folder) {

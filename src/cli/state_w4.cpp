@@ -15,6 +15,7 @@
 #include "cli/report.h"
 #include "forms/paysheet/app.h"
 #include "forms/state/certificate_file.h"
+#include "common/text.h"
 
 namespace qv::cli {
 namespace {
@@ -31,11 +32,6 @@ struct StateW4Options {
 StateW4Options& opts() {
     static StateW4Options o;
     return o;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string validate() {

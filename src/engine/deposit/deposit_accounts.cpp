@@ -6,6 +6,7 @@
 #include "common/date.h"
 #include "common/file_io.h"
 #include "common/record_line.h"
+#include "common/text.h"
 
 namespace qv {
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr std::size_t kLongestAccountNumber = 17;
 constexpr int kAccountFields = 6;
-
-bool allDigits(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 const char* shareWord(DepositShare s) {
     switch (s) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/text_encoding.h"
+#include "common/text.h"
 
 namespace qv {
 
@@ -75,19 +76,6 @@ std::vector<std::string> words(std::string_view s) {
 }
 
 }  // namespace
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
 
 // A text field: upper case, printable ASCII only, no longer than the field.
 std::string textField(Refusal& r, const std::string& who, const std::string& field, std::string_view value,
@@ -240,7 +228,7 @@ std::string employeeWho(const W2Figures& f) { return "employee " + f.base + " (\
 }  // namespace efw2
 
 std::string ssnDigits(std::string_view typed) {
-    std::string t = efw2::trimmed(typed);
+    std::string t = trimmed(typed);
     std::string digits;
     for (char c : t) {
         if (std::isdigit(static_cast<unsigned char>(c)))

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/text.h"
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
 #include "engine/filings/w2_figures.h"
@@ -95,8 +96,6 @@ private:
     std::string message_;
 };
 
-std::string upper(std::string_view s);
-std::string trimmed(std::string_view s);
 
 // A text field: upper case, printable ASCII only, no longer than the field.
 std::string textField(Refusal& r, const std::string& who, const std::string& field, std::string_view value,

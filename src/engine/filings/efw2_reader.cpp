@@ -286,7 +286,7 @@ void checkStates(const W2Figures& f, const std::vector<W2StateLine>& got, std::v
         const W2StateLine& g = got[i];
         const std::string who = "Employee " + f.base + ", state " + w.state;
         if (g.state != w.state) problems.push_back(who + ": the file's state record is for " + g.state + ".");
-        if (g.stateId != efw2::upper(efw2::trimmed(w.stateId)).substr(0, efw2::kRsAccountLength))
+        if (g.stateId != upper(trimmed(w.stateId)).substr(0, efw2::kRsAccountLength))
             problems.push_back(who + ": the file's account number is \"" + g.stateId + "\", the W-2's \"" + w.stateId +
                                "\".");
         if (g.wages != w.wages)

@@ -7,6 +7,7 @@
 
 #include "common/file_io.h"
 #include "common/record_line.h"
+#include "common/text.h"
 
 namespace qv {
 
@@ -14,22 +15,13 @@ namespace {
 
 constexpr int kFields = 14;
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
-bool allDigits(std::string_view s) {
-    for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
+// Any white space a typed or stored field may carry around it.
+constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
 }  // namespace
 
 std::string einDigits(std::string_view typed) {
-    std::string_view s = trimmed(typed);
+    const std::string s = trimmed(typed, kWhiteSpace);
     if (s.size() == 10 && s[2] == '-') {
         std::string joined = std::string(s.substr(0, 2)) + std::string(s.substr(3));
         return allDigits(joined) ? joined : std::string();
@@ -52,15 +44,14 @@ std::string formatEin(std::string_view digits) {
 }
 
 std::string scheduleName(std::string_view typed) {
-    std::string lower;
-    for (char c : trimmed(typed)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (lower == "monthly") return std::string(kScheduleMonthly);
-    if (lower == "semiweekly") return std::string(kScheduleSemiweekly);
+    const std::string word = lower(trimmed(typed, kWhiteSpace));
+    if (word == "monthly") return std::string(kScheduleMonthly);
+    if (word == "semiweekly") return std::string(kScheduleSemiweekly);
     return {};
 }
 
 std::string employerProblem(const EmployerRecord& r) {
-    if (trimmed(r.name).empty()) return "The employer's legal name is required.";
+    if (trimmed(r.name, kWhiteSpace).empty()) return "The employer's legal name is required.";
     if (r.ein.size() != 9 || !allDigits(r.ein)) return "The EIN must be nine digits (NN-NNNNNNN).";
     if (!r.state.empty()) {
         if (r.state.size() != 2 || !std::isalpha(static_cast<unsigned char>(r.state[0])) ||

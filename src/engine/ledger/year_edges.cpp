@@ -4,20 +4,12 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "common/text.h"
 #include "engine/federal/tax_year.h"
 #include "engine/ledger/ledger_years.h"
 
 namespace qv {
 
-namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 bool yearEdgesApply(const YearLedger& ledger, const std::string& payDate) {
     return payDateYear(payDate) > kFirstTaxYear || ledgerYear(ledger) > kFirstTaxYear;
@@ -39,8 +31,8 @@ std::string payDateYearProblem(const std::filesystem::path& folder, const std::s
 }
 
 bool samePayDate(const std::string& a, const std::string& b) {
-    const std::string t = trimmed(a);
-    return !t.empty() && t == trimmed(b);
+    const std::string t = trimmed(a, " ");
+    return !t.empty() && t == trimmed(b, " ");
 }
 
 std::optional<int> rowHoldingPayDate(const YearLedger& ledger, PaySchedule schedule, const std::string& payDate,
@@ -54,9 +46,9 @@ std::optional<int> rowHoldingPayDate(const YearLedger& ledger, PaySchedule sched
 std::optional<int> nextLedgerRow(const YearLedger& ledger, PaySchedule schedule) {
     int last = -1;
     for (int i = 0; i < activeSlots(schedule); ++i)
-        if (!trimmed(ledger.rows[static_cast<std::size_t>(i)].YrDate).empty()) last = i;
+        if (!trimmed(ledger.rows[static_cast<std::size_t>(i)].YrDate, " ").empty()) last = i;
     for (int i = last + 1; i < activeSlots(schedule); ++i)
-        if (trimmed(ledger.rows[static_cast<std::size_t>(i)].YrDate).empty()) return i;
+        if (trimmed(ledger.rows[static_cast<std::size_t>(i)].YrDate, " ").empty()) return i;
     return std::nullopt;
 }
 
@@ -80,7 +72,7 @@ std::optional<YearReopen> planYearReopen(const std::filesystem::path& folder, co
     if (years.back() != year) return refuse(notLastClosedYearMessage(year, years.back()));
     std::string posted;
     for (int i = 0; i < activeSlots(schedule); ++i) {
-        const std::string date = trimmed(open.rows[static_cast<std::size_t>(i)].YrDate);
+        const std::string date = trimmed(open.rows[static_cast<std::size_t>(i)].YrDate, " ");
         if (date.empty()) continue;
         if (!posted.empty()) posted += ", ";
         posted += date;

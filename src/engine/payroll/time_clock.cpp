@@ -6,22 +6,11 @@
 #include "common/csv.h"
 #include "common/key_filter.h"
 #include "common/numbers.h"
+#include "common/text.h"
 
 namespace qv {
 
 namespace {
-
-std::string trimmed(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t");
-    return std::string(s.substr(b, e - b + 1));
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // What a user could type into the box and mean: its characters, and a number.
 bool typedAmountIsNumber(const std::string& text) {

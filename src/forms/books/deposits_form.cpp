@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "common/text.h"
+
 #include "engine/books/account_chart.h"
 #include "engine/books/business_days.h"
 #include "engine/books/deposit_book.h"
@@ -21,12 +23,7 @@ std::string chartLines(const AccountChart& chart) {
     return out;
 }
 
-std::string trimmed(std::string s) {
-    const std::size_t first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const std::size_t last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
-}
+std::string trimmed(const std::string& s) { return qv::trimmed(s, " \t\r"); }
 
 }  // namespace
 

@@ -2,20 +2,11 @@
 
 #include "forms/paysheet/app.h"
 #include "platform/ui.h"
+#include "common/text.h"
 
 namespace qv {
 
 DepositAccountsForm& App::depositAccountsForm() { return formIn(depositAccountsForm_); }
-
-namespace {
-
-std::string trimmed(const std::string& s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 std::span<const Control> DepositAccountsForm::controls() {
     using F = DepositAccountsForm;

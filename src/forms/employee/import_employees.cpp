@@ -26,6 +26,7 @@
 #include "forms/employee/w4_file.h"
 #include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
+#include "common/text.h"
 
 namespace qv {
 
@@ -44,17 +45,6 @@ struct Row {
         return it == cells.end() ? nullptr : &it->second;
     }
 };
-
-std::string trimmed(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 bool knownColumn(const std::string& name) {
     if (name == kImportStateColumn.name) return true;

@@ -11,6 +11,7 @@
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"
 #include "forms/state/certificate_file.h"
+#include "common/text.h"
 
 namespace qv {
 
@@ -23,13 +24,6 @@ bool yearHasStateFiles(App& app, int year) {
     return false;
 }
 
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto first = s.find_first_not_of(' ');
-    const auto last = s.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 NewEmployeeState applyNewEmployeeState(App& app) {
@@ -37,8 +31,8 @@ NewEmployeeState applyNewEmployeeState(App& app) {
     if (year <= 2018 || !yearHasStateFiles(app, year)) return NewEmployeeState::Presets;
     EmployerRecord employer;
     std::string state;
-    if (loadEmployer(app.folder(), employer, nullptr)) state = upper(employer.state);
-    if (state.empty()) state = upper(app.ui().inputBox(kAskEmployeeState, "New Employee"));
+    if (loadEmployer(app.folder(), employer, nullptr)) state = trimmed(upper(employer.state), " ");
+    if (state.empty()) state = trimmed(upper(app.ui().inputBox(kAskEmployeeState, "New Employee")), " ");
     statetax::StateRules rules;
     std::string problem;
     if (state.empty() || !statetax::isJurisdictionCode(state) ||

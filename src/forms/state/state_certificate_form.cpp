@@ -7,6 +7,7 @@
 #include "forms/paysheet/app.h"
 #include "forms/state/certificate_file.h"
 #include "forms/state/state_rules_choice.h"
+#include "common/text.h"
 
 namespace qv {
 
@@ -30,12 +31,6 @@ std::optional<StateDescription> described(App& app, const std::string& code) {
     statetax::StateRules rules;
     if (year == 0 || !statetax::readStateRules(app.folder(), year, code, rules, nullptr)) return std::nullopt;
     return statetax::describe(rules);
-}
-
-std::string trimmed(const std::string& s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
