@@ -114,8 +114,11 @@ void printJson(const LedgerOnScreen& l) {
 void printText(const LedgerOnScreen& l) {
     const auto boxes = totalBoxes(l.totals);
     constexpr int kWidth = 11;
+    // A calendar schedule's rows are periods, not weeks.
+    const bool periods = PaySchedule(l.weekly).byCalendar();
+    const int numberWidth = periods ? 7 : 5;
     std::ostringstream line;
-    line << std::left << std::setw(5) << "Week";
+    line << std::left << std::setw(numberWidth) << (periods ? "Period" : "Week");
     for (std::size_t k = 0; k < kGrid.size(); ++k) {
         std::string heading = kGrid[k].heading;
         if (k >= 6 && k <= 10) heading = l.dedNames[k - 6];
@@ -125,12 +128,12 @@ void printText(const LedgerOnScreen& l) {
     const int n = activeSlots(l.weekly);
     for (int i = 0; i < n; ++i) {
         std::ostringstream row;
-        row << std::left << std::setw(5) << (i + 1);
+        row << std::left << std::setw(numberWidth) << (i + 1);
         for (const auto& c : kGrid) row << std::setw(kWidth) << cellText(l, c, i);
         std::cout << row.str() << "\n";
     }
     std::ostringstream sums;
-    sums << std::left << std::setw(5 + kWidth) << "TOTALS:";
+    sums << std::left << std::setw(numberWidth + kWidth) << "TOTALS:";
     for (std::size_t k = 0; k < 15; ++k) sums << std::setw(kWidth) << boxes[k].second;
     std::cout << sums.str() << "\n";
     std::cout << "SDI: " << boxes[15].second << "   SUI: " << boxes[16].second

@@ -250,6 +250,23 @@ const std::vector<Shot> kShots = {
      [](App& a) { a.profileForm().Command1_Click(); }},
     {"ledger-semimonthly", "MDIForm1", [](App& a) { qv::openYearLedger(a); },
      [](App& a) { qv::closeLedgerWindows(a); }},
+    // The same employee's pay dates: the 15th and the month's last day.
+    {"pay-date-picker-semimonthly", "frmDateMain", [](App& a) { a.paySheetForm().txtWeek_Click(); },
+     [](App& a) { a.payDatePickerForm().cmdOK_Click(); }},
+    // Its overtime tracker: 24 periods and a period's share of the allowance.
+    {"overtime-semimonthly", "Form2",
+     [](App& a) {
+         qv::openOvertimeTracker(a);
+         qv::OvertimeForm& f = a.overtimeForm();
+         f.txtAnnual = "60000";
+         f.txtApPercent = "5";
+         f.Text1[0] = "1/15/2026";
+         f.txtOT[0] = "150";
+         f.Text1[1] = "1/30/2026";
+         f.txtOT[1] = "225.50";
+         f.cmdADD_Click();
+     },
+     [](App& a) { a.overtimeForm().cmdClose_Click(); }},
     // The sample folder's 2026 deposits, one of them made.
     {"deposit-calendar", "FrmDeposits",
      [](App& a) {

@@ -1,6 +1,7 @@
 #include "engine/payroll/pay_dates.h"
 
 #include <tuple>
+#include <vector>
 
 #include "common/file_io.h"
 #include "common/record_line.h"
@@ -39,6 +40,16 @@ std::optional<Date> nextCalendarPayDate(PaySchedule s, const Date& day, bool wee
     for (int year = day.year; year <= day.year + 1; ++year)
         for (const Date& d : calendarPayDates(s, year, weekendToFriday))
             if (std::tie(d.year, d.month, d.day) >= std::tie(day.year, day.month, day.day)) return d;
+    return std::nullopt;
+}
+
+std::optional<Date> previousCalendarPayDate(PaySchedule s, const Date& day, bool weekendToFriday) {
+    if (!s.byCalendar() || !isValidDate(day)) return std::nullopt;
+    for (int year = day.year; year >= day.year - 1; --year) {
+        const std::vector<Date> dates = calendarPayDates(s, year, weekendToFriday);
+        for (auto d = dates.rbegin(); d != dates.rend(); ++d)
+            if (std::tie(d->year, d->month, d->day) <= std::tie(day.year, day.month, day.day)) return *d;
+    }
     return std::nullopt;
 }
 

@@ -29,5 +29,8 @@ std::optional<bool> weekendPayDatesMoveBack(const std::filesystem::path& folder,
 // the year's are past); nothing for weekly and bi-weekly pay, which follow
 // no calendar date.
 std::optional<Date> nextCalendarPayDate(PaySchedule s, const Date& day, bool weekendToFriday);
+// The schedule's last pay date on or before `day` (into the year before when
+// none of the year's is); nothing for weekly and bi-weekly pay.
+std::optional<Date> previousCalendarPayDate(PaySchedule s, const Date& day, bool weekendToFriday);
 
 }  // namespace qv

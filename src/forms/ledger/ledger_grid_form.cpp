@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/date.h"
 #include "common/format.h"
 #include "common/key_filter.h"
 #include "common/messages.h"
@@ -30,6 +31,25 @@ constexpr std::array<const char*, 16> kHeadings = {"Week", "Federal", "SS",   "M
                                                    "Tips", "OT",      "Net",  "Gross"};
 constexpr int kFirstDedHeading = 6;
 
+// What a row is: a week's (or two weeks') pay, or a calendar period's.
+struct RowWords {
+    const char* heading;
+    const char* hint;
+    const char* caption;
+};
+constexpr RowWords kWeekRows{"Week", "Click on a week number to paste in data.",
+                             "LEFT CLICK ON WEEK NUMBER TO PASTE IN DATA.     RIGHT CLICK TO DELETE ROW"};
+constexpr RowWords kPeriodRows{"Period", "Click on a period number to paste in data.",
+                               "LEFT CLICK ON PERIOD NUMBER TO PASTE IN DATA.     RIGHT CLICK TO DELETE ROW"};
+
+// A semi-monthly (`halfMonth`) or monthly pay date clicked into a row other
+// than its own, `row` (1-based).
+std::string payDateRowMessage(const std::string& payDate, int row, bool halfMonth) {
+    return "The pay date " + payDate + " belongs in period " + std::to_string(row) + ", " +
+           (halfMonth ? "its half month" : "its month") + ": click period " + std::to_string(row) +
+           " to post it. Nothing was posted.";
+}
+
 // Every amount column of the record with a cell on the grid.
 constexpr const auto& kCellColumns = kLedgerCellColumns;
 
@@ -41,8 +61,8 @@ LedgerGridForm::LedgerGridForm(App& app) : Form(app) {
         lbHeading[k] = kHeadings[k];
         lbHeading2[k] = kHeadings[k];
     }
-    lbHint = "Click on a week number to paste in data.";
-    lbCaption = "LEFT CLICK ON WEEK NUMBER TO PASTE IN DATA.     RIGHT CLICK TO DELETE ROW";
+    lbHint = kWeekRows.hint;
+    lbCaption = kWeekRows.caption;
     cmdBack = "&Close";
 }
 
@@ -130,6 +150,10 @@ void LedgerGridForm::showRecord() {
         for (auto f : kCellColumns) cell(f)[s] = nothing ? empty : plainNumber(row.*f);
     }
     const EmployeeProfile& p = app().profile;
+    const RowWords& words = scheduleOf(p).byCalendar() ? kPeriodRows : kWeekRows;
+    lbHeading[0] = lbHeading2[0] = words.heading;
+    lbHint = words.hint;
+    lbCaption = words.caption;
     const std::array<const std::string*, 5> names = {&p.DedName5, &p.DedName6, &p.DedName7, &p.DedName8, &p.DedName9};
     for (std::size_t k = 0; k < names.size(); ++k) {
         lbHeading[kFirstDedHeading + k] = *names[k];
@@ -169,6 +193,14 @@ void LedgerGridForm::PasteMe(int i, const PaySheetSnapshot& sheet) {
         a.ui().message(past);
         return;
     }
+    // A semi-monthly or monthly period has its own row, as the payroll run
+    // posts it: its half month or its month.
+    const PaySchedule schedule = scheduleOf(a.profile);
+    if (const auto date = parseShortDate(sheet.txtWeek); date && schedule.byCalendar())
+        if (const auto own = calendarRowOfDate(schedule, *date); own && *own != i) {
+            a.ui().message(payDateRowMessage(sheet.txtWeek, *own + 1, schedule.frequency() == PayFrequency::SemiMonthly));
+            return;
+        }
     for (int other = 0; other < activeRows() && yearEdgesApply(a.ledger, sheet.txtWeek); ++other) {
         if (other == i || !samePayDate(txtDate[static_cast<std::size_t>(other)], sheet.txtWeek)) continue;
         a.ui().message(payDatePostedAlreadyMessage(sheet.txtWeek, other + 1));

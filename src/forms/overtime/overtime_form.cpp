@@ -50,6 +50,7 @@ std::span<const Control> OvertimeForm::controls() {
         control<&D::lbEarned>("lbEarned"),
         control<&D::lbMax>("lbMax"),
         control<&D::lbAvail>("lbAvail"),
+        control<&D::lbPeriodMax>("lbPeriodMax"),
         control<&D::lbWk>("lbWk"),
         control<&D::lb_OT>("lb_OT"),
         control<&D::Text1>("Text1")
@@ -76,10 +77,10 @@ void OvertimeForm::resetControls() {
     focusTextSelected = false;
 }
 
-int OvertimeForm::rowsInUse() const { return static_cast<int>(otRowsInUse(app().profile.Weekly)); }
+int OvertimeForm::rowsInUse() const { return static_cast<int>(otRowsOfSchedule(scheduleOf(app().profile))); }
 
 // Bi-weekly, row 26 is in use but out of sight, the next to come into view.
-int OvertimeForm::lastShownRow() const { return app().profile.Weekly ? 52 : 25; }
+int OvertimeForm::lastShownRow() const { return static_cast<int>(otRowsShown(scheduleOf(app().profile))) - 1; }
 
 void OvertimeForm::FillInOT() {
     const OvertimeTracker& ot = app().overtime;
@@ -106,8 +107,11 @@ void openOvertimeTracker(App& app) {
     sheet.ensureLoaded();
     f.lb_OT = sheet.lbOverT;
     f.lbWk = sheet.txtWeek;
-    f.secondColumnVisible = app.profile.Weekly;
-    f.Width = app.profile.Weekly ? OvertimeForm::kWeeklyWidth : OvertimeForm::kBiWeeklyWidth;
+    const PaySchedule schedule = scheduleOf(app.profile);
+    f.secondColumnVisible = schedule.weekly();
+    f.Width = schedule.weekly() ? OvertimeForm::kWeeklyWidth : OvertimeForm::kBiWeeklyWidth;
+    f.periodRows = schedule.byCalendar();
+    f.rowsShown = static_cast<int>(otRowsShown(schedule));
     f.show();
 }
 
@@ -117,6 +121,9 @@ void OvertimeForm::showResults() {
     txtPercent = formatNumber(ot.OtPercent, kFmtPercent);
     lbMax = formatNumber(ot.OtMax, kFmtDollarOpt);
     lbAvail = formatNumber(ot.OtAvail, kFmtDollarOpt);
+    const PaySchedule schedule = scheduleOf(app().profile);
+    lbPeriodMax =
+        schedule.byCalendar() ? formatNumber(overtimePeriodAllowance(ot.OtMax, schedule), kFmtDollarOpt) : "";
 }
 
 void OvertimeForm::boxesIntoRecord() {
@@ -202,7 +209,8 @@ void OvertimeForm::cmdPrint_Click() {
 void OvertimeForm::ClearAll() {
     ensureLoaded();
     OvertimeTracker& ot = app().overtime;
-    const int n = rowsInUse();
+    // Every row the file holds, beyond those a calendar schedule counts.
+    const int n = static_cast<int>(otRowsInUse(app().profile.Weekly));
     for (int i = 0; i < n; ++i) {
         const auto r = static_cast<std::size_t>(i);
         txtOT[r] = "0";
@@ -257,8 +265,15 @@ void OvertimeForm::txtApPercent_KeyPress(char& KeyAscii) {
     if (!numericKeyAccepted(KeyAscii)) KeyAscii = 0;
 }
 
+// The rows whose boxes Left and Right move between.
+int OvertimeForm::sideRows() const {
+    const PaySchedule schedule = scheduleOf(app().profile);
+    if (schedule.byCalendar()) return lastShownRow();
+    return schedule.weekly() ? 51 : 26;
+}
+
 void OvertimeForm::txtOT_KeyDown(int row, int KeyCode) {
-    const int sideRows = app().profile.Weekly ? 51 : 26;
+    const int sideRows = this->sideRows();
     if (KeyCode == kKeyDown && row < lastShownRow())
         gotFocus(Box::Amount, row + 1);
     else if (KeyCode == kKeyUp && row >= 1)
@@ -268,7 +283,7 @@ void OvertimeForm::txtOT_KeyDown(int row, int KeyCode) {
 }
 
 void OvertimeForm::Text1_KeyDown(int row, int KeyCode) {
-    const int sideRows = app().profile.Weekly ? 51 : 26;
+    const int sideRows = this->sideRows();
     if (KeyCode == kKeyDown && row < lastShownRow())
         gotFocus(Box::WeekEnd, row + 1);
     else if (KeyCode == kKeyUp && row >= 1)

@@ -33,6 +33,12 @@ public:
     int Width = kWeeklyWidth;
     // The second column of rows (26 to 52) and its headings.
     bool secondColumnVisible = true;
+    // Semi-monthly or monthly pay: each row is a pay period, by its pay date,
+    // and the results show a period's share of the allowance.
+    bool periodRows = false;
+    // The rows on screen: 53 weekly, 26 bi-weekly, 24 semi-monthly, 12
+    // monthly.
+    int rowsShown = static_cast<int>(kOtRows);
 
     std::string txtAnnual;                     // "Annual Salary"
     std::string txtApPercent;                  // "Enter Your Approved Percentage"
@@ -40,6 +46,7 @@ public:
     std::string lbEarned;                      // "OverTime Earned"
     std::string lbMax;                         // "Max. allowable amount at approved percentage"
     std::string lbAvail;                       // "Available overtime left"
+    std::string lbPeriodMax;                   // a period's share, when periodRows
     std::string lbWk;                          // the pay sheet's pay date when opened
     std::string lb_OT;                         // the pay sheet's overtime pay when opened
     std::array<std::string, kOtRows> Text1{};  // week-ending dates
@@ -89,6 +96,7 @@ protected:
 private:
     int rowsInUse() const;
     int lastShownRow() const;
+    int sideRows() const;
     // TOTAL's work; `remind` shows the reminder when a box is missing.
     void total(bool remind);
     void showResults();

@@ -26,6 +26,7 @@
 #include "forms/employee/save_employee_form.h"
 #include "forms/ledger/year_close.h"
 #include "forms/paysheet/app.h"
+#include "forms/shell/date_picker.h"
 #include "forms/paysheet/pay_sheet_form.h"
 #include "forms/paysheet/sheet_records.h"
 #include "forms/state/state_form.h"
@@ -267,7 +268,8 @@ void Clear_All(App& app) {
     app.period.clearResults();
     app.state.StateAdj = 0;
     sheet.clearResultLabels();
-    sheet.txtWeek = shortDate(app.clock().today());
+    // A semi-monthly or monthly employee is next paid on the schedule's date.
+    sheet.txtWeek = shortDate(payDateOnOrAfter(app, scheduleOf(app.profile), app.clock().today()));
     proposeSalary(app);
 }
 

@@ -79,7 +79,10 @@ void printLedger(platform::Printer& pr, const LedgerPrintSources& s) {
     pr.endLine();
 
     pr.setFontSize(8);
-    const std::array<std::string, 16> headings = {"Week",     "Federal",  "SS",       "MediCare", "State",    "City",
+    // The first column holds the rows' pay dates; a calendar schedule's rows
+    // are periods, not weeks.
+    const std::string first = scheduleOf(p).byCalendar() ? "Pay Date" : "Week";
+    const std::array<std::string, 16> headings = {first,      "Federal",  "SS",       "MediCare", "State",    "City",
                                                   p.DedName5, p.DedName6, p.DedName7, p.DedName8, p.DedName9, "KPlan",
                                                   "Tips",     "OT",       "Net",      "Gross"};
     for (std::size_t i = 0; i < headings.size(); ++i) pr.printAt(kColumns[i], headings[i]);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/federal/tax_year_file.h"
+#include "engine/payroll/pay_dates.h"
 #include "forms/paysheet/app.h"
 
 namespace qv {
@@ -22,18 +23,31 @@ Date DatePicker::lastDate() const {
 }
 
 bool DatePicker::offers(const Date& d) const {
-    return isValidDate(d) && key(firstDate()) <= key(d) && key(d) <= key(lastDate());
+    if (!isValidDate(d) || key(d) < key(firstDate()) || key(lastDate()) < key(d)) return false;
+    if (!offersCalendarPayDates()) return true;
+    const auto due = nextCalendarPayDate(schedule(), d, weekendToFriday_);
+    return due && key(*due) == key(d);
+}
+
+Date payDateOnOrAfter(const App& app, PaySchedule s, const Date& day) {
+    if (!s.byCalendar()) return day;
+    return nextCalendarPayDate(s, day, weekendPayDatesMoveBack(app.folder()).value_or(false)).value_or(day);
 }
 
 void DatePicker::openOnTarget() {
     std::string* box = targetBox();
     if (!box) return;
     ensureLoaded();
+    weekendToFriday_ = weekendPayDatesMoveBack(app().folder()).value_or(false);
     const auto shown = parseShortDate(*box);
     if (shown && offers(*shown)) {
         DTPicker1 = *shown;
     } else if (!offersPayDates()) {
         DTPicker1 = app().clock().today();
+    } else if (offersCalendarPayDates()) {
+        const Date next = payDateOnOrAfter(app(), schedule(), app().clock().today());
+        *box = shortDate(next);
+        DTPicker1 = offers(next) ? next : kOutOfRangeStart;
     } else {
         const Date today = app().clock().today();
         *box = shortDate(today);
@@ -50,8 +64,17 @@ void DatePicker::writeDate() {
 }
 
 void DatePicker::DTPicker1_Change(const Date& d) {
-    if (!offers(d)) return;
-    DTPicker1 = d;
+    Date chosen = d;
+    // A day between two pay dates of a calendar schedule goes on to the
+    // next pay date, or back to the one before when the user moved back, so
+    // the arrow keys step from pay date to pay date.
+    if (offersCalendarPayDates() && isValidDate(d) && !offers(d)) {
+        const auto moved = key(d) < key(DTPicker1) ? previousCalendarPayDate(schedule(), d, weekendToFriday_)
+                                                   : nextCalendarPayDate(schedule(), d, weekendToFriday_);
+        if (moved) chosen = *moved;
+    }
+    if (!offers(chosen)) return;
+    DTPicker1 = chosen;
     if (offersPayDates()) writeDate();
 }
 

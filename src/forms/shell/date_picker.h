@@ -20,6 +20,7 @@
 
 #include "common/date.h"
 #include "engine/federal/tax_year.h"
+#include "engine/paysheet/pay_schedule.h"
 #include "forms/paysheet/controls.h"
 #include "forms/paysheet/form.h"
 
@@ -45,6 +46,10 @@ public:
     Date firstDate() const { return offersPayDates() ? kMinDate : kAnyFirstDate; }
     Date lastDate() const;
     bool offers(const Date& d) const;
+    // True while the picker offers only a semi-monthly or monthly
+    // employee's pay dates: the 15th and the month's last day, or the last
+    // day, moved as the folder's weekend rule says.
+    bool offersCalendarPayDates() const { return offersPayDates() && schedule().byCalendar(); }
 
     // The picker's date.
     Date DTPicker1 = kOutOfRangeStart;
@@ -85,15 +90,26 @@ protected:
     // shipped tax years and writes every change. False for a date of any
     // kind (a leave day), which the user may as well type.
     virtual bool offersPayDates() const { return true; }
+    // The schedule whose pay dates are offered: any day serves weekly and
+    // bi-weekly pay.
+    virtual PaySchedule schedule() const { return PayFrequency::Weekly; }
     // Starts the picker on the box's date and shows it. For a pay date, a
     // box that holds no date, or a date outside the range, is set to today's
     // date; the picker then starts on today when today lies in the range,
-    // else on January 1 of the first tax year. For any other date the box
-    // is left as it is and the picker starts on today.
+    // else on January 1 of the first tax year. A semi-monthly or monthly
+    // employee's box takes the first pay date from today on instead. For
+    // any other date the box is left as it is and the picker starts on today.
     void openOnTarget();
 
 private:
     void writeDate();
+    // The folder's weekend rule, read when the picker opens.
+    bool weekendToFriday_ = false;
 };
+
+// The employee's first pay date on or after `day`: the day itself for weekly
+// and bi-weekly pay, else the schedule's next pay date under the folder's
+// weekend rule (a damaged rule file counts as no rule).
+Date payDateOnOrAfter(const App& app, PaySchedule s, const Date& day);
 
 }  // namespace qv

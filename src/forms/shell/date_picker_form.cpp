@@ -26,11 +26,15 @@ void DatePickerForm::openForPayrollRun() {
     openOnTarget();
 }
 
+PaySchedule DatePickerForm::schedule() const {
+    return owner_ == Owner::Tracker ? scheduleOf(app().profile) : PaySchedule(PayFrequency::Weekly);
+}
+
 std::string* DatePickerForm::targetBox() {
     if (owner_ == Owner::PayrollRun) return &app().payrollRunForm().txtDate;
     const int row = app().datePickerRow;
     if (owner_ == Owner::Tracker) {
-        if (row < 0 || row >= static_cast<int>(otRowsInUse(app().profile.Weekly))) return nullptr;
+        if (row < 0 || row >= static_cast<int>(otRowsOfSchedule(scheduleOf(app().profile)))) return nullptr;
         return &app().overtimeForm().Text1[static_cast<std::size_t>(row)];
     }
     if (row < 0 || row >= static_cast<int>(kLeaveRows)) return nullptr;

@@ -29,6 +29,9 @@ protected:
     // A leave day may be any date; the tracker's weeks and the run's pay date
     // are pay dates.
     bool offersPayDates() const override { return owner_ != Owner::Leave; }
+    // The tracker's rows are the open employee's pay dates; the run picks
+    // its pay date for employees of any schedule.
+    PaySchedule schedule() const override;
 
 private:
     enum class Owner { Tracker, Leave, PayrollRun };

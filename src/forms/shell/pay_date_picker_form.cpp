@@ -12,4 +12,6 @@ std::string* PayDatePickerForm::targetBox() { return &app().paySheetForm().txtWe
 
 void PayDatePickerForm::dateWritten() { showPayDateEdition(app()); }
 
+PaySchedule PayDatePickerForm::schedule() const { return scheduleOf(app().profile); }
+
 }  // namespace qv

@@ -21,6 +21,8 @@ protected:
     std::string* targetBox() override;
     // The sheet shows the edition of the chosen date's tax year.
     void dateWritten() override;
+    // The open employee's schedule.
+    PaySchedule schedule() const override;
 };
 
 }  // namespace qv

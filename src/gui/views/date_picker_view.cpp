@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 #include "forms/shell/date_picker.h"
@@ -18,6 +19,23 @@ namespace qv::gui {
 
 namespace {
 QDate qDate(const Date& d) { return QDate(d.year, d.month, d.day); }
+
+// A semi-monthly or monthly employee's pay dates stand out in bold; the
+// days between them are greyed, as a click there goes on to the next pay
+// date. Every day looks alike while any day may be chosen.
+void markPayDates(QCalendarWidget& calendar, const DatePicker& picker) {
+    calendar.setDateTextFormat(QDate(), QTextCharFormat());
+    if (!picker.offersCalendarPayDates()) return;
+    // The page shows up to six weeks, from the month before into the next.
+    const QDate first = QDate(calendar.yearShown(), calendar.monthShown(), 1).addDays(-7);
+    const QDate last = first.addDays(7 * 7);
+    QTextCharFormat pay;
+    pay.setFontWeight(QFont::Bold);
+    QTextCharFormat between;
+    between.setForeground(calendar.palette().color(QPalette::Disabled, QPalette::Text));
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        calendar.setDateTextFormat(d, picker.offers(Date{d.year(), d.month(), d.day()}) ? pay : between);
+}
 }  // namespace
 
 DatePickerView::DatePickerView(Desktop& desktop, DatePicker& form, const QString& title, std::span<const Control> table)
@@ -34,6 +52,8 @@ DatePickerView::DatePickerView(Desktop& desktop, DatePicker& form, const QString
     // the arrow keys, or typed into the box itself.
     calendar->setDateEditEnabled(false);
     page->addWidget(calendar);
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, this,
+                     [this, calendar] { markPayDates(*calendar, picker_); });
     // Every change of the date reaches the box at once, through the form,
     // which keeps it within the dates offered.
     QObject::connect(calendar, &QCalendarWidget::selectionChanged, this, [this, calendar, &form] {
@@ -67,6 +87,7 @@ void DatePickerView::pull() {
         calendar_->setDateRange(qDate(picker_.firstDate()), qDate(picker_.lastDate()));
     }
     View::pull();
+    markPayDates(*calendar_, picker_);
 }
 
 PayDatePickerView::PayDatePickerView(Desktop& desktop, PayDatePickerForm& form)

@@ -86,6 +86,7 @@ OvertimeView::OvertimeView(Desktop& desktop, OvertimeForm& form)
         auto* button = w.make<QPushButton>(name);
         button->setText(QString::fromUtf8(caption));
         commands->addWidget(button);
+        if (name == "cmdAdvance") advance_ = button;
     }
     commands->addStretch(1);
     bottom->addLayout(commands);
@@ -103,8 +104,11 @@ QWidget* OvertimeView::buildRows(int first, int last, const char* name) {
     auto* grid = new QGridLayout(column);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
-    grid->addWidget(Widgets::fixed("Week No."), 0, 0);
-    grid->addWidget(Widgets::fixed(" Week Ending"), 0, 1);
+    auto* numberHeading = Widgets::fixed("Week No.");
+    auto* dateHeading = Widgets::fixed(" Week Ending");
+    headings_.push_back({numberHeading, dateHeading});
+    grid->addWidget(numberHeading, 0, 0);
+    grid->addWidget(dateHeading, 0, 1);
     grid->addWidget(Widgets::fixed(" O.T. Only"), 0, 2);
     const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("12/31/2018")) + 16;
     const int amountWidth = fontMetrics().horizontalAdvance(QStringLiteral("99999.00")) + 16;
@@ -121,6 +125,7 @@ QWidget* OvertimeView::buildRows(int first, int last, const char* name) {
         grid->addWidget(number, row, 0);
         grid->addWidget(date, row, 1);
         grid->addWidget(amount, row, 2);
+        rows_.push_back({number, date, amount});
     }
     return column;
 }
@@ -141,6 +146,11 @@ QWidget* OvertimeView::buildResults() {
     grid->addWidget(valueLabel(w, "lbMax"), 2, 1);
     grid->addWidget(Widgets::fixed("Available overtime left", "The difference"), 3, 0);
     grid->addWidget(valueLabel(w, "lbAvail"), 3, 1);
+    // Semi-monthly and monthly pay only: a period's share of the year's.
+    periodShare_ = {Widgets::fixed("Allowance for one pay period", "The allowance over the pay periods of a year"),
+                    valueLabel(w, "lbPeriodMax")};
+    grid->addWidget(periodShare_[0], 4, 0);
+    grid->addWidget(periodShare_[1], 4, 1);
     return results;
 }
 
@@ -150,6 +160,15 @@ void OvertimeView::pull() {
     View::pull();
     OvertimeForm& f = tracker();
     secondColumn_->setVisible(f.secondColumnVisible);
+    // A semi-monthly or monthly tracker: fewer rows, each a pay period.
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        for (QWidget* cell : rows_[r]) cell->setVisible(static_cast<int>(r) < f.rowsShown || static_cast<int>(r) >= kFirstColumnRows);
+    for (const auto& [number, date] : headings_) {
+        number->setText(f.periodRows ? QStringLiteral("Period") : QStringLiteral("Week No."));
+        date->setText(f.periodRows ? QStringLiteral(" Pay Date") : QStringLiteral(" Week Ending"));
+    }
+    advance_->setText(f.periodRows ? QStringLiteral("&New Period") : QStringLiteral("&New Week"));
+    for (QWidget* share : periodShare_) share->setVisible(f.periodRows);
     // A move by Enter or an arrow: the box the form names is entered with
     // its text selected.
     if (!f.focusTextSelected) return;

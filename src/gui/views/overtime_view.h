@@ -9,6 +9,12 @@
 
 #include "gui/view.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QPushButton;
 class QScrollArea;
 
 namespace qv {
@@ -33,6 +39,12 @@ private:
     QWidget* buildResults();
 
     QWidget* secondColumn_ = nullptr;
+    // Each row's number, date and amount, rows 0 to 52.
+    std::vector<std::array<QWidget*, 3>> rows_;
+    // Each column's "Week No." and " Week Ending" headings.
+    std::vector<std::pair<QLabel*, QLabel*>> headings_;
+    QPushButton* advance_ = nullptr;
+    std::array<QWidget*, 2> periodShare_{};
     QScrollArea* scroll_ = nullptr;
 };
 
