@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_io.h"
-#include "engine/overtime/overtime_tracker.h"
+#include "engine/overtime/overtime_periods.h"
 #include "engine/payroll/pay_dates.h"
 #include "forms/ledger/ledger_form.h"
 #include "forms/ledger/ledger_grid_form.h"

@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "engine/employee/profile_files.h"
+#include "engine/overtime/overtime_periods.h"
 #include "forms/employee/profile_files.h"
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/pay_sheet_form.h"

@@ -1,6 +1,6 @@
 #include "forms/shell/date_picker_form.h"
 
-#include "engine/overtime/overtime_tracker.h"
+#include "engine/overtime/overtime_periods.h"
 #include "forms/overtime/overtime_form.h"
 #include "forms/paysheet/app.h"
 
