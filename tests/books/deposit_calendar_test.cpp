@@ -167,6 +167,26 @@ TEST(DepositDueDates, AQuarterUnder2500IsPaidWithItsReturn) {
     EXPECT_EQ(merged[0].period, "2026Q1");
 }
 
+TEST(DepositDueDates, TheCalendarTakesASmallQuartersTaxesWithItsReturn) {
+    FiledPeriod period;
+    period.payDate = {2026, 5, 1};
+    period.paid.fedTax = money(300);
+    EmployeePeriodTaxes employee;
+    employee.period = &period;
+    employee.ssMatch = money(10);
+    PayDateTaxes date;
+    date.payDate = period.payDate;
+    date.employees.push_back(employee);
+    CalendarInput in;
+    in.taxes = {date};
+    const auto all = depositLiabilities(in);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].kind, DepositKind::Federal941);
+    EXPECT_EQ(all[0].amount, money(310));
+    EXPECT_EQ(all[0].due, (Date{2026, 7, 31}));
+    EXPECT_EQ(all[0].rule, "with the return");
+}
+
 class DepositFolder : public ::testing::Test {
 protected:
     void SetUp() override { books_test::smallCompany(dir); }
