@@ -88,6 +88,12 @@ void printJson(const PayrollRun& run, const PayrollRegister& reg) {
             a[std::string(kRegisterHeadings[c])] = registerNumber(l.amounts[c]);
         return a;
     };
+    auto employerTaxes = [](const RegisterLine& l) {
+        nlohmann::ordered_json a;
+        for (std::size_t c = 0; c < kEmployerTaxColumns; ++c)
+            a[std::string(kEmployerTaxHeadings[c])] = registerNumber(l.employerTaxes[c]);
+        return a;
+    };
     out["employees"] = nlohmann::ordered_json::array();
     for (const PayrollLine& r : run.lines()) {
         if (!r.include) continue;
@@ -97,6 +103,9 @@ void printJson(const PayrollRun& run, const PayrollRegister& reg) {
         if (r.calculated && reg.showsPayment)
             for (const RegisterLine& l : reg.lines)
                 if (l.employee == r.name) e["paidBy"] = l.paidBy;
+        if (r.calculated && reg.showsEmployerTaxes)
+            for (const RegisterLine& l : reg.lines)
+                if (l.employee == r.name) e["employerTaxes"] = employerTaxes(l);
         if (r.calculated)
             e["amounts"] = amounts(registerLine(r.name, r.sheet));
         else if (r.notPaid)
@@ -106,6 +115,7 @@ void printJson(const PayrollRun& run, const PayrollRegister& reg) {
         out["employees"].push_back(e);
     }
     out["totals"] = amounts(reg.totals);
+    if (reg.showsEmployerTaxes) out["employerTaxes"] = employerTaxes(reg.totals);
     if (!run.leftOut().empty()) {
         out["leftOut"] = nlohmann::ordered_json::array();
         for (const LeftOutEmployee& l : run.leftOut()) out["leftOut"].push_back({{"employee", l.name}, {"reason", l.reason}});

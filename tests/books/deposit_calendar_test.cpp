@@ -126,6 +126,67 @@ TEST(DepositDueDates, PeriodsGatherAndTheNextDayRuleMakesAMonthlyDepositorSemiwe
     EXPECT_EQ(split[1].due, (Date{2026, 10, 7}));
 }
 
+TEST(DepositDueDates, AQuarterUnder2500IsPaidWithItsReturn) {
+    struct Due {
+        Date due;
+        const char* rule;
+        double amount;
+    };
+    struct Case {
+        const char* what;
+        std::vector<PayDateLiability> dates;
+        bool semiweekly;
+        std::vector<Due> deposits;
+    } cases[] = {
+        {"three months of 800", {{{2026, 1, 9}, money(800), {}}, {{2026, 2, 6}, money(800), {}},
+                                 {{2026, 3, 6}, money(800), {}}},
+         false, {{{2026, 4, 30}, "with the return", 2400}}},
+        {"2,500 exactly is deposited", {{{2026, 1, 9}, money(1000), {}}, {{2026, 2, 6}, money(1000), {}},
+                                        {{2026, 3, 6}, money(500), {}}},
+         false, {{{2026, 2, 17}, "monthly", 1000}, {{2026, 3, 16}, "monthly", 1000}, {{2026, 4, 15}, "monthly", 500}}},
+        {"a semiweekly depositor's quarter", {{{2026, 4, 3}, money(1000), {}}, {{2026, 6, 26}, money(1499.99), {}}},
+         true, {{{2026, 7, 31}, "with the return", 2499.99}}},
+        {"the last quarter's return, after a Sunday", {{{2026, 12, 31}, money(100), {}}},
+         false, {{{2027, 2, 1}, "with the return", 100}}},
+        {"each quarter on its own", {{{2026, 3, 6}, money(100), {}}, {{2026, 4, 3}, money(3000), {}}},
+         false, {{{2026, 4, 30}, "with the return", 100}, {{2026, 5, 15}, "monthly", 3000}}},
+    };
+    for (const Case& c : cases) {
+        const auto out = withTheReturn(federalDeposits(c.dates, c.semiweekly));
+        ASSERT_EQ(out.size(), c.deposits.size()) << c.what;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            EXPECT_EQ(isoDate(out[i].due), isoDate(c.deposits[i].due)) << c.what;
+            EXPECT_EQ(out[i].rule, c.deposits[i].rule) << c.what;
+            EXPECT_EQ(out[i].amount, money(c.deposits[i].amount)) << c.what;
+        }
+    }
+    // The whole quarter's pay dates are the liability's.
+    const auto merged = withTheReturn(federalDeposits(cases[0].dates, false));
+    EXPECT_EQ(merged[0].from, (Date{2026, 1, 9}));
+    EXPECT_EQ(merged[0].to, (Date{2026, 3, 6}));
+    EXPECT_EQ(merged[0].period, "2026Q1");
+}
+
+TEST(DepositDueDates, TheCalendarTakesASmallQuartersTaxesWithItsReturn) {
+    FiledPeriod period;
+    period.payDate = {2026, 5, 1};
+    period.paid.fedTax = money(300);
+    EmployeePeriodTaxes employee;
+    employee.period = &period;
+    employee.ssMatch = money(10);
+    PayDateTaxes date;
+    date.payDate = period.payDate;
+    date.employees.push_back(employee);
+    CalendarInput in;
+    in.taxes = {date};
+    const auto all = depositLiabilities(in);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].kind, DepositKind::Federal941);
+    EXPECT_EQ(all[0].amount, money(310));
+    EXPECT_EQ(all[0].due, (Date{2026, 7, 31}));
+    EXPECT_EQ(all[0].rule, "with the return");
+}
+
 class DepositFolder : public ::testing::Test {
 protected:
     void SetUp() override { books_test::smallCompany(dir); }

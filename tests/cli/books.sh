@@ -17,7 +17,9 @@ for name in Adams Baker Clark; do
 done
 "$cli" --folder "$w" employer --name "Juniper Street Press" --ein 12-3456789 --schedule monthly --state OR \
   --sui-rate 2.4 --sui-base 52800 >/dev/null || fail "employer"
-printf 'employee,straight1,ot15,dollars,ot2x\r\nAdams,40,2,,0\r\nBaker,32,,125.50,0\r\nClark,40,,,1\r\n' > "$dir/hours.csv"
+# Baker's commission keeps the quarter's 941 taxes above 2,500, so they are
+# deposited month by month rather than paid with the return.
+printf 'employee,straight1,ot15,dollars,ot2x\r\nAdams,40,2,,0\r\nBaker,32,,1125.50,0\r\nClark,40,,,1\r\n' > "$dir/hours.csv"
 dates=(1/2/2026 1/9/2026 2/6/2026 3/6/2026 3/27/2026)
 for d in "${dates[@]}"; do
   "$cli" --folder "$w" payroll --date "$d" --hours "$dir/hours.csv" --post \
@@ -64,6 +66,11 @@ if command -v hledger >/dev/null; then
   [ "$(bal Expenses:Payroll:Wages)" = "$gross" ] || fail "wages $(bal Expenses:Payroll:Wages), gross $gross"
   [ "$(bal 'Liabilities:Payroll:Federal withholding')" = "-$fed" ] || fail "federal withholding"
   [ "$(bal 'Liabilities:Payroll:State withholding')" = "-$state" ] || fail "state withholding"
+  # The registers show the employer's taxes the books record, to the cent.
+  for pair in "Social Security=Employer SS" "Medicare=Employer Medicare" "FUTA=FUTA" "SUI=Employer SUI"; do
+    [ "$(bal "Expenses:Payroll:${pair%%=*}")" = "$(col "${pair#*=}")" ] ||
+      fail "registers' ${pair#*=} $(col "${pair#*=}"), books $(bal "Expenses:Payroll:${pair%%=*}")"
+  done
   # The liabilities are the returns' figures.
   r941="$("$cli" --folder "$w" report 941 --quarter 2026Q1 --json)"
   l12=$(jq '."12" * 100 | round' <<<"$r941")

@@ -68,6 +68,37 @@ std::vector<PayDateLiability> payDateLiabilities(const std::vector<PayDateTaxes>
     return out;
 }
 
+std::vector<Liability> withTheReturn(std::vector<Liability> deposits) {
+    std::vector<Liability> out;
+    for (std::size_t i = 0; i < deposits.size();) {
+        std::size_t end = i;
+        Currency quarter;
+        bool nextDay = false;
+        for (; end < deposits.size() && deposits[end].period == deposits[i].period; ++end) {
+            quarter += deposits[end].amount;
+            nextDay = nextDay || deposits[end].rule == "next day";
+        }
+        if (nextDay || quarter >= dollars(kWithTheReturnDollars)) {
+            out.insert(out.end(), deposits.begin() + static_cast<std::ptrdiff_t>(i),
+                       deposits.begin() + static_cast<std::ptrdiff_t>(end));
+        } else {
+            Liability l = deposits[i];
+            l.to = deposits[end - 1].to;
+            l.amount = quarter;
+            l.due = returnDue(l.from);
+            l.rule = "with the return";
+            out.push_back(l);
+        }
+        i = end;
+    }
+    return out;
+}
+
+Date returnDue(const Date& payDate) {
+    const auto [y, m] = monthAfter(payDate.year, quarterOf(payDate) * 3);
+    return onOrNextBusinessDay(lastOfMonth(y, m));
+}
+
 Date semiweeklyDue(const Date& payDate) { return thirdBusinessDayAfter(semiweeklyEnd(payDate)); }
 
 Date monthlyDue(int year, int month) {
@@ -217,7 +248,7 @@ std::vector<Liability> suiDeposits(const std::vector<PayDateTaxes>& taxes) {
 
 std::vector<Liability> depositLiabilities(const CalendarInput& in) {
     const std::vector<PayDateLiability> dates = payDateLiabilities(in.taxes);
-    std::vector<Liability> all = federalDeposits(dates, in.semiweekly);
+    std::vector<Liability> all = withTheReturn(federalDeposits(dates, in.semiweekly));
     for (auto* part : {&futaDeposits}) {
         auto more = part(in.taxes);
         all.insert(all.end(), more.begin(), more.end());

@@ -8,7 +8,9 @@
 //   to-Tuesday one by the Friday after (three business days after its
 //   period, so a holiday among them adds a day). Whenever 100,000 or more has
 //   built up undeposited, it is due the next business day, and a monthly
-//   depositor is semiweekly from then on.
+//   depositor is semiweekly from then on. A quarter of less than 2,500 and
+//   no such day is due with its return, by the last day of the month after
+//   the quarter.
 // - FUTA by quarter once more than 500 is owed (less is carried to the next
 //   quarter), by the last day of the month after the quarter; the fourth
 //   quarter's, with any credit reduction, by January 31.
@@ -30,6 +32,7 @@ namespace qv {
 
 inline constexpr long long kNextDayThresholdDollars = 100'000;
 inline constexpr long long kFutaCarryDollars = 500;
+inline constexpr long long kWithTheReturnDollars = 2'500;
 
 struct PayDateLiability {
     Date payDate;
@@ -59,8 +62,16 @@ struct CalendarInput {
 
 // Every liability of the year's pay dates, by due date, then kind.
 std::vector<Liability> depositLiabilities(const CalendarInput& in);
-// The 941 taxes alone: each pay date into its deposit under the rules above.
+// The 941 taxes alone: each pay date into its deposit under the schedule's
+// rules and the next-day rule (the calendar then applies withTheReturn).
 std::vector<Liability> federalDeposits(const std::vector<PayDateLiability>& dates, bool semiweekly);
+// A quarter whose 941 taxes come to less than 2,500 with no day of 100,000
+// may be paid with its return: its deposits of `deposits` (in order, one
+// quarter's after another's) become one, due when the return is.
+std::vector<Liability> withTheReturn(std::vector<Liability> deposits);
+// The due date of the return of the quarter of `payDate`: the last day of
+// the month after the quarter, or the next business day.
+Date returnDue(const Date& payDate);
 // The due date of a semiweekly deposit for a pay date.
 Date semiweeklyDue(const Date& payDate);
 // The due date of a monthly deposit for taxes of a month.

@@ -1,17 +1,13 @@
 #include "engine/books/employer_taxes.h"
 
 #include <algorithm>
-#include <cmath>
-#include <tuple>
+#include <map>
+#include <utility>
 
 #include "engine/books/business_days.h"
 #include "engine/filings/filing_figures.h"
 
 namespace qv {
-
-SuiAccount suiAccountFor(const EmployerRecord& employer, std::string_view /*state*/) {
-    return SuiAccount{employer.suiRate, employer.suiBase};
-}
 
 namespace {
 
@@ -20,30 +16,39 @@ Currency above(Currency soFar, Currency amount, Currency base) {
     return after > base ? after - std::max(soFar, base) : Currency();
 }
 
+// The tax of a running sum's next amount: the tax of the sum through it
+// less that of the sum before it, so the steps add up to the tax of the sum.
+Currency stepOf(Currency& through, Currency amount, Rate rate) {
+    const Currency before = through;
+    through += amount;
+    return taxOn(through, rate) - taxOn(before, rate);
+}
+
 }  // namespace
 
-std::vector<PayDateTaxes> employerTaxes(const FilingYear& y, const EmployerTaxRates& rates) {
+std::vector<PayDateTaxes> employerTaxes(const FilingYear& y, const UnemploymentRates& rates) {
     const PayrollFigures& fig = y.payroll;
-    const Rate suiRate = percentRate(rates.sui.ratePercent);
-    const bool suiBased = rates.sui.wageBase > 0;
-    const Currency suiBase = Currency::fromDouble(rates.sui.wageBase);
     std::vector<EmployeePeriodTaxes> all;
     for (const FiledEmployee& e : y.employees) {
-        Currency futaSoFar, suiSoFar;
+        Currency futaSoFar;
+        std::map<std::string, Currency> suiSoFar;  // the employee's gross of the year in each state
         for (const FiledPeriod& p : e.periods) {
             EmployeePeriodTaxes t;
             t.employee = e.base;
             t.name = e.profile.EmpName.empty() ? e.base : e.profile.EmpName;
             t.period = &p;
+            t.state = unemploymentStateOf(e, p);
+            const StateUnemployment& state = rates.of(t.state);
             const PeriodWages& w = p.wages;
             t.ssMatch = taxOn(w.socialSecurity, fig.ssRate);
             t.medicareMatch = taxOn(w.medicare, fig.medicareRate);
             t.futaWages = w.futa - above(futaSoFar, w.futa, fig.futaWageBase);
             futaSoFar += w.futa;
-            t.suiWages = p.wages.gross - (suiBased ? above(suiSoFar, p.wages.gross, suiBase) : Currency());
-            suiSoFar += p.wages.gross;
-            t.futa = taxOn(t.futaWages, fig.futaRate) + taxOn(t.futaWages, rates.futaCreditReduction);
-            t.sui = taxOn(t.suiWages, suiRate);
+            Currency& suiBefore = suiSoFar[t.state];
+            t.suiWages = w.gross - (state.suiBase() > 0
+                                        ? above(suiBefore, w.gross, Currency::fromDouble(state.suiBase()))
+                                        : Currency());
+            suiBefore += w.gross;
             all.push_back(t);
         }
     }
@@ -51,34 +56,34 @@ std::vector<PayDateTaxes> employerTaxes(const FilingYear& y, const EmployerTaxRa
         return before(a.period->payDate, b.period->payDate);
     });
     std::vector<PayDateTaxes> dates;
+    // The running sums: the year's FUTA wages, each state's for its credit
+    // reduction, and each state's SUI wages of the quarter.
+    Currency futaThrough;
+    std::map<std::string, Currency> reductionThrough, suiThrough;
+    int quarter = 0;
     for (EmployeePeriodTaxes& t : all) {
         if (dates.empty() || !(dates.back().payDate == t.period->payDate)) {
             dates.emplace_back();
             dates.back().payDate = t.period->payDate;
+            if (quarterOf(t.period->payDate) != quarter) {
+                quarter = quarterOf(t.period->payDate);
+                suiThrough.clear();
+            }
         }
+        const StateUnemployment& state = rates.of(t.state);
         PayDateTaxes& d = dates.back();
+        const Currency futa = stepOf(futaThrough, t.futaWages, fig.futaRate);
+        const Currency reduction = stepOf(reductionThrough[t.state], t.futaWages, state.futaCreditReduction);
+        t.futa = futa + reduction;
+        t.sui = stepOf(suiThrough[t.state], t.suiWages, state.suiRate());
         d.ssMatch += t.ssMatch;
         d.medicareMatch += t.medicareMatch;
         d.futaWages += t.futaWages;
         d.suiWages += t.suiWages;
+        d.futa += futa;
+        d.futaCreditReduction += reduction;
+        d.sui += t.sui;
         d.employees.push_back(std::move(t));
-    }
-    // The running sums: the year's for FUTA, the quarter's for SUI.
-    Currency futaThrough, suiThrough;
-    int quarter = 0;
-    for (PayDateTaxes& d : dates) {
-        const Currency futaBefore = futaThrough;
-        futaThrough += d.futaWages;
-        d.futa = taxOn(futaThrough, fig.futaRate) - taxOn(futaBefore, fig.futaRate);
-        d.futaCreditReduction =
-            taxOn(futaThrough, rates.futaCreditReduction) - taxOn(futaBefore, rates.futaCreditReduction);
-        if (quarterOf(d.payDate) != quarter) {
-            quarter = quarterOf(d.payDate);
-            suiThrough = Currency();
-        }
-        const Currency suiBefore = suiThrough;
-        suiThrough += d.suiWages;
-        d.sui = taxOn(suiThrough, suiRate) - taxOn(suiBefore, suiRate);
     }
     return dates;
 }

@@ -12,37 +12,24 @@
 
 #include "common/date.h"
 #include "common/numbers.h"
-#include "engine/filings/employer.h"
+#include "engine/books/unemployment_rates.h"
 #include "engine/filings/filing_year.h"
 
 namespace qv {
-
-// The rate and wage base the employer's state unemployment is figured with.
-struct SuiAccount {
-    double ratePercent = 0;  // 2.7 for 2.7 %
-    double wageBase = 0;     // 0: every wage is taxable
-};
-// The one place the books read the employer's state unemployment account
-// from: today the employer record's single rate and base.
-SuiAccount suiAccountFor(const EmployerRecord& employer, std::string_view state);
-
-struct EmployerTaxRates {
-    SuiAccount sui;
-    // The added FUTA of a credit-reduction state for the year; 0 when none.
-    Rate futaCreditReduction;
-};
 
 // One employee's period and the employer's taxes on it.
 struct EmployeePeriodTaxes {
     std::string employee;  // the file name
     std::string name;      // the name on the profile, else the file name
     const FiledPeriod* period = nullptr;
+    std::string state;  // the state its unemployment taxes are owed in
     Currency ssMatch, medicareMatch;
     Currency futaWages;  // up to the FUTA base
     Currency suiWages;   // up to the state base
-    // The employee's own share of the pay date's FUTA and SUI: the tax on
-    // its wages alone (the pay date's figure may differ from their sum by
-    // the fractions of cents).
+    // The employee's share of the pay date's FUTA (with its state's credit
+    // reduction) and SUI: what its wages add to the running tax of the
+    // year's (the quarter's) wages, so the shares of a pay date add up to
+    // its figures to the cent.
     Currency futa, sui;
 };
 
@@ -58,9 +45,11 @@ struct PayDateTaxes {
 };
 
 // Every pay date of the year, in order. The FUTA of a pay date is the tax of
-// the year's FUTA wages through it less that of the wages before it; the SUI
-// the same within its quarter, as the state's quarterly report figures it.
-// The periods point into `year`, which must outlive the result.
-std::vector<PayDateTaxes> employerTaxes(const FilingYear& year, const EmployerTaxRates& rates);
+// the year's FUTA wages through it less that of the wages before it, and its
+// credit reduction the same with each state's wages at that state's rate, as
+// Form 940 figures them; the SUI the same within its quarter and state, each
+// state's wages at that state's rate and base, as its quarterly report
+// figures it. The periods point into `year`, which must outlive the result.
+std::vector<PayDateTaxes> employerTaxes(const FilingYear& year, const UnemploymentRates& rates);
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "engine/books/journal.h"
 
 #include "engine/books/business_days.h"
-#include "engine/books/futa_credit.h"
 
 namespace qv {
 
@@ -81,23 +80,30 @@ std::vector<JournalEntry> journalEntries(const std::vector<PayDateTaxes>& dates,
 }
 
 bool readBooksYear(const std::filesystem::path& folder, int year, BooksYear& out, std::string* problem) {
+    FilingYear filing;
+    if (!readFilingYear(folder, year, filing, problem)) return false;
+    return booksOfYear(folder, std::move(filing), out, problem);
+}
+
+bool booksOfYear(const std::filesystem::path& folder, FilingYear filing, BooksYear& out, std::string* problem) {
     BooksYear b;
-    if (!readFilingYear(folder, year, b.filing, problem)) return false;
+    b.filing = std::move(filing);
     std::string why;
     b.hasEmployer = loadEmployer(folder, b.employer, &why);
     if (!b.hasEmployer && std::filesystem::exists(folder / kEmployerFileName)) {
         if (problem) *problem = why;
         return false;
     }
-    EmployerTaxRates rates;
-    if (b.hasEmployer) rates.sui = suiAccountFor(b.employer, b.employer.state);
-    Rate reduction;
-    if (!futaCreditReduction(folder, year, b.hasEmployer ? b.employer.state : std::string(), reduction, problem))
-        return false;
-    rates.futaCreditReduction = reduction;
+    if (!b.hasEmployer) b.employer = EmployerRecord{};
+    std::vector<EmployerStateAccount> accounts;
+    if (!loadEmployerStates(folder, accounts, problem)) return false;
+    settleWorkStates(b.filing, b.employer.state);
+    UnemploymentRates rates;
+    if (!unemploymentRatesOf(folder, b.filing, b.employer, accounts, rates, problem)) return false;
+    b.rates = std::move(rates);
     out = std::move(b);
     // The periods point into the filing year where it now lives.
-    out.taxes = employerTaxes(out.filing, rates);
+    out.taxes = employerTaxes(out.filing, out.rates);
     return true;
 }
 

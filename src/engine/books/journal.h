@@ -39,16 +39,22 @@ JournalEntry journalEntry(const PayDateTaxes& taxes);
 std::vector<JournalEntry> journalEntries(const std::vector<PayDateTaxes>& dates, const Date& from, const Date& to);
 
 // Everything the books need from the working folder for one year: its
-// filing year and the employer's taxes. A folder without "Employer.sav"
-// owes no state unemployment here (no rate is known); a damaged one, a
-// profile or a ledger that cannot be read is refused with `problem`.
+// filing year (work states settled), each state's unemployment figures and
+// the employer's taxes. Each employee's state unemployment is at the rate
+// and base of the employer's account in its work state; a state without an
+// account (or a folder without "Employer.sav" and "EmployerStates.sav")
+// owes none here. A damaged file, a profile or a ledger that cannot be read
+// is refused with `problem`.
 struct BooksYear {
     FilingYear filing;
     EmployerRecord employer;
     bool hasEmployer = false;
+    UnemploymentRates rates;
     std::vector<PayDateTaxes> taxes;
 };
 bool readBooksYear(const std::filesystem::path& folder, int year, BooksYear& out, std::string* problem);
+// The same for a filing year already read (a run's ledgers in place of the files).
+bool booksOfYear(const std::filesystem::path& folder, FilingYear filing, BooksYear& out, std::string* problem);
 // The entries of a range of dates across its years.
 bool journalOfRange(const std::filesystem::path& folder, const Date& from, const Date& to,
                     std::vector<JournalEntry>& out, std::string* problem);

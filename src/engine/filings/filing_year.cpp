@@ -36,6 +36,30 @@ bool readEmployeeProfile(const std::filesystem::path& folder, const std::string&
     return true;
 }
 
+void addLedgerPeriods(FiledEmployee& employee, const YearLedger& ledger, PaySchedule weekly, int year,
+                      const PayrollFigures& payroll, const OpeningBalances& opening) {
+    // The calculation's wage-base tests read the ledger's gross so far,
+    // which starts from the opening balance and grows slot by slot.
+    YearSoFar soFar{opening.Gross, opening.SS};
+    for (int slot = 0; slot < activeSlots(weekly); ++slot) {
+        const LedgerRow& row = ledger.rows[static_cast<std::size_t>(slot)];
+        const auto date = parseShortDate(row.YrDate);
+        if (!date || date->year != year) continue;
+        FiledPeriod period;
+        period.payDate = *date;
+        period.schedule = weekly;
+        period.paid = rowAmounts(row);
+        period.row = row;
+        period.wages = periodWages(row, employee.profile, payroll, soFar);
+        employee.periods.push_back(period);
+    }
+    std::stable_sort(employee.periods.begin(), employee.periods.end(), [](const auto& a, const auto& b) {
+        const Date& x = a.payDate;
+        const Date& y = b.payDate;
+        return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day);
+    });
+}
+
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem) {
     FilingYear result;
     result.year = year;
@@ -58,27 +82,8 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
             YearLedger ledger;
             bool closed = false;
             if (!readLedgerOfYear(folder, base, weekly, year, ledger, &closed, problem)) return false;
-            // The calculation's wage-base tests read the ledger's gross so far,
-            // which starts from the opening balance and grows slot by slot.
-            YearSoFar soFar{opening.Gross, opening.SS};
-            for (int slot = 0; slot < activeSlots(weekly); ++slot) {
-                const LedgerRow& row = ledger.rows[static_cast<std::size_t>(slot)];
-                const auto date = parseShortDate(row.YrDate);
-                if (!date || date->year != year) continue;
-                FiledPeriod period;
-                period.payDate = *date;
-                period.schedule = weekly;
-                period.paid = rowAmounts(row);
-                period.row = row;
-                period.wages = periodWages(row, employee.profile, result.payroll, soFar);
-                employee.periods.push_back(period);
-            }
+            addLedgerPeriods(employee, ledger, weekly, year, result.payroll, opening);
         }
-        std::stable_sort(employee.periods.begin(), employee.periods.end(), [](const auto& a, const auto& b) {
-            const Date& x = a.payDate;
-            const Date& y = b.payDate;
-            return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day);
-        });
         result.employees.push_back(std::move(employee));
     }
     out = std::move(result);

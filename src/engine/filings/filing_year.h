@@ -9,6 +9,7 @@
 
 #include "common/date.h"
 #include "engine/filings/period_wages.h"
+#include "engine/ledger/opening_balances.h"
 #include "engine/ledger/year_ledger.h"
 #include "engine/paysheet/model.h"
 
@@ -44,6 +45,12 @@ struct FilingYear {
 // profile or a ledger cannot be read: a filing must not leave anyone out
 // silently.
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem);
+
+// The periods of `year` in one of the employee's ledgers added to its
+// periods, each with the wages its calculation taxed from `opening` on;
+// the periods then by pay date.
+void addLedgerPeriods(FiledEmployee& employee, const YearLedger& ledger, PaySchedule weekly, int year,
+                      const PayrollFigures& payroll, const OpeningBalances& opening);
 
 // Each employee's work state made whole: the employer's state where the
 // certificate named none.

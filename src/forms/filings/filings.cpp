@@ -4,28 +4,10 @@
 #include <cctype>
 
 #include "common/messages.h"
-#include "engine/books/futa_credit.h"
+#include "engine/books/unemployment_rates.h"
 #include "forms/books/filing_deposits.h"
 
 namespace qv {
-
-namespace {
-
-// The credit reduction, in percent, of each state the year's wages were paid
-// in that has one in the year's file; `problem` set when the line is damaged.
-std::map<std::string, double> creditReductions(const std::filesystem::path& folder, const FilingYear& year,
-                                               std::string* problem) {
-    std::map<std::string, double> percents;
-    for (const FiledEmployee& e : year.employees) {
-        if (percents.count(e.workState)) continue;
-        Rate rate;
-        if (!futaCreditReduction(folder, year.year, e.workState, rate, problem)) return {};
-        percents[e.workState] = static_cast<double>(rate.billionths()) / 1e7;
-    }
-    return percents;
-}
-
-}  // namespace
 
 bool parseQuarter(std::string_view text, int& year, int& quarter) {
     // Spaces are the typist's; a dash only as the one between the year and
@@ -86,6 +68,14 @@ bool makeFiling(const std::filesystem::path& folder, const FilingRequest& reques
         return false;
     }
     settleWorkStates(year, f.employer.state);
+    // The 941 owes no unemployment tax: a damaged credit reduction line is
+    // no reason to refuse it.
+    UnemploymentRates rates;
+    if (request.kind != FilingKind::Form941 &&
+        !unemploymentRatesOf(folder, year, f.employer, accounts, rates, &problem)) {
+        if (message) *message = filingNotReadMessage(problem);
+        return false;
+    }
     switch (request.kind) {
     case FilingKind::Form941:
         f.f941 = form941(year, request.quarter, f.employer.schedule == kScheduleSemiweekly);
@@ -93,31 +83,28 @@ bool makeFiling(const std::filesystem::path& folder, const FilingRequest& reques
         f.periods = f.f941.periods;
         break;
     case FilingKind::Form940:
-        f.f940 = form940(year, creditReductions(folder, year, &problem));
-        if (!problem.empty()) {
-            if (message) *message = filingNotReadMessage(problem);
-            return false;
-        }
+        f.f940 = form940(year, rates.creditReductionPercents());
         f.report = report940(f.employer, f.f940);
         f.periods = f.f940.periods;
         break;
     case FilingKind::Sui:
-        f.sui = suiReport(year, request.quarter, f.employer.suiRate, f.employer.suiBase);
+        f.sui = suiReport(year, request.quarter, rates.of(f.employer.state).suiRatePercent(),
+                          rates.of(f.employer.state).suiBase());
         f.periods = f.sui.periods;
         if (const auto states = statesPaid(year, request.quarter, f.employer.state);
             states.size() > 1 || (states.size() == 1 && states.front() != f.employer.state)) {
             // Each state's wages at that state's rate and base, with its account.
             for (const std::string& state : states) {
-                const auto account = accountOfState(f.employer, accounts, state);
-                SuiFigures one = suiReport(year, request.quarter, account ? account->suiRate : 0,
-                                           account ? account->suiBase : 0, state);
+                const StateUnemployment& rated = rates.of(state);
+                const auto& account = rated.account;
+                SuiFigures one = suiReport(year, request.quarter, rated.suiRatePercent(), rated.suiBase(), state);
                 one.account = account ? account->suiId : std::string();
                 f.suiStates.push_back(std::move(one));
             }
             if (f.suiStates.size() == 1) f.sui = f.suiStates.front();
             f.report = reportSuiStates(f.employer, f.suiStates);
             for (const SuiFigures& one : f.suiStates)
-                if (!accountOfState(f.employer, accounts, one.state))
+                if (!rates.of(one.state).account)
                     f.report.notes.push_back(one.state +
                                              " has no account in the \"Employer\" window: its rate and base are 0.");
         } else {
@@ -125,7 +112,6 @@ bool makeFiling(const std::filesystem::path& folder, const FilingRequest& reques
             const auto own = std::find_if(accounts.begin(), accounts.end(),
                                           [&](const EmployerStateAccount& a) { return a.state == f.employer.state; });
             if (own != accounts.end()) {
-                f.sui = suiReport(year, request.quarter, own->suiRate, own->suiBase);
                 f.sui.state = own->state;
                 f.sui.account = own->suiId;
             }

@@ -16,6 +16,9 @@ const std::array<std::string_view, kRegisterAmounts> kRegisterHeadings = {
     "Gross",      "Federal", "Soc Sec",    "Medicare", "State", "City", "Muni Cr Union", "Bond",
     "Union Dues", "Pension", "Health Ins", "K Plan",   "SDI",   "SUI",  "Cafeteria",     "Net"};
 
+const std::array<std::string_view, kEmployerTaxColumns> kEmployerTaxHeadings = {"Employer SS", "Employer Medicare",
+                                                                                "FUTA", "Employer SUI"};
+
 namespace {
 
 // A shown amount ("1,234.56", "$12.00", ".00", or empty) to the cent.
@@ -58,13 +61,16 @@ std::array<std::string, kRegisterAmounts> registerHeadings(const PayrollRegister
 
 void totalRegister(PayrollRegister& reg) {
     reg.totals = RegisterLine{"TOTALS", {}};
-    for (const RegisterLine& l : reg.lines)
-        for (std::size_t c = 0; c < kRegisterAmounts; ++c) {
-            // A total beyond the currency range is held at its end rather
-            // than wrapped; no payroll comes near it.
-            auto sum = Currency::checkedAdd(reg.totals.amounts[c], l.amounts[c]);
-            reg.totals.amounts[c] = sum ? *sum : Currency::fromDouble(Currency::kLargest);
-        }
+    // A total beyond the currency range is held at its end rather than
+    // wrapped; no payroll comes near it.
+    auto add = [](Currency& total, Currency v) {
+        auto sum = Currency::checkedAdd(total, v);
+        total = sum ? *sum : Currency::fromDouble(Currency::kLargest);
+    };
+    for (const RegisterLine& l : reg.lines) {
+        for (std::size_t c = 0; c < kRegisterAmounts; ++c) add(reg.totals.amounts[c], l.amounts[c]);
+        for (std::size_t c = 0; c < kEmployerTaxColumns; ++c) add(reg.totals.employerTaxes[c], l.employerTaxes[c]);
+    }
 }
 
 std::string paymentTotalsLine(const PayrollRegister& reg) {
@@ -81,30 +87,44 @@ std::string registerNumber(Currency v) {
     return out + std::to_string(part);
 }
 
+std::size_t registerColumns(const PayrollRegister& reg) {
+    return kRegisterAmounts + (reg.showsEmployerTaxes ? kEmployerTaxColumns : 0);
+}
+
+std::string registerHeading(const std::array<std::string, kRegisterAmounts>& headings, std::size_t column) {
+    return column < kRegisterAmounts ? headings[column] : std::string(kEmployerTaxHeadings[column - kRegisterAmounts]);
+}
+
+std::string registerCell(const RegisterLine& line, std::size_t column) {
+    return registerNumber(column < kRegisterAmounts ? line.amounts[column]
+                                                    : line.employerTaxes[column - kRegisterAmounts]);
+}
+
 std::string registerText(const PayrollRegister& reg) {
     std::size_t nameWidth = 8;
     for (const auto& l : reg.lines) nameWidth = std::max(nameWidth, l.employee.size());
     nameWidth += 2;
     const auto headings = registerHeadings(reg);
-    std::array<std::size_t, kRegisterAmounts> widths{};
-    for (std::size_t c = 0; c < kRegisterAmounts; ++c) {
-        widths[c] = std::max(headings[c].size(), registerNumber(reg.totals.amounts[c]).size()) + 2;
-        for (const auto& l : reg.lines) widths[c] = std::max(widths[c], registerNumber(l.amounts[c]).size() + 2);
+    const std::size_t columns = registerColumns(reg);
+    std::vector<std::size_t> widths(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        widths[c] = std::max(registerHeading(headings, c).size(), registerCell(reg.totals, c).size()) + 2;
+        for (const auto& l : reg.lines) widths[c] = std::max(widths[c], registerCell(l, c).size() + 2);
     }
     std::ostringstream out;
     out << "Pay date: " << reg.payDate << "\n";
     auto row = [&](std::string_view name, auto cell) {
         std::string line(name);
         line.resize(nameWidth, ' ');
-        for (std::size_t c = 0; c < kRegisterAmounts; ++c) {
+        for (std::size_t c = 0; c < columns; ++c) {
             std::string v = cell(c);
             line += std::string(widths[c] - std::min(widths[c], v.size()), ' ') + v;
         }
         out << line << "\n";
     };
-    row("Employee", [&](std::size_t c) { return headings[c]; });
-    for (const auto& l : reg.lines) row(l.employee, [&](std::size_t c) { return registerNumber(l.amounts[c]); });
-    row(reg.totals.employee, [&](std::size_t c) { return registerNumber(reg.totals.amounts[c]); });
+    row("Employee", [&](std::size_t c) { return registerHeading(headings, c); });
+    for (const auto& l : reg.lines) row(l.employee, [&](std::size_t c) { return registerCell(l, c); });
+    row(reg.totals.employee, [&](std::size_t c) { return registerCell(reg.totals, c); });
     if (!reg.showsPayment) return out.str();
     // How each was paid, under the figures, so the columns above stay as
     // they are.
@@ -122,12 +142,14 @@ std::string registerText(const PayrollRegister& reg) {
 
 std::string registerCsv(const PayrollRegister& reg) {
     std::string out = "Employee";
-    for (const std::string& h : registerHeadings(reg)) out += "," + csvField(h);
+    const auto headings = registerHeadings(reg);
+    const std::size_t columns = registerColumns(reg);
+    for (std::size_t c = 0; c < columns; ++c) out += "," + csvField(registerHeading(headings, c));
     if (reg.showsPayment) out += ",Paid By";
     out += "\r\n";
     auto line = [&](const RegisterLine& l) {
         out += csvField(l.employee);
-        for (Currency v : l.amounts) out += "," + registerNumber(v);
+        for (std::size_t c = 0; c < columns; ++c) out += "," + registerCell(l, c);
         if (reg.showsPayment) out += "," + csvField(l.paidBy);
         out += "\r\n";
     };
@@ -142,7 +164,8 @@ std::string registerCsv(const PayrollRegister& reg) {
 
 void writeRegisterWorkbook(platform::Spreadsheet& sheet, const PayrollRegister& reg,
                            const std::filesystem::path& path) {
-    const int lastColumn = static_cast<int>(kRegisterAmounts) + 1;
+    const std::size_t columns = registerColumns(reg);
+    const int lastColumn = static_cast<int>(columns) + 1;
     if (!sheet.hasApplication()) sheet.createApplication();
     sheet.addWorkbook(path);
     sheet.setOrientation(platform::Orientation::Landscape);
@@ -150,13 +173,13 @@ void writeRegisterWorkbook(platform::Spreadsheet& sheet, const PayrollRegister& 
     sheet.setCellValue(1, 2, reg.payDate);
     sheet.setCellValue(2, 1, "Employee");
     const auto headings = registerHeadings(reg);
-    for (std::size_t c = 0; c < kRegisterAmounts; ++c) sheet.setCellValue(2, static_cast<int>(c) + 2, headings[c]);
+    for (std::size_t c = 0; c < columns; ++c)
+        sheet.setCellValue(2, static_cast<int>(c) + 2, registerHeading(headings, c));
     sheet.setFont(2, 1, lastColumn, true, {});
     int r = 3;
     auto line = [&](const RegisterLine& l) {
         sheet.setCellValue(r, 1, l.employee);
-        for (std::size_t c = 0; c < kRegisterAmounts; ++c)
-            sheet.setCellValue(r, static_cast<int>(c) + 2, registerNumber(l.amounts[c]));
+        for (std::size_t c = 0; c < columns; ++c) sheet.setCellValue(r, static_cast<int>(c) + 2, registerCell(l, c));
         ++r;
     };
     for (const auto& l : reg.lines) line(l);
@@ -178,6 +201,45 @@ void writeRegisterWorkbook(platform::Spreadsheet& sheet, const PayrollRegister& 
     sheet.saveWorkbook();
     sheet.release();
 }
+
+namespace {
+
+// Across the page there is no room for four more columns: the employer's
+// taxes are a block of their own under the totals, at the same pitch.
+void printEmployerTaxes(platform::Printer& pr, const PayrollRegister& reg, int first, int step) {
+    pr.print("Employer's taxes");
+    pr.endLine();
+    auto line = [&](std::string_view name, auto cell) {
+        pr.printAt(1, std::string(name.substr(0, static_cast<std::size_t>(first - 2))));
+        for (std::size_t c = 0; c <= kEmployerTaxColumns; ++c) {
+            std::string v = cell(c).substr(0, static_cast<std::size_t>(step - 1));
+            v.insert(0, static_cast<std::size_t>(step - 1) - v.size(), ' ');
+            pr.printAt(first + static_cast<int>(c) * step, v);
+        }
+        pr.endLine();
+    };
+    // The last column is the employer's whole share.
+    auto amounts = [](const RegisterLine& l) {
+        return [&l](std::size_t c) {
+            Currency total;
+            for (Currency v : l.employerTaxes) total += v;
+            return registerNumber(c < kEmployerTaxColumns ? l.employerTaxes[c] : total);
+        };
+    };
+    constexpr std::array<std::string_view, kEmployerTaxColumns + 1> kShort = {"Soc Sec", "Medicare", "FUTA", "SUI",
+                                                                            "Total"};
+    line("Employee", [&](std::size_t c) { return std::string(kShort[c]); });
+    const std::string rule(static_cast<std::size_t>(first + step * static_cast<int>(kEmployerTaxColumns + 1)), '-');
+    pr.printAt(1, rule);
+    pr.endLine();
+    for (const auto& l : reg.lines) line(l.employee, amounts(l));
+    pr.printAt(1, rule);
+    pr.endLine();
+    line("TOTALS", amounts(reg.totals));
+    pr.endLine();
+}
+
+}  // namespace
 
 void printRegister(platform::Printer& pr, const PayrollRegister& reg, const PrintHeading& h,
                    const std::string& runDate) {
@@ -214,6 +276,7 @@ void printRegister(platform::Printer& pr, const PayrollRegister& reg, const Prin
     pr.endLine();
     line("TOTALS", [&](std::size_t c) { return registerNumber(reg.totals.amounts[c]); });
     pr.endLine();
+    if (reg.showsEmployerTaxes) printEmployerTaxes(pr, reg, kFirst, kStep);
     if (reg.showsPayment) {
         // Across the page there is no room for another column: how each
         // employee was paid is listed under the totals.

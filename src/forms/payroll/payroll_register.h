@@ -25,9 +25,15 @@ class Spreadsheet;
 inline constexpr std::size_t kRegisterAmounts = 16;
 extern const std::array<std::string_view, kRegisterAmounts> kRegisterHeadings;
 
+// The employer's own taxes on a line's wages, from 2019 on: its Social
+// Security and Medicare match, FUTA (with any credit reduction) and SUI.
+inline constexpr std::size_t kEmployerTaxColumns = 4;
+extern const std::array<std::string_view, kEmployerTaxColumns> kEmployerTaxHeadings;
+
 struct RegisterLine {
     std::string employee;
     std::array<Currency, kRegisterAmounts> amounts{};
+    std::array<Currency, kEmployerTaxColumns> employerTaxes{};
     // The employee's own captions of deduction lines 5 to 9.
     std::array<std::string, 5> dedNames{};
     // "Deposit" or "Check" where the run pays some employees by deposit.
@@ -42,6 +48,8 @@ struct PayrollRegister {
     // totals deposited and paid by check after the totals line.
     bool showsPayment = false;
     Currency deposited, byCheck;
+    // The employer's taxes after the amounts (a block of their own on paper).
+    bool showsEmployerTaxes = false;
 };
 
 // A line from what the pay sheet showed after the calculation: gross and net
@@ -58,6 +66,12 @@ std::string paymentTotalsLine(const PayrollRegister& reg);
 
 // Plain numbers ("1234.5"), no thousands separator.
 std::string registerNumber(Currency v);
+
+// The amount columns of text, CSV and workbook: the register's amounts,
+// then the employer's taxes where shown; a column's heading and a line's cell.
+std::size_t registerColumns(const PayrollRegister& reg);
+std::string registerHeading(const std::array<std::string, kRegisterAmounts>& headings, std::size_t column);
+std::string registerCell(const RegisterLine& line, std::size_t column);
 
 // Columns of text for the terminal.
 std::string registerText(const PayrollRegister& reg);

@@ -9,7 +9,9 @@
 
 #include "common/date.h"
 #include "common/messages.h"
+#include "engine/books/run_employer_taxes.h"
 #include "engine/employee/employee_records.h"
+#include "engine/federal/tax_year.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
 #include "forms/payroll/payroll_run_deposits.h"
@@ -148,6 +150,21 @@ bool printEach(App& a, const PayrollRun& run, platform::Printer& printer, bool c
     return any && problems.empty();
 }
 
+// The employer's taxes of each line, from 2019 on. A folder file the books
+// cannot read leaves them off the register; the books and the returns say why.
+void addEmployerTaxes(const PayrollRun& run, PayrollRegister& reg) {
+    const std::optional<Date> payDate = parseShortDate(run.payDate());
+    if (!payDate || payDate->year <= kFirstTaxYear) return;
+    std::vector<RunLedger> ledgers;
+    for (const auto& l : run.lines())
+        if (l.paid()) ledgers.push_back({l.name, l.weekly, l.ledgerAfter});
+    std::vector<EmployeePeriodTaxes> taxes;
+    if (!runEmployerTaxes(run.folder(), *payDate, ledgers, taxes, nullptr)) return;
+    reg.showsEmployerTaxes = true;
+    for (std::size_t i = 0; i < reg.lines.size() && i < taxes.size(); ++i)
+        reg.lines[i].employerTaxes = {taxes[i].ssMatch, taxes[i].medicareMatch, taxes[i].futa, taxes[i].sui};
+}
+
 }  // namespace
 
 PayrollRegister runRegister(const PayrollRun& run) {
@@ -155,6 +172,7 @@ PayrollRegister runRegister(const PayrollRun& run) {
     reg.payDate = run.payDate();
     for (const auto& l : run.lines())
         if (l.paid()) reg.lines.push_back(registerLine(l.name, l.sheet));
+    addEmployerTaxes(run, reg);
     totalRegister(reg);
     const RunPayments payments = runPayments(run);
     if (runPaymentTotalsText(payments).empty()) return reg;

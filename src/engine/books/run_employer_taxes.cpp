@@ -1,0 +1,47 @@
+#include "engine/books/run_employer_taxes.h"
+
+#include <algorithm>
+
+#include "common/record_line.h"
+#include "engine/books/journal.h"
+#include "engine/ledger/opening_balances.h"
+
+namespace qv {
+
+bool runEmployerTaxes(const std::filesystem::path& folder, const Date& payDate, const std::vector<RunLedger>& ledgers,
+                      std::vector<EmployeePeriodTaxes>& out, std::string* problem) {
+    FilingYear filing;
+    if (!readFilingYear(folder, payDate.year, filing, problem)) return false;
+    for (const RunLedger& l : ledgers) {
+        auto e = std::find_if(filing.employees.begin(), filing.employees.end(),
+                              [&](const FiledEmployee& f) { return f.base == l.employee; });
+        if (e == filing.employees.end()) continue;
+        YearLedger ledger;
+        try {
+            readYearLedgerText(l.text, l.employee + std::string(ledgerExtension(l.schedule)), l.schedule, ledger);
+        } catch (const RecordReadError& err) {
+            if (problem) *problem = err.fileName() + ": " + err.what();
+            return false;
+        }
+        OpeningBalances opening;
+        if (!loadOpeningBalances(folder, l.employee, payDate.year, opening, problem)) return false;
+        std::erase_if(e->periods, [&](const FiledPeriod& p) { return p.schedule == l.schedule; });
+        addLedgerPeriods(*e, ledger, l.schedule, payDate.year, filing.payroll, opening);
+    }
+    BooksYear books;
+    if (!booksOfYear(folder, std::move(filing), books, problem)) return false;
+    std::vector<EmployeePeriodTaxes> taxes(ledgers.size());
+    for (const PayDateTaxes& d : books.taxes) {
+        if (!(d.payDate == payDate)) continue;
+        for (const EmployeePeriodTaxes& t : d.employees)
+            for (std::size_t i = 0; i < ledgers.size(); ++i)
+                if (ledgers[i].employee == t.employee && ledgers[i].schedule == t.period->schedule) {
+                    taxes[i] = t;
+                    taxes[i].period = nullptr;
+                }
+    }
+    out = std::move(taxes);
+    return true;
+}
+
+}  // namespace qv
