@@ -123,7 +123,7 @@ void printCheckLayout(platform::Printer& pr, const CheckFace& face, const StubDa
     pr.endLine();
     pr.endLine();
     pr.printAt(h + 15, face.name);
-    pr.printAt(h + 75, face.ssn);
+    pr.printAt(h + 75, ssnOnStub(face.ssn, d.sheet.txtWeek));
     pr.endLine();
     pr.printAt(h + 15, face.address);
     pr.endLine();
