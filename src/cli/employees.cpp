@@ -9,7 +9,6 @@
 #include "cli/sheet_output.h"
 #include "common/date.h"
 #include "engine/employee/delete_employee.h"
-#include "engine/employee/employee_list.h"
 #include "engine/employee/employment.h"
 
 namespace qv::cli {
@@ -39,25 +38,20 @@ int runList(Session& s) {
     const Date on = o.date.empty() ? s.clock.today() : *parseShortDate(o.date);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     int status = kOk;
-    for (const std::string& name : employeesOfFolder(s.options.folder)) {
-        Employment e;
-        std::string problem;
-        if (!readEmployment(s.options.folder, name, e, &problem)) {
-            reportError("employees", problem);
+    for (const RosterEntry& entry : employeeRoster(s.options.folder, on)) {
+        if (!entry.problem.empty()) {
+            reportError("employees", entry.problem);
             status = kFailed;
         }
-        const std::string away = notEmployedOn(e, on);
-        // Only those who left are hidden: one hired later is staff already.
-        const bool left = away.starts_with("left");
-        if (left && !o.includeLeft) continue;
+        if (entry.left && !o.includeLeft) continue;
         if (o.json) {
-            list.push_back({{"employee", name},
-                            {"hired", dateOrEmpty(e.current.hired)},
-                            {"ended", dateOrEmpty(e.current.ended)},
-                            {"left", left}});
+            list.push_back({{"employee", entry.name},
+                            {"hired", dateOrEmpty(entry.dates.current.hired)},
+                            {"ended", dateOrEmpty(entry.dates.current.ended)},
+                            {"left", entry.left}});
         } else {
-            std::cout << name;
-            if (!away.empty()) std::cout << " (" << away << ")";
+            std::cout << entry.name;
+            if (!entry.away.empty()) std::cout << " (" << entry.away << ")";
             std::cout << "\n";
         }
     }

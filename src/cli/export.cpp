@@ -28,7 +28,7 @@ int run(Session& s) {
     const OpeningBalances opening = openingBalancesOf(app, shown->year, false);
     const LedgerWorkbook book{ledgerWorkbookPath(app.folder(), app.UserFile, shown->closed ? shown->year : 0),
                               app.UserFile, app.profile, opening,
-                              ledgerSheetTextOf(shown->ledger, opening, scheduleOf(app.profile))};
+                              ledgerSheetTextOf(shown->ledger, opening, scheduleOf(app.profile)), shown->year};
     // The workbook is the export's own file, replaced by each export; never a
     // file the program keeps, or a FIFO or device in its place.
     if (!outputAllowed(s, book.path.string(), true)) return kFailed;

@@ -118,7 +118,11 @@ void printJson(const PayrollRun& run, const PayrollRegister& reg) {
     if (reg.showsEmployerTaxes) out["employerTaxes"] = employerTaxes(reg.totals);
     if (!run.leftOut().empty()) {
         out["leftOut"] = nlohmann::ordered_json::array();
-        for (const LeftOutEmployee& l : run.leftOut()) out["leftOut"].push_back({{"employee", l.name}, {"reason", l.reason}});
+        for (const LeftOutEmployee& l : run.leftOut()) {
+            nlohmann::ordered_json left{{"employee", l.name}, {"reason", l.reason}};
+            if (l.unreadable) left["unreadable"] = true;
+            out["leftOut"].push_back(std::move(left));
+        }
     }
     if (reg.showsPayment) {
         out["deposited"] = registerNumber(reg.deposited);
@@ -167,8 +171,10 @@ int run(Session& s) {
         for (const std::string& name : splitNames(o.employees))
             for (const LeftOutEmployee& l : run.leftOut())
                 if (l.name == name) {
-                    reportError("payroll", "--employees: \"" + name + "\" " + l.reason + ": give --include-left to pay them.");
-                    return kUsage;
+                    reportError("payroll", l.unreadable ? "--employees: \"" + name + "\" cannot be paid, " + l.reason
+                                                        : "--employees: \"" + name + "\" " + l.reason +
+                                                              ": give --include-left to pay them.");
+                    return l.unreadable ? kFailed : kUsage;
                 }
         const auto unknown = run.includeOnly(splitNames(o.employees));
         if (!unknown.empty()) {

@@ -5,6 +5,8 @@
 // A window is added with one line in kShots: its file name, the objectName
 // of its window, how the user opens it and how it is closed again.
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +21,8 @@
 #include <vector>
 
 #include "engine/books/deposits_made.h"
+#include "engine/employee/employment.h"
+#include "platform/list_chooser.h"
 #include "engine/filings/employer.h"
 #include "engine/payroll/payroll_run.h"
 #include "forms/employee/new_open_save.h"
@@ -280,6 +284,25 @@ const std::vector<Shot> kShots = {
          w.txtDepositDate = "2026-03-31";
      },
      [](App& a) { a.depositsForm().cmdClose_Click(); }},
+    // The employee list of File, "Open from Employee List…" on the run's pay
+    // date, one of the run's employees gone since March; the box that shows
+    // those who left is ticked while the picture is taken.
+    {"employee-list", "listDialog",
+     [](App& a) {
+         qv::writeEmployment(a.folder(), "Robin Hale", {{qv::Date{2025, 6, 2}, qv::Date{2026, 3, 31}}, {}});
+         std::vector<qv::platform::ListItem> items;
+         for (const qv::RosterEntry& e : qv::employeeRoster(a.folder(), qv::Date{2026, 12, 18}))
+             items.push_back({e.label(), e.left});
+         QTimer::singleShot(150, [] {
+             if (QWidget* w = topLevel(QStringLiteral("listDialog")))
+                 if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("ckShowHidden"))) box->setChecked(true);
+         });
+         if (auto* chooser = dynamic_cast<qv::platform::ListChooser*>(&a.ui()))
+             chooser->chooseFromList("Open Employee", items, "Show those who left");
+     },
+     [](App&) {
+         if (auto* dialog = qobject_cast<QDialog*>(topLevel(QStringLiteral("listDialog")))) dialog->reject();
+     }},
 };
 
 // A weekly employee at $18.50 an hour with 40 hours and 5 of overtime.

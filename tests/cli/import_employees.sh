@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # quorvane-cli import-employees: the sample file of twenty employees gives,
-# file for file, what `new`, `profile` and `w4` make of the same rows, and a
+# file for file, what `new`, `profile`, `w4` and `state-w4` make of the same rows, and a
 # run pays them; each refusal names its row and column and writes nothing;
 # --update changes only the named fields.
 set -euo pipefail
@@ -30,6 +30,13 @@ for r in csv.DictReader(open(sys.argv[1], newline='')):
     if r['w4_step4c']:
         w.append(f"--step4c {r['w4_step4c']}")
     print(f"--user {n} w4 " + " ".join(w))
+    c = [f"--field {k[6:]}={r[k]}" for k in r if k.startswith('state_') and k not in ('state_locality', 'state_rules') and r[k]]
+    if r['state_locality']:
+        c.append(f"--locality {r['state_locality']}")
+    if r['state_rules']:
+        c.append(f"--rules {r['state_rules']}")
+    if c:
+        print(f"--user {n} state-w4 --state {r['state']} " + " ".join(c))
     d = [f"--{k} {r[k]}" for k in ('hired', 'ended') if r[k]]
     if d:
         print(f"--user {n} profile " + " ".join(d))
@@ -89,6 +96,16 @@ if "$cli" --folder "$dir/imported" import-employees "$dir/bad.csv" 2>"$dir/err";
 grep -q 'Row 1: "salary" is not a column' "$dir/err" || fail "unknown column: $(cat "$dir/err")"
 [ "$(state)" = "$before" ] ||
   fail "a refused import wrote something"
+
+# The state certificate's columns: a value of no known shape, or one the
+# state's form does not allow, is refused with its row; nothing written.
+for case in "Zed,NY,Brooklyn,,S|Row 2, column \"state_locality\"" "Zed,NY,,tables,S|Row 2, column \"state_rules\"" \
+            "Zed,NY,,,Widowed|Row 2: the state certificate is refused" "Zed,NY,NYC,,Q|Row 2: the state certificate is refused"; do
+  printf 'employee,state,state_locality,state_rules,state_status\r\n%s\r\n' "${case%%|*}" > "$dir/bad.csv"
+  if err="$("$cli" --folder "$dir/imported" import-employees "$dir/bad.csv" 2>&1)"; then fail "accepted: $case"; fi
+  grep -qF "${case#*|}" <<<"$err" || fail "no \"${case#*|}\" for ${case%%|*}: $err"
+done
+[ "$(state)" = "$before" ] || fail "a refused certificate wrote something"
 
 # --update: only the named fields change; a new name among them is made.
 printf 'employee,rate,ended\nAdams,19.25,\nBrooks,,10/2/2026\nZed,15,\n' > "$dir/update.csv"

@@ -18,6 +18,7 @@
 #include "forms/employee/save_employee_form.h"
 #include "forms/payroll/payroll_run_form.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "platform/list_chooser.h"
 #include "support/app_fixture.h"
 #include "support/temp_folder.h"
 
@@ -69,7 +70,8 @@ TEST(Employment, FileKeepsEverySpellAndRefusesWhatIsNoDate) {
 
 // A run leaves out who is not employed on its pay date, takes them back on a
 // date they are, keeps what was typed for those who stay, and includes them
-// all when asked; dates that cannot be read stop nobody's pay.
+// all when asked; dates that cannot be read leave the employee out, the file
+// named, even then.
 TEST(Employment, TheRunLeavesOutWhoIsNotEmployedOnItsDate) {
     testing::TempFolder dir("qv_employment_run_");
     for (const char* n : {"Adams", "Baker", "Clark", "Dunn"}) ASSERT_TRUE(replaceFile(dir / (std::string(n) + ".use"), ""));
@@ -82,15 +84,22 @@ TEST(Employment, TheRunLeavesOutWhoIsNotEmployedOnItsDate) {
         for (const LeftOutEmployee& l : run.leftOut()) out += "[" + l.name + ": " + l.reason + "] ";
         return out;
     };
+    Employment unread;
+    std::string problem;
+    ASSERT_FALSE(readEmployment(dir, "Dunn", unread, &problem));
+    EXPECT_NE(problem.find("Dunn.emp"), std::string::npos) << problem;
+    const std::string dunn = "[Dunn: dates unreadable: " + problem + "] ";
     PayrollRun run(dir.path());
     run.setPayDate("3/6/2026");
     run.loadEmployees();
-    EXPECT_EQ(names(run), "Baker Clark Dunn [Adams: hired on 4/6/2026] ");
+    EXPECT_EQ(names(run), "Baker Clark [Adams: hired on 4/6/2026] " + dunn);
+    EXPECT_TRUE(run.leftOut().back().unreadable);
+    EXPECT_FALSE(run.leftOut().front().unreadable);
     run.setAmount(0, 0, "32");
     run.setPayDate("9/18/2026");
-    EXPECT_EQ(names(run), "Adams Clark Dunn [Baker: left on 9/11/2026] ");
+    EXPECT_EQ(names(run), "Adams Clark [Baker: left on 9/11/2026] " + dunn);
     run.setPayDate("9/11/2026");
-    EXPECT_EQ(names(run), "Adams Baker Clark Dunn ");
+    EXPECT_EQ(names(run), "Adams Baker Clark " + dunn);
     EXPECT_EQ(run.lines()[0].amounts[0], "");
     EXPECT_EQ(run.lines()[1].amounts[0], "");  // Baker came back as a new line
     run.setAmount(2, 0, "40");
@@ -98,7 +107,7 @@ TEST(Employment, TheRunLeavesOutWhoIsNotEmployedOnItsDate) {
     EXPECT_EQ(run.lines()[1].name, "Clark");
     EXPECT_EQ(run.lines()[1].amounts[0], "40");  // a line that stays keeps its hours
     run.setIncludeLeft(true);
-    EXPECT_EQ(names(run), "Adams Baker* Clark Dunn ");
+    EXPECT_EQ(names(run), "Adams Baker* Clark " + dunn);
     run.setPayDate("not a date");
     EXPECT_EQ(names(run), "Adams Baker Clark Dunn ");
 }
@@ -120,6 +129,65 @@ TEST(Employment, ThePayrollRunWindowSaysWhoIsNotInTheRun) {
     form.show();
     ASSERT_EQ(form.rows.size(), 1u);
     EXPECT_EQ(form.lbStatus, "1 employee   Not in the run: Baker (left on 9/11/2026), Clark (hired on 1/4/2027)");
+}
+
+// A Ui with the list: it records the labels listed at first (one a line)
+// and chooses the item scripted, ticking the box first when asked.
+struct ListUi : platform::ScriptedUi, platform::ListChooser {
+    std::optional<std::size_t> chooseFromList(std::string_view, const std::vector<platform::ListItem>& items,
+                                              std::string_view showHidden) override {
+        EXPECT_EQ(showHidden, "Show those who left");
+        listed.clear();
+        for (const platform::ListItem& item : items)
+            if (!item.hidden) listed += (listed.empty() ? "" : "\n") + item.label;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].label == answer && (!items[i].hidden || tick)) return i;
+        return std::nullopt;
+    }
+    std::string listed, answer;
+    bool tick = false;
+};
+
+// File, "Open from Employee List…" hides who left by the pay date until the
+// box shows them, lists one hired later and one whose dates cannot be read
+// (saying why), and opens the one chosen.
+TEST(Employment, TheEmployeeListHidesThoseWhoLeft) {
+    testing::HeadlessApp s(Date{2026, 12, 4}, "qv_employment_list_");
+    s.copyShippedFederalTables();
+    s.copyShippedTaxYears();
+    s.app.paySheetForm();
+    for (const char* name : {"Adams", "Baker", "Clark", "Dunn"}) {
+        s.ui.answerNo().answerInput(name);
+        ASSERT_TRUE(NewUser(s.app));
+    }
+    ASSERT_TRUE(writeEmployment(s.dir, "Baker", spell(std::nullopt, Date{2026, 9, 11})));
+    ASSERT_TRUE(writeEmployment(s.dir, "Clark", spell(Date{2027, 1, 4}, std::nullopt)));
+    ASSERT_TRUE(replaceFile(s.dir / "Dunn.emp", "not dates"));
+    Employment unread;
+    std::string problem;
+    ASSERT_FALSE(readEmployment(s.dir, "Dunn", unread, &problem));
+    const std::string others = "Clark (hired on 1/4/2027)\nDunn (dates unreadable: " + problem + ")";
+
+    ListUi ui;
+    App app{ui, s.clock, s.dir};
+    app.paySheetForm().txtWeek = "12/4/2026";
+    ui.answer = "Baker (left on 9/11/2026)";
+    EXPECT_FALSE(OpenFromEmployeeList(app));
+    EXPECT_EQ(ui.listed, "Adams\n" + others);
+    EXPECT_EQ(app.UserFile, "");
+
+    ui.tick = true;
+    EXPECT_TRUE(OpenFromEmployeeList(app));
+    EXPECT_EQ(app.UserFile, "Baker");
+    EXPECT_EQ(app.paySheetForm().lbUser, "Baker");
+
+    // On a pay date before the end date Baker is staff, listed at once.
+    app.paySheetForm().txtWeek = "9/11/2026";
+    ui.answer = "Adams";
+    ui.tick = false;
+    EXPECT_TRUE(OpenFromEmployeeList(app));
+    EXPECT_EQ(ui.listed, "Adams\nBaker\n" + others);
+    EXPECT_EQ(app.UserFile, "Adams");
 }
 
 // The dates live in their own file: a save under another name takes them

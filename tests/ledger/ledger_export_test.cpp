@@ -239,5 +239,36 @@ TEST_F(LedgerExport, TheRecordGivesTheWorkbookTheWindowGivesOfTheSameFile) {
     }
 }
 
+// The workbook's footer and status bar show the number as paper of the
+// ledger's year does: whole for 2018, the last four digits after it; the
+// year given, else the year of the first dated row, else masked.
+TEST_F(LedgerExport, TheWorkbookShowsTheNumberAsPaperOfItsYear) {
+    struct Case {
+        int year;
+        const char* firstDate;
+        const char* shown;
+    };
+    const Case cases[] = {{2018, "", "987-65-4321"},         {2026, "", "XXX-XX-4321"},
+                          {0, "1/12/2018", "987-65-4321"},   {0, "1/9/2026", "XXX-XX-4321"},
+                          {2026, "1/12/2018", "XXX-XX-4321"}, {0, "", "XXX-XX-4321"}};
+    setWeekly(true);
+    for (const Case& c : cases) {
+        LedgerWorkbook book;
+        book.path = ledgerWorkbookPath(dir, "Kim", 0);
+        book.userFile = "Kim";
+        book.profile = app.profile;
+        book.year = c.year;
+        book.text.rows[3][0] = c.firstDate;
+        RecordingSpreadsheet recorded;
+        ASSERT_EQ(exportLedger(&recorded, book), "");
+        EXPECT_EQ(recorded.pageSetup().leftFooter, std::string("Kim    ") + c.shown) << c.year << " " << c.firstDate;
+        const auto& calls = recorded.calls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(),
+                            std::string("setStatusBar File: Kim   ") + c.shown + "   Year To Date"),
+                  calls.end())
+            << c.year << " " << c.firstDate;
+    }
+}
+
 }  // namespace
 }  // namespace qv

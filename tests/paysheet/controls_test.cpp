@@ -119,7 +119,7 @@ TEST_F(ControlTables, ThePaySheetMenusKeepTheirOrderAndRules) {
         shown += c.separator ? std::string("-") + "," : std::string(c.designedCaption) + ",";
     }
     EXPECT_EQ(shown,
-              "File:&New,&Open,&Save,Delete Employee…,Import Employees…,-,Open Company Folder…,New Company Folder…,Back Up…,Restore…,-,"
+              "File:&New,&Open,Open from Employee List…,&Save,Delete Employee…,Import Employees…,-,Open Company Folder…,New Company Folder…,Back Up…,Restore…,-,"
               "C&hecks,Payroll Run,-,Print Sheet,&Print Image,-,&Clear,E&xit,"
               "|Forms:&Vacation,OT %,&Year to Date,"
               "|Options:H&eader,-,&User Info,Form &W-4,-,S&tate Tax,C&ity Tax,Non City Tax,E&mployer,Ta&x Years,"

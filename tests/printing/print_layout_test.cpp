@@ -79,7 +79,7 @@ TEST(CheckLayout, FaceAndTwoStubCopies) {
 }
 
 // From 2019 on the stubs name who pays, each on the blank line above its
-// copy: nothing else on the check stock moves.
+// copy: nothing else on the check stock moves but the masked number.
 TEST(CheckLayout, LaterYearsStubsCarryTheEmployerWhereTheLinesWereBlank) {
     auto linesOf = [](const StubData& d) {
         platform::TextPrinter printer;
@@ -95,7 +95,10 @@ TEST(CheckLayout, LaterYearsStubsCarryTheEmployerWhereTheLinesWereBlank) {
     const std::string employer = "Acme Widgets, Inc., 100 Commerce Way, Salem, OR 97301";
     int employerLines = 0;
     for (std::size_t i = 0; i < of2018.size(); ++i) {
-        if (of2018[i] == of2026[i] || of2018[i].find("12/7/2018") != std::string::npos) continue;
+        // The face's number shows only its last four digits after 2018.
+        std::string masked = of2018[i];
+        if (const auto at = masked.find("123-45-6789"); at != std::string::npos) masked.replace(at, 11, "XXX-XX-6789");
+        if (masked == of2026[i] || of2018[i].find("12/7/2018") != std::string::npos) continue;
         EXPECT_EQ(of2018[i].find_first_not_of(' '), std::string::npos) << "line " << i << " was not blank";
         EXPECT_NE(of2026[i].find(employer), std::string::npos) << of2026[i];
         ++employerLines;

@@ -2,6 +2,7 @@
 
 #include "common/file_io.h"
 #include "common/record_line.h"
+#include "engine/employee/employee_list.h"
 
 namespace qv {
 
@@ -78,6 +79,26 @@ std::string notEmployedOn(const Employment& e, const Date& payDate) {
     if (e.current.ended && compareDates(*e.current.ended, payDate) < 0) return "left on " + shortDate(*e.current.ended);
     if (e.current.hired && compareDates(*e.current.hired, payDate) > 0) return "hired on " + shortDate(*e.current.hired);
     return {};
+}
+
+std::string RosterEntry::label() const {
+    if (!problem.empty()) return name + " (dates unreadable: " + problem + ")";
+    return away.empty() ? name : name + " (" + away + ")";
+}
+
+std::vector<RosterEntry> employeeRoster(const std::filesystem::path& folder, const Date& on) {
+    std::vector<RosterEntry> roster;
+    for (const std::string& name : employeesOfFolder(folder)) {
+        RosterEntry entry;
+        entry.name = name;
+        if (readEmployment(folder, name, entry.dates, &entry.problem)) {
+            const EmploymentSpell& now = entry.dates.current;
+            entry.away = notEmployedOn(entry.dates, on);
+            entry.left = now.ended && compareDates(*now.ended, on) < 0;
+        }
+        roster.push_back(std::move(entry));
+    }
+    return roster;
 }
 
 std::string employmentProblem(const Employment& e) {

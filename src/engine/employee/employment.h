@@ -53,6 +53,22 @@ bool writeEmployment(const std::filesystem::path& folder, const std::string& nam
 // empty when employed then.
 std::string notEmployedOn(const Employment& e, const Date& payDate);
 
+// An employee of the folder as the lists of employees show them on a date.
+struct RosterEntry {
+    std::string name;
+    Employment dates;     // none when NAME.emp cannot be read
+    std::string away;     // notEmployedOn the date; empty when employed
+    bool left = false;    // the end date is before the date: hidden unless asked
+    std::string problem;  // why NAME.emp cannot be read (naming it); empty when fine
+    // "Baker (left on 9/11/2026)", "Dunn (dates unreadable: ...)", "Adams".
+    std::string label() const;
+};
+
+// Every employee of `folder` (employeesOfFolder's order) with their standing
+// on `on`. Only those who left are marked `left`: one hired later is staff
+// already, and one whose dates cannot be read is shown with the problem.
+std::vector<RosterEntry> employeeRoster(const std::filesystem::path& folder, const Date& on);
+
 // Why `e` cannot be kept (an end date before the hire date); empty when fine.
 std::string employmentProblem(const Employment& e);
 

@@ -26,7 +26,10 @@ std::string maskedSsn(std::string_view typed) {
 }
 
 std::string ssnOnStub(std::string_view typed, const std::string& payDate) {
-    const int year = payDateYear(payDate);
+    return ssnOnPaper(typed, payDateYear(payDate));
+}
+
+std::string ssnOnPaper(std::string_view typed, int year) {
     if (year > 0 && year <= kFirstTaxYear) return std::string(typed);
     return maskedSsn(typed);
 }

@@ -1,6 +1,7 @@
-// The Social Security number as pay stubs and check stubs print it: only the
-// last four digits ("XXX-XX-1234"), since a stub goes through the mail and
-// into wallets. The W-2 keeps the whole number (the employee needs it there).
+// The Social Security number as paper prints it (stubs, the check and its
+// window, the ledger workbook): only the last four digits ("XXX-XX-1234"),
+// since paper goes through the mail and into wallets. The W-2 keeps the whole
+// number (the employee needs it there).
 #pragma once
 
 #include <string>
@@ -20,5 +21,9 @@ std::string maskedSsn(std::string_view typed);
 // typed for a pay date of 2018 or before, whose prints stay as they always
 // were; masked for any other, a pay date that is no date included.
 std::string ssnOnStub(std::string_view typed, const std::string& payDate);
+
+// The same for a paper of the year `year`: as typed for 2018 or before,
+// masked for any later year and for 0 (no year known).
+std::string ssnOnPaper(std::string_view typed, int year);
 
 }  // namespace qv

@@ -89,8 +89,9 @@ void PayrollRun::loadEmployees() {
 
 // Moves each employee between the run and the left-out list by the pay date;
 // a line that stays keeps what was typed in it. A pay date that is no date
-// leaves everyone in (Calculate refuses it), and so do dates that cannot be
-// read: nobody's pay is stopped by a damaged file of dates.
+// leaves everyone in (Calculate refuses it). Dates that cannot be read leave
+// the employee out, the file named: paying someone who may have left, or not
+// saying why they were not paid, are both worse than asking for the mend.
 void PayrollRun::placeByEmployment() {
     std::vector<PayrollLine> all = std::move(lines_);
     lines_.clear();
@@ -105,7 +106,12 @@ void PayrollRun::placeByEmployment() {
     const std::optional<Date> date = parseShortDate(payDate_);
     for (PayrollLine& line : all) {
         Employment e;
-        line.notEmployed = date && readEmployment(folder_, line.name, e) ? notEmployedOn(e, *date) : std::string();
+        std::string problem;
+        if (date && !readEmployment(folder_, line.name, e, &problem)) {
+            leftOut_.push_back({line.name, "dates unreadable: " + problem, true});
+            continue;
+        }
+        line.notEmployed = date ? notEmployedOn(e, *date) : std::string();
         if (!line.notEmployed.empty() && !includeLeft_)
             leftOut_.push_back({line.name, line.notEmployed});
         else

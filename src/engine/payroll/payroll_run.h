@@ -56,10 +56,16 @@ struct PayrollLine {
 };
 
 // An employee of the folder left out of the run because the pay date is
-// outside the employment: after the end date or before the hire date.
+// outside the employment (after the end date or before the hire date), or
+// because the file of their dates cannot be read.
 struct LeftOutEmployee {
     std::string name;
-    std::string reason;  // "left on M/D/YYYY" or "hired on M/D/YYYY"
+    // "left on M/D/YYYY", "hired on M/D/YYYY", or "dates unreadable: " and
+    // what is wrong with NAME.emp, naming it.
+    std::string reason;
+    // The dates cannot be read: out of the run even when it includes those
+    // who left, until the file is mended or removed.
+    bool unreadable = false;
 };
 
 // What a step of the run did: whether it went through, and the messages to

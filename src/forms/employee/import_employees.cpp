@@ -24,6 +24,7 @@
 #include "engine/statetax/certificate_file.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/employee/w4_file.h"
+#include "forms/state/certificate_file.h"
 #include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 #include "common/text.h"
@@ -46,8 +47,23 @@ struct Row {
     }
 };
 
+// The certificate field a "state_" column names; empty for none.
+std::string_view certificateFieldOf(const std::string& column) {
+    if (!column.starts_with(kImportCertificateFieldPrefix)) return {};
+    const std::string_view field = std::string_view(column).substr(kImportCertificateFieldPrefix.size());
+    for (std::string_view n : statetax::kCertificateFieldNames)
+        if (n == field) return n;
+    return {};
+}
+
+bool certificateColumn(const std::string& name) {
+    return !certificateFieldOf(name).empty() ||
+           std::any_of(kImportCertificateColumns.begin(), kImportCertificateColumns.end(),
+                       [&](const ImportColumn& c) { return c.name == name; });
+}
+
 bool knownColumn(const std::string& name) {
-    if (name == kImportStateColumn.name) return true;
+    if (name == kImportStateColumn.name || certificateColumn(name)) return true;
     return std::any_of(kImportColumns.begin(), kImportColumns.end(),
                        [&](const ImportColumn& c) { return c.name == name; });
 }
@@ -83,6 +99,10 @@ std::string cellProblem(const std::string& column, const std::string& v) {
     if (column == "w4_step2" && !yesNo(v)) return "\"" + v + "\" is not yes or no.";
     if (column == kImportStateColumn.name && (v.size() != 2 || !statetax::isJurisdictionCode(v)))
         return "\"" + v + "\" is not a state's two-letter code.";
+    if (column == "state_locality" && lower(v) != "nyc" && lower(v) != "yonkers" && lower(v) != "none")
+        return "\"" + v + "\" is not NYC, Yonkers or none.";
+    if (column == "state_rules" && lower(v) != "state" && lower(v) != "table")
+        return "\"" + v + "\" is not state or table.";
     return {};
 }
 
@@ -220,6 +240,45 @@ bool anyOf(const Row& r, std::initializer_list<const char*> columns) {
     return std::any_of(columns.begin(), columns.end(), [&](const char* c) { return r.cell(c) != nullptr; });
 }
 
+// The row's certificate cells laid over the employee's certificate (a new
+// one when there is none, worked by the state's rules), the state from the
+// "state" cell or the certificate; another state's form starts blank. Saved
+// as the certificate window saves it; the refusal in `problem`.
+bool saveRowCertificate(Session& s, const Row& r, std::string& problem) {
+    App& app = s.app;
+    std::optional<statetax::EmployeeStateCertificate> saved;
+    if (!loadStateCertificate(app, saved)) {
+        problem = at(r, "") + "the state certificate cannot be read. " + s.said();
+        return false;
+    }
+    statetax::EmployeeStateCertificate c = saved.value_or(statetax::EmployeeStateCertificate{});
+    if (!saved) c.useStateRules = true;
+    if (const std::string* state = r.cell(std::string(kImportStateColumn.name)); state && *state != c.state) {
+        c = {*state, "", c.useStateRules, {}};
+    }
+    if (c.state.empty()) {
+        problem = at(r, std::string(kImportStateColumn.name)) + "the state certificate needs the employee's state.";
+        return false;
+    }
+    for (const auto& [column, value] : r.cells) {
+        if (column == "state_locality")
+            c.locality = lower(value) == "none" ? "" : upper(value);
+        else if (column == "state_rules")
+            c.useStateRules = lower(value) == "state";
+        else if (const std::string_view field = certificateFieldOf(column); !field.empty())
+            c.certificate.fields[std::string(field)] = value;
+    }
+    statetax::StateRules rules;
+    if (const int year = certificateYear(app, c.state);
+        year != 0 && statetax::readStateRules(app.folder(), year, c.state, rules, nullptr))
+        c.certificate = statetax::canonicalFields(rules, c.certificate);
+    if (!saveStateCertificate(app, c)) {
+        problem = at(r, "") + "the state certificate is refused. " + s.said();
+        return false;
+    }
+    return true;
+}
+
 // Makes or changes the row's employee in the staging folder as File "New",
 // the profile window, the Form W-4 window and the dates would, each step a
 // fresh start of the program on the employee; the refusal in `problem`.
@@ -295,6 +354,10 @@ bool makeEmployee(const fs::path& stageFolder, const fs::path& data, platform::C
             problem = rowAt + "the Form W-4 cannot be saved. " + s.said();
             return false;
         }
+    }
+    if (std::any_of(r.cells.begin(), r.cells.end(), [](const auto& c) { return certificateColumn(c.first); })) {
+        Session s(stageFolder, data, clock);
+        if (!opened(s) || !saveRowCertificate(s, r, problem)) return false;
     }
     if (anyOf(r, {"hired", "ended"})) {
         Employment e;

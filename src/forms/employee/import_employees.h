@@ -1,7 +1,8 @@
 // A company's staff brought in from a spreadsheet: one employee a row, each
-// made as File "New" and the profile, Form W-4 and dates windows would make
-// it, so an imported employee's files are those the windows write. Every row
-// is checked before anything is written, then all are written or none.
+// made as File "New" and the profile, Form W-4, state certificate and dates
+// windows would make it, so an imported employee's files are those the
+// windows write. Every row is checked before anything is written, then all
+// are written or none.
 #pragma once
 
 #include <array>
@@ -44,8 +45,19 @@ inline constexpr std::array<ImportColumn, 19> kImportColumns{{
     {"w4_step4c", "Step 4(c), extra withholding each pay period"},
 }};
 // (The state is the employer's, or the answer New asks for when the employer
-// record names none: the column "state", two capital letters.)
+// record names none: the column "state", two capital letters. It is also the
+// state of the certificate the columns below fill.)
 inline constexpr ImportColumn kImportStateColumn{"state", "the employee's state when the employer record names none"};
+
+// The state certificate: the locality and the rules, and one column for each
+// field a certificate may hold, its name after "state_" (state_status,
+// state_allowances, ...). A value is checked against the state's form as the
+// certificate window checks it.
+inline constexpr std::array<ImportColumn, 2> kImportCertificateColumns{{
+    {"state_locality", "the locality withholding beside the state: NYC, Yonkers or none"},
+    {"state_rules", "state (the state's own rules) or table (the bracket table or a built-in method)"},
+}};
+inline constexpr std::string_view kImportCertificateFieldPrefix = "state_";
 
 struct ImportOutcome {
     bool ok = false;

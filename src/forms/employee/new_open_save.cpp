@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
+#include "engine/employee/employment.h"
 #include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_files.h"
 #include "engine/employee/w4_file.h"
@@ -38,6 +39,7 @@
 #include "forms/paysheet/app.h"
 #include "forms/paysheet/calculate.h"
 #include "forms/paysheet/pay_sheet_form.h"
+#include "platform/list_chooser.h"
 #include "forms/printing/check_form.h"
 #include "forms/state/new_employee_state.h"
 #include "forms/state/state_files.h"
@@ -249,6 +251,31 @@ bool OpenUser(App& app) {
     app.saveEmployeeForm().showModal();
     if (app.paySheetForm().programEnded) return false;
     if (!OpenFile(app)) return false;
+    closeLedgerWindows(app);
+    return true;
+}
+
+bool OpenFromEmployeeList(App& app) {
+    constexpr std::string_view kTitle = "Open Employee";
+    app.saveEmployeeForm().showModal();
+    if (app.paySheetForm().programEnded) return false;
+    bool opened = false;
+    if (auto* chooser = dynamic_cast<platform::ListChooser*>(&app.ui())) {
+        const Date on = parseShortDate(app.paySheetForm().txtWeek).value_or(app.clock().today());
+        const std::vector<RosterEntry> roster = employeeRoster(app.folder(), on);
+        if (roster.empty()) {
+            app.ui().message("The working folder has no employees yet: make one with File, New.", kTitle);
+            return false;
+        }
+        std::vector<platform::ListItem> items;
+        for (const RosterEntry& e : roster) items.push_back({e.label(), e.left});
+        const std::optional<std::size_t> chosen = chooser->chooseFromList(kTitle, items, "Show those who left");
+        opened = chosen && *chosen < roster.size() && openEmployee(app, app.folder(), roster[*chosen].name);
+    } else {
+        // No list here: the file dialog, as File, Open has it.
+        opened = OpenFile(app);
+    }
+    if (!opened) return false;
     closeLedgerWindows(app);
     return true;
 }

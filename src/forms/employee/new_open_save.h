@@ -21,6 +21,15 @@ bool NewUser(App& app);
 // no employee was opened (cancelled, or a file could not be read).
 bool OpenUser(App& app);
 
+// File "Open from Employee List…": offers the save prompt, then lists the
+// employees of the working folder, those who left by the pay sheet's pay
+// date (today while it holds no date) hidden until "Show those who left" is
+// ticked, and opens the one chosen as `openEmployee` does. A Ui that shows
+// no list (platform/list_chooser.h) gets the file dialog of `OpenFile`.
+// False when no employee was opened (none in the folder, cancelled, or a
+// file could not be read).
+bool OpenFromEmployeeList(App& app);
+
 // Asks for a ".use" file and loads that employee; its folder becomes the
 // working folder. Every file of the employee is read before anything
 // changes: when one cannot be read, the corrupt-file message names it and

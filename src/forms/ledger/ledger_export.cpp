@@ -6,6 +6,8 @@
 
 #include "common/format.h"
 #include "common/messages.h"
+#include "engine/employee/ssn_on_paper.h"
+#include "engine/ledger/ledger_years.h"
 #include "forms/ledger/ledger_grid_form.h"
 #include "forms/ledger/year_close.h"
 #include "forms/ledger/year_totals_form.h"
@@ -158,6 +160,17 @@ std::filesystem::path ledgerWorkbookPath(const App& app) {
     return ledgerWorkbookPath(app.folder(), app.UserFile, app.ledgerShownYear);
 }
 
+namespace {
+
+int workbookYear(const LedgerWorkbook& book) {
+    if (book.year != 0) return book.year;
+    for (const auto& row : book.text.rows)
+        if (const int year = payDateYear(row[0]); year > 0) return year;
+    return 0;
+}
+
+}  // namespace
+
 void ToExcel(platform::Spreadsheet& sheet, const LedgerWorkbook& book) {
     sheet.addWorkbook(book.path);
     sheet.setOrientation(platform::Orientation::Landscape);
@@ -179,11 +192,12 @@ void ToExcel(platform::Spreadsheet& sheet, const LedgerWorkbook& book) {
 
     sheet.autoFitColumns();
     sheet.setVisible(true);
-    sheet.setStatusBar("File: " + book.userFile + "   " + p.EmpSsn + "   Year To Date");
+    const std::string ssn = ssnOnPaper(p.EmpSsn, workbookYear(book));
+    sheet.setStatusBar("File: " + book.userFile + "   " + ssn + "   Year To Date");
 
     platform::PageSetup setup;
     setup.centerHeader = "";
-    setup.leftFooter = book.userFile + "    " + p.EmpSsn;
+    setup.leftFooter = book.userFile + "    " + ssn;
     setup.centerFooter = "Year To Date";
     setup.rightFooter = "Quorvane payroll";
     setup.zoom = false;
@@ -218,7 +232,8 @@ std::string exportLedger(platform::Spreadsheet* sheet, const LedgerWorkbook& boo
 std::string exportLedger(App& app) {
     if (!app.spreadsheet) return std::string(kNoSpreadsheet);
     const LedgerWorkbook book{ledgerWorkbookPath(app), app.UserFile, app.profile,
-                              openingBalancesOf(app, shownLedgerYear(app), false), windowSheetText(app)};
+                              openingBalancesOf(app, shownLedgerYear(app), false), windowSheetText(app),
+                              shownLedgerYear(app)};
     return exportLedger(app.spreadsheet, book);
 }
 

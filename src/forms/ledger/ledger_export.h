@@ -39,6 +39,9 @@ struct LedgerWorkbook {
     EmployeeProfile profile;
     OpeningBalances opening;
     LedgerSheetText text;
+    // The ledger's year, which decides how its footer shows the SSN; 0 takes
+    // the year of the first dated row.
+    int year = 0;
 };
 
 // The ledger record as the ledger window shows it once opened: each amount

@@ -117,6 +117,9 @@ std::span<const Control> PaySheetForm::controls() {
         // Menus
         command<&PaySheetForm::mnuNew_Click>("mnuNew").caption("&New").inMenu("File"),
         command<&PaySheetForm::mnuOpen_Click>("mnuOpen").caption("&Open").inMenu("File"),
+        command<&PaySheetForm::mnuOpenFromList_Click>("mnuOpenFromList")
+            .caption("Open from Employee List…")
+            .inMenu("File"),
         command<&PaySheetForm::mnuSave_Click>("mnuSave").caption("&Save").inMenu("File"),
         command<&PaySheetForm::mnuDeleteEmployee_Click>("mnuDeleteEmployee").caption("Delete Employee…").inMenu("File"),
         command<&PaySheetForm::mnuImportEmployees_Click>("mnuImportEmployees")
@@ -243,6 +246,7 @@ void PaySheetForm::mnuClear_Click() { Clear_All(app()); }
 
 void PaySheetForm::mnuNew_Click() { NewUser(app()); }
 void PaySheetForm::mnuOpen_Click() { OpenUser(app()); }
+void PaySheetForm::mnuOpenFromList_Click() { OpenFromEmployeeList(app()); }
 void PaySheetForm::mnuSave_Click() { SaveUser(app()); }
 void PaySheetForm::mnuExitItem_Click() { ExitProgram(app()); }
 void PaySheetForm::mnuOpenCompany_Click() { openCompanyFolder(app()); }

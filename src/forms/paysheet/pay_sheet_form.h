@@ -104,6 +104,7 @@ public:
 
     void mnuNew_Click();
     void mnuOpen_Click();
+    void mnuOpenFromList_Click();
     void mnuSave_Click();
     void mnuExitItem_Click();
     // Company folders and their backups (File), the tax years (Options).

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/employee/ssn_on_paper.h"
 #include "engine/printing/amount_words.h"
 #include "forms/paysheet/app.h"
 #include "forms/printing/check_form.h"
+#include "forms/state/certificate_file.h"
 
 namespace qv {
 
@@ -29,7 +31,8 @@ std::string FillCheckWords(App& app) {
     f.txtUserName = face.name;
     f.txtUserAddress = face.address;
     f.txtUserState = face.cityStateZip;
-    f.txtUserSSnum = face.ssn;
+    // The window shows the number as the check of the pay sheet's year prints it.
+    f.txtUserSSnum = ssnOnPaper(face.ssn, sheetPayYear(app));
     f.CheckWords = face.words;
     f.txtDollars = f.CheckWords;
     return f.CheckWords;

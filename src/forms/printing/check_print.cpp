@@ -105,35 +105,30 @@ float storedOffset(std::string_view text) {
     return static_cast<float>(std::clamp(v, -5.0, 5.0));
 }
 
-void printCheckLayout(platform::Printer& pr, const CheckFace& face, const StubData& d, int h, int vert) {
+void printCheckPage(platform::Printer& pr, const FaceLines& lines, const CheckFace& face, const StubData& d, int h,
+                    int vert) {
     // Portrait, whatever a ledger print left set.
     pr.setLandscape(false);
     pr.setFontName("Arial");
     pr.setFontSize(11);
     for (int i = 0; i < vert + 1; ++i) pr.endLine();
-    pr.printAt(h + 107, face.date);
-    pr.endLine();
-    pr.endLine();
-    pr.endLine();
-    pr.printAt(h + 15, face.payTo);
-    pr.printAt(h + 102, face.amount);
-    pr.endLine();
-    pr.endLine();
-    pr.printAt(h + 5, "*****" + face.words + "*****");
-    pr.endLine();
-    pr.endLine();
-    pr.printAt(h + 15, face.name);
-    pr.printAt(h + 75, face.ssn);
-    pr.endLine();
-    pr.printAt(h + 15, face.address);
-    pr.endLine();
-    pr.printAt(h + 15, face.cityStateZip);
-    pr.endLine();
-    pr.endLine();
-    pr.printAt(h + 10, face.memo);
-    pr.endLine();
-
+    for (const FaceLine& line : lines) {
+        for (const FaceText& t : line) pr.printAt(h + t.column, t.text);
+        pr.endLine();
+    }
     printCheckStubCopies(pr, face, d, h);
+}
+
+void printCheckLayout(platform::Printer& pr, const CheckFace& face, const StubData& d, int h, int vert) {
+    FaceLines lines;
+    lines[kFaceDateLine] = {{kFaceDateColumn, face.date}};
+    lines[kFacePayLine] = {{kFaceLeftColumn, face.payTo}, {kFaceAmountColumn, face.amount}};
+    lines[kFaceWordsLine] = {{kFaceWordsColumn, "*****" + face.words + "*****"}};
+    lines[kFaceNameLine] = {{kFaceLeftColumn, face.name}, {kFaceSsnColumn, ssnOnStub(face.ssn, d.sheet.txtWeek)}};
+    lines[kFaceAddressLine] = {{kFaceLeftColumn, face.address}};
+    lines[kFaceCityLine] = {{kFaceLeftColumn, face.cityStateZip}};
+    lines[kFaceMemoLine] = {{kFaceMemoColumn, face.memo}};
+    printCheckPage(pr, lines, face, d, h, vert);
 }
 
 void printCheckStubCopies(platform::Printer& pr, const CheckFace& face, const StubData& d, int h) {

@@ -7,8 +7,9 @@ namespace qv {
 
 namespace {
 
-// The check's face has room for three accounts, the most an employee has.
-constexpr std::size_t kAccountLines = 3;
+// The check's face has room for three accounts, the most an employee has:
+// the lines between the words and the city line.
+constexpr std::size_t kAccountLines = kFaceCityLine - kFaceWordsLine - 1;
 
 }  // namespace
 
@@ -18,39 +19,20 @@ std::string adviceAccountLine(const AdviceDeposit& d) {
 
 void printDepositAdviceLayout(platform::Printer& pr, const CheckFace& face, const StubData& d,
                               const std::vector<AdviceDeposit>& deposits, int h, int vert) {
-    pr.setLandscape(false);
-    pr.setFontName("Arial");
-    pr.setFontSize(11);
-    // Line for line where the check's face prints, so the stubs below stay
-    // where they are on the stock.
-    for (int i = 0; i < vert + 1; ++i) pr.endLine();
-    pr.printAt(h + 107, face.date);
-    pr.endLine();
-    pr.endLine();
-    pr.printAt(h + 15, kDepositAdviceTitle);
-    pr.endLine();
     Currency total;
     for (const AdviceDeposit& e : deposits) total += e.amount;
-    pr.printAt(h + 15, face.name);
-    pr.printAt(h + 102, "$" + moneyText(total));
-    pr.endLine();
-    pr.endLine();
-    pr.printAt(h + 5, "Deposited to:");
-    pr.endLine();
-    for (std::size_t i = 0; i < kAccountLines; ++i) {
-        if (i < deposits.size()) {
-            pr.printAt(h + 15, adviceAccountLine(deposits[i]));
-            pr.printAt(h + 102, "$" + moneyText(deposits[i].amount));
-        }
-        pr.endLine();
-    }
-    pr.printAt(h + 15, face.address);
-    pr.endLine();
-    pr.printAt(h + 15, face.cityStateZip);
-    pr.endLine();
-    pr.printAt(h + 10, "THIS IS NOT A CHECK");
-    pr.endLine();
-    printCheckStubCopies(pr, face, d, h);
+    FaceLines lines;
+    lines[kFaceDateLine] = {{kFaceDateColumn, face.date}};
+    lines[kFacePayLine - 1] = {{kFaceLeftColumn, kDepositAdviceTitle}};
+    lines[kFacePayLine] = {{kFaceLeftColumn, face.name}, {kFaceAmountColumn, "$" + moneyText(total)}};
+    lines[kFaceWordsLine] = {{kFaceWordsColumn, "Deposited to:"}};
+    for (std::size_t i = 0; i < kAccountLines && i < deposits.size(); ++i)
+        lines[kFaceWordsLine + 1 + i] = {{kFaceLeftColumn, adviceAccountLine(deposits[i])},
+                                         {kFaceAmountColumn, "$" + moneyText(deposits[i].amount)}};
+    lines[kFaceCityLine] = {{kFaceLeftColumn, face.address}};
+    lines[kFaceCityLine + 1] = {{kFaceLeftColumn, face.cityStateZip}};
+    lines[kFaceMemoLine] = {{kFaceMemoColumn, "THIS IS NOT A CHECK"}};
+    printCheckPage(pr, lines, face, d, h, vert);
 }
 
 }  // namespace qv

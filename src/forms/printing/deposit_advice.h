@@ -25,8 +25,8 @@ struct AdviceDeposit {
 // The advice's lines for the accounts: "Checking account ending 6789" and the amount.
 std::string adviceAccountLine(const AdviceDeposit& d);
 
-// Laid out as printCheckLayout lays out the check: `horz` shifts every
-// column, `vert` is the vertical choice + 3.
+// On the check's face lines (FaceLines of check_print.h), the stub copies
+// below: `horz` shifts every column, `vert` is the vertical choice + 3.
 void printDepositAdviceLayout(platform::Printer& printer, const CheckFace& face, const StubData& d,
                               const std::vector<AdviceDeposit>& deposits, int horz, int vert);
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "gui/platform/list_dialog.h"
 #include "gui/text.h"
 
 namespace qv::gui {
@@ -93,6 +94,13 @@ std::optional<std::filesystem::path> QtUi::chooseFolder(std::string_view title, 
         QFileDialog::getExistingDirectory(dialogParent(), shown(title), QString::fromStdString(start.string()));
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
+}
+
+std::optional<std::size_t> QtUi::chooseFromList(std::string_view title, const std::vector<platform::ListItem>& items,
+                                                std::string_view showHidden) {
+    ListDialog dialog(dialogParent(), title, items, showHidden);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosen();
 }
 
 bool QtUi::choosePrinter() { return choosePrinter(std::string_view{}); }

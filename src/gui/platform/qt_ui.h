@@ -7,13 +7,14 @@
 
 #include <functional>
 
+#include "platform/list_chooser.h"
 #include "platform/ui.h"
 
 class QWidget;
 
 namespace qv::gui {
 
-class QtUi : public platform::Ui {
+class QtUi : public platform::Ui, public platform::ListChooser {
 public:
     // `choosePrinter` runs the printer dialog; false when cancelled. The
     // second form also gets the document's name (empty when the command
@@ -32,6 +33,8 @@ public:
                                                   const std::filesystem::path& suggested) override;
     std::optional<std::filesystem::path> chooseFolder(std::string_view title,
                                                       const std::filesystem::path& start) override;
+    std::optional<std::size_t> chooseFromList(std::string_view title, const std::vector<platform::ListItem>& items,
+                                              std::string_view showHidden) override;
     bool choosePrinter() override;
     bool choosePrinter(std::string_view documentName) override;
     void openDocument(const std::filesystem::path& path) override;
