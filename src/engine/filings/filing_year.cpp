@@ -10,6 +10,7 @@
 #include "engine/federal/tax_year.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
+#include "engine/ledger/period_states.h"
 #include "engine/statetax/period_state.h"
 
 namespace qv {
@@ -45,10 +46,12 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
         employee.base = base;
         if (!readEmployeeProfile(folder, base, employee.profile, problem)) return false;
         if (employee.profile.SelfEmp == 1) continue;
+        PeriodStates recorded;
         if (year > kFirstTaxYear) {
             std::optional<statetax::EmployeeStateCertificate> certificate;
             if (!statetax::readCertificateFile(folder, base, certificate, problem)) return false;
             if (certificate) employee.workState = certificate->state;
+            if (!periodStatesOfYear(folder, base, year, recorded, problem)) return false;
         }
         // Opening balances were filed before the program; they count in no
         // quarter, only towards the wage bases.
@@ -71,6 +74,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
                 period.paid = rowAmounts(row);
                 period.row = row;
                 period.wages = periodWages(row, employee.profile, result.payroll, soFar);
+                if (const PeriodState* state = periodStateOn(recorded, *date)) period.state = state->state;
                 employee.periods.push_back(period);
             }
         }
@@ -86,19 +90,22 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
 }
 
 void settleWorkStates(FilingYear& y, const std::string& employerState) {
-    for (FiledEmployee& e : y.employees)
+    for (FiledEmployee& e : y.employees) {
         if (e.workState.empty()) e.workState = employerState;
+        for (FiledPeriod& p : e.periods)
+            if (p.state.empty()) p.state = e.workState;
+    }
 }
 
 std::vector<std::string> statesPaid(const FilingYear& y, int quarter, const std::string& employerState) {
     std::vector<std::string> states;
-    for (const FiledEmployee& e : y.employees) {
-        const bool paid = std::any_of(e.periods.begin(), e.periods.end(), [&](const FiledPeriod& p) {
-            return p.payDate.year == y.year && (quarter == 0 || quarterOf(p.payDate) == quarter);
-        });
-        const std::string state = e.workState.empty() ? employerState : e.workState;
-        if (paid && std::find(states.begin(), states.end(), state) == states.end()) states.push_back(state);
-    }
+    for (const FiledEmployee& e : y.employees)
+        for (const FiledPeriod& p : e.periods) {
+            if (p.payDate.year != y.year || (quarter != 0 && quarterOf(p.payDate) != quarter)) continue;
+            const std::string& state =
+                !p.state.empty() ? p.state : !e.workState.empty() ? e.workState : employerState;
+            if (std::find(states.begin(), states.end(), state) == states.end()) states.push_back(state);
+        }
     std::sort(states.begin(), states.end(), [&](const std::string& a, const std::string& b) {
         return std::make_tuple(a != employerState, a) < std::make_tuple(b != employerState, b);
     });

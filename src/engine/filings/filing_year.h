@@ -20,6 +20,9 @@ struct FiledPeriod {
     RowAmounts paid;
     PeriodWages wages;
     LedgerRow row;  // the whole row, for the books
+    // The state the period was paid in, as its post recorded it; empty: the
+    // employee's `workState` (filled in by settleWorkStates).
+    std::string state;
 };
 
 struct FiledEmployee {
@@ -46,11 +49,12 @@ struct FilingYear {
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem);
 
 // Each employee's work state made whole: the employer's state where the
-// certificate named none.
+// certificate named none; and each period's, the work state where its post
+// recorded none.
 void settleWorkStates(FilingYear& y, const std::string& employerState);
 
-// The states whose employees were paid in the year (quarter 0) or the
-// quarter, each once, the employer's own first, then by code.
+// The states wages were paid in in the year (quarter 0) or the quarter, by
+// each period's state, each once, the employer's own first, then by code.
 std::vector<std::string> statesPaid(const FilingYear& y, int quarter, const std::string& employerState);
 
 // Every profile file of the employee that exists (".use", ".and", ".cfe"),

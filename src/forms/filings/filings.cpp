@@ -16,12 +16,13 @@ namespace {
 std::map<std::string, double> creditReductions(const std::filesystem::path& folder, const FilingYear& year,
                                                std::string* problem) {
     std::map<std::string, double> percents;
-    for (const FiledEmployee& e : year.employees) {
-        if (percents.count(e.workState)) continue;
-        Rate rate;
-        if (!futaCreditReduction(folder, year.year, e.workState, rate, problem)) return {};
-        percents[e.workState] = static_cast<double>(rate.billionths()) / 1e7;
-    }
+    for (const FiledEmployee& e : year.employees)
+        for (const FiledPeriod& p : e.periods) {
+            if (percents.count(p.state)) continue;
+            Rate rate;
+            if (!futaCreditReduction(folder, year.year, p.state, rate, problem)) return {};
+            percents[p.state] = static_cast<double>(rate.billionths()) / 1e7;
+        }
     return percents;
 }
 
