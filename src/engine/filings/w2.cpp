@@ -255,13 +255,14 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
         // Boxes 15 to 17: each state whose tax was withheld, or the
         // certificate's state where it withholds none (Texas), with the
         // employer's account. Each line with figures goes to the EFW2 file as
-        // a state record, from the second tax year on.
+        // a state record, from the second tax year on, where its state is
+        // known (a folder without an employer record has none to name).
         std::erase_if(f.states, [](const W2StateLine& l) { return l.wages == 0 && l.tax == 0; });
         if (f.states.empty() && certificate) f.states.push_back({certificate->state, {}, 0, 0, false});
         for (W2StateLine& line : f.states) {
             const auto account = accountOfState(employer, accounts, line.state);
             line.stateId = account ? account->withholdingId : std::string();
-            line.stateRecord = year > kFirstTaxYear && (line.wages != 0 || line.tax != 0);
+            line.stateRecord = year > kFirstTaxYear && !line.state.empty() && (line.wages != 0 || line.tax != 0);
         }
         const bool paid = std::any_of(f.amounts.begin(), f.amounts.end(), [](std::int64_t v) { return v != 0; });
         if (!paid) {
