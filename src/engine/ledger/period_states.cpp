@@ -180,9 +180,11 @@ bool planPeriodStatesClose(const std::filesystem::path& folder, const std::strin
 namespace qv {
 
 bool writePeriodStatesClose(const PeriodStatesClose& close, std::string* fileName, std::string* error) {
-    for (const auto& [path, text] : {std::pair{&close.closedPath, &close.closedText}, {&close.openPath, &close.openText}})
-        if (!replaceFile(*path, *text, error)) {
-            if (fileName) *fileName = path->filename().string();
+    const std::pair<const std::filesystem::path*, const std::string*> writes[] = {
+        {&close.closedPath, &close.closedText}, {&close.openPath, &close.openText}};
+    for (const auto& write : writes)
+        if (!replaceFile(*write.first, *write.second, error)) {
+            if (fileName) *fileName = write.first->filename().string();
             return false;
         }
     return true;
