@@ -113,6 +113,7 @@ struct TwoStates : ::testing::Test, testing::HeadlessApp {
     void SetUp() override {
         copyShippedFederalTables();
         copyShippedTaxYears();
+        fs::create_directories(dir / "state");
         fs::copy(fs::path(QUORVANE_DATA) / "state" / "2026", dir / "state" / "2026", fs::copy_options::recursive);
         EmployerRecord er;
         er.name = "Buckeye Parts";
@@ -144,6 +145,11 @@ struct TwoStates : ::testing::Test, testing::HeadlessApp {
         ASSERT_TRUE(replaceFile(dir / "Mo.use", useFileText(set)));
         ASSERT_TRUE(replaceFile(dir / "Mo.and", andFileText(set)));
         certify(kOhio);
+        // Every file of the employee as the program saves them, so both roads
+        // read the same settings.
+        ui.answerFile(dir / "Mo.use");
+        ASSERT_TRUE(OpenUser(app));
+        ASSERT_TRUE(saveEmployeeFiles(app));
     }
     void certify(const char* certificate) { ASSERT_TRUE(replaceFile(dir / "Mo.sw4", certificate)); }
 
@@ -203,9 +209,10 @@ void expectFiledInEachState(const fs::path& dir) {
     for (const auto& [quarter, paid] : {std::pair{2, "OH"}, std::pair{3, "IN"}}) {
         Filing sui;
         ASSERT_TRUE(makeFiling(dir, {FilingKind::Sui, 2026, quarter}, sui, &problem)) << problem;
-        ASSERT_EQ(sui.suiStates.size(), 1u) << "quarter " << quarter;
-        EXPECT_EQ(sui.suiStates[0].state, paid);
-        EXPECT_EQ(sui.suiStates[0].gross, Currency::fromUnits(12000000));
+        // One state a quarter: the report of that state alone, at its account.
+        EXPECT_LE(sui.suiStates.size(), 1u) << "quarter " << quarter;
+        EXPECT_EQ(sui.sui.state, paid) << "quarter " << quarter;
+        EXPECT_EQ(sui.sui.gross, Currency::fromUnits(12000000)) << "quarter " << quarter;
     }
     Filing f940;
     ASSERT_TRUE(makeFiling(dir, {FilingKind::Form940, 2026, 0}, f940, &problem)) << problem;
