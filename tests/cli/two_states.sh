@@ -90,7 +90,7 @@ j = json.loads(sys.argv[1])
 states = j.get("states", {j.get("state", ""): j})
 assert sys.argv[3] not in states, states.keys()
 PY
-  q report sui --quarter "$qtr" | grep -q "State $paid" || fail "report sui $qtr names no $paid"
+  q report sui --quarter "$qtr" | grep -q "$paid account" || fail "report sui $qtr names no $paid account"
 done
 json="$(q report 940 --year 2026 --json)" || fail "report 940 --json"
 python3 - "$json" <<'PY' || fail "report 940 Schedule A: $json"
