@@ -108,8 +108,8 @@ constexpr const char* kDates[] = {"1/9/2026", "6/26/2026", "7/10/2026", "12/18/2
 constexpr const char* kOhio = "\"OH\",\"\",#TRUE#\r\n\"allowances\",\"1\"\r\n";
 constexpr const char* kIndiana = "\"IN\",\"\",#TRUE#\r\n\"allowances\",\"1\"\r\n\"county\",\"49\"\r\n";
 
-struct TwoStates : ::testing::Test, testing::HeadlessApp {
-    TwoStates() : HeadlessApp(Date{2026, 1, 9}, "qv_two_states_") {}
+struct MovedMidYear : ::testing::Test, testing::HeadlessApp {
+    MovedMidYear() : HeadlessApp(Date{2026, 1, 9}, "qv_two_states_") {}
     void SetUp() override {
         copyShippedFederalTables();
         copyShippedTaxYears();
@@ -220,7 +220,7 @@ void expectFiledInEachState(const fs::path& dir) {
     for (const auto& share : f940.f940.scheduleA) EXPECT_EQ(share.futaWages, Currency::fromUnits(24000000)) << share.state;
 }
 
-TEST_F(TwoStates, ThePaySheetAndTheRunPostTheSameStatesAndFileEachStatesShare) {
+TEST_F(MovedMidYear, ThePaySheetAndTheRunPostTheSameStatesAndFileEachStatesShare) {
     testing::TempFolder before{"qv_two_states_run_"};
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
         const fs::path to = before / fs::relative(e.path(), dir);
