@@ -23,6 +23,7 @@
 #include "engine/filings/efw2.h"
 #include "engine/filings/employer.h"
 #include "engine/filings/employer_states.h"
+#include "engine/ledger/period_states.h"
 #include "engine/payroll/pay_dates.h"
 #include "engine/payroll/time_clock.h"
 #include "engine/statetax/state_rules.h"
@@ -171,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 18) {
+    switch (data[0] % 19) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -222,8 +223,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 13:
         employerBank(content);
         break;
+    case 18:
+        // The state of each posted period: read, or refused whole; what is
+        // read writes back the same.
+        try {
+            const PeriodStates states = readPeriodStatesText(content, "A.yst");
+            if (readPeriodStatesText(periodStatesFileText(states), "A.yst") != states) fuzz::broken();
+        } catch (const RecordReadError&) {}
+        break;
     default:
-        booksFiles(content, data[0] % 18 - 14);
+        booksFiles(content, data[0] % 19 - 14);
         break;
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "cli/sheet_output.h"
 #include "common/messages.h"
 #include "engine/ledger/ledger_posting.h"
+#include "engine/ledger/period_states.h"
 #include "engine/ledger/year_edges.h"
 #include "engine/paysheet/pay_service.h"
 #include "engine/paysheet/saved_period_file.h"
@@ -63,9 +64,9 @@ int savePeriod(Session& s, SheetView& view, PaySheetSnapshot& sheet, const std::
 }
 
 // The period posted into row `period` of the ledger as read before the
-// calculation, and the ledger saved.
+// calculation, and the ledger saved with the state the period was withheld for.
 int postPeriod(Session& s, EmployeeRecords& rec, PaySchedule weekly, int period, const PaySheetSnapshot& sheet,
-               double& totalGross) {
+               const std::optional<PeriodState>& periodState, double& totalGross) {
     if (std::string problem = postPeriodProblem(weekly, period); !problem.empty()) {
         reportError("calc", "--post: " + problem);
         return kUsage;
@@ -75,14 +76,21 @@ int postPeriod(Session& s, EmployeeRecords& rec, PaySchedule weekly, int period,
         return kFailed;
     }
     std::string fileText;
+    const YearLedger before = rec.ledger;
     if (!qv::postPeriod(rec.ledger, weekly, period - 1, sheet, &fileText)) {
         s.ui.message(kLedgerNonNumber);
         return kFailed;
     }
     totalGross = rec.ledger.TotGross.toDouble();
     const std::string name = ledgerFileName(rec.name, weekly);
+    std::vector<FileReplacement> files;
     std::string error;
-    if (!s.app->saveFile(s.app->pathOf(name), fileText, &error)) {
+    if (!ledgerChangeFiles(s.app->folder(), rec.name, weekly, before, rec.ledger, std::move(fileText), periodState,
+                           files, &error)) {
+        s.ui.message(cannotSaveFileMessage(name, error));
+        return kFailed;
+    }
+    if (!s.app->saveFilesTogether(files, &error)) {
         s.ui.message(cannotSaveFileMessage(name, error));
         return kFailed;
     }
@@ -99,7 +107,8 @@ int run(Session& s) {
     PaySheetSnapshot shown = paid.result.sheet;
     if (status == kOk && o.savePeriod) status = savePeriod(s, view, shown, app.UserFile);
     if (status == kOk && o.post)
-        status = postPeriod(s, paid.records, scheduleOf(paid.result.profile), *o.post, shown, view.totalGross);
+        status = postPeriod(s, paid.records, scheduleOf(paid.result.profile), *o.post, shown, paid.result.periodState,
+                            view.totalGross);
     return printSheet(s, view, o.json, status);
 }
 Registrar registrar{Command{

@@ -49,6 +49,10 @@ bool closeYear(Session& s) {
         s.ui.message(cannotWriteMessage(closedName, error));
         return false;
     }
+    if (std::string file; plan->states && !writePeriodStatesClose(*plan->states, &file, &error)) {
+        s.ui.message(cannotWriteMessage(file, error));
+        return false;
+    }
     if (!app.saveFile(plan->openPath, plan->emptiedText, &error)) {
         s.ui.message(cannotWriteMessage(plan->openPath.filename().string(), error));
         return false;

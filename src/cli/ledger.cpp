@@ -17,6 +17,7 @@
 #include "common/messages.h"
 #include "engine/ledger/ledger_posting.h"
 #include "engine/ledger/ledger_years.h"
+#include "engine/ledger/period_states.h"
 #include "engine/ledger/opening_balances.h"
 #include "engine/ledger/year_ledger.h"
 #include "forms/ledger/year_files.h"
@@ -222,8 +223,14 @@ bool saveShownLedger(Session& s, LedgerOnScreen& l) {
     const std::string text = yearLedgerFileText(
         l.ledger, l.weekly,
         [&l](int slot, float LedgerRow::*field) -> const std::string& { return l.cells.cell(slot, field); });
+    // A period taken out takes its state's line with it, in the same write.
+    YearLedger onDisk;
+    readOpenLedgerFile(app.folder(), app.UserFile, l.weekly, onDisk, nullptr);
+    std::vector<FileReplacement> files;
     std::string error;
-    if (!app.saveFile(path, text, &error)) {
+    if (!ledgerChangeFiles(app.folder(), app.UserFile, l.weekly, onDisk, l.ledger, text, std::nullopt, files,
+                           &error) ||
+        !app.saveFilesTogether(files, &error)) {
         s.ui.message(cannotWriteMessage(path.filename().string(), error));
         return false;
     }

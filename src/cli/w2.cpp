@@ -63,11 +63,20 @@ void printTable(const W2Year& y) {
     for (const W2Figures& f : y.employees) {
         std::cout << f.base << "  " << f.name << "  SSN " << f.ssn << "\n";
         for (const W2BoxInfo& b : kW2Boxes) {
-            // The employee's own state, where a certificate names it.
-            if (b.box == W2Box::StateWages && !f.state.empty()) {
-                std::cout << "  15\t" << f.state << "\tState\n";
+            // The employee's own state, where a certificate names it; each
+            // state with its own wages and tax where the year was paid in several.
+            if (b.box == W2Box::StateWages && f.states.size() > 1) {
+                for (const W2StateLine& l : f.states) {
+                    std::cout << "  15\t" << l.state << "\tState\n";
+                    if (!l.stateId.empty()) std::cout << "  15\t" << l.stateId << "\tEmployer's state ID number\n";
+                    std::cout << "  16\t" << centsText(l.wages) << "\tState wages, tips, etc. (" << l.state << ")\n";
+                    std::cout << "  17\t" << centsText(l.tax) << "\tState income tax (" << l.state << ")\n";
+                }
+            } else if (b.box == W2Box::StateWages && !f.state.empty()) {
+                const std::string& state = f.states.empty() ? f.state : f.states.front().state;
+                std::cout << "  15\t" << state << "\tState\n";
                 for (const W2StateLine& l : f.states)
-                    if (l.state == f.state && !l.stateId.empty())
+                    if (l.state == state && !l.stateId.empty())
                         std::cout << "  15\t" << l.stateId << "\tEmployer's state ID number\n";
             }
             std::cout << "  " << b.number << "\t" << centsText(f.amounts[static_cast<std::size_t>(b.box)]) << "\t"

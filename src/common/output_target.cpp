@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The extensions of an employee's files and of the folder's own files.
-constexpr std::array<std::string_view, 22> kProgramExtensions = {
-    ".use", ".and", ".cfe", ".fw4", ".sta", ".cti", ".nci", ".hol", ".sw4", ".ovw", ".ovb",
-    ".prv", ".yrw", ".yrb", ".yrs", ".yrm", ".opn", ".dtt", ".sav", ".emp", ".pay", ".dep",
+constexpr std::array<std::string_view, 23> kProgramExtensions = {
+    ".use", ".and", ".cfe", ".fw4", ".sta", ".cti", ".nci", ".hol", ".sw4", ".ovw", ".ovb", ".prv",
+    ".yrw", ".yrb", ".yrs", ".yrm", ".opn", ".dtt", ".sav", ".emp", ".pay", ".dep", ".yst",
 };
 
 bool endsWith(std::string_view s, std::string_view tail) {

@@ -31,9 +31,12 @@ grep -q '"Chen"' <<<"$out" && ! grep -q '"Adams"' <<<"$out" || fail "--employee 
 # The EFW2 file: written, every record 512 characters and CR LF, accepted by the check.
 cd "$WORK"
 "$CLI" --folder "$WORK" w2 --year 2026 --efw2 W2REPORT > /dev/null 2>&1 || fail "w2 --efw2 exited $?"
-[[ $(stat -c %s W2REPORT) == $((9 * 514)) ]] || fail "W2REPORT is $(stat -c %s W2REPORT) bytes"
+# Adams and Baker had Illinois tax withheld: each RW is followed by an RS record.
+[[ $(stat -c %s W2REPORT) == $((11 * 514)) ]] || fail "W2REPORT is $(stat -c %s W2REPORT) bytes"
 [[ $(head -c 2 W2REPORT) == RA ]] || fail "W2REPORT does not begin with RA"
-[[ $(sed -n 5p W2REPORT | cut -c 3-11) == 345678901 ]] || fail "Chen's SSN not at 3-11"
+[[ "$(cut -c1-2 W2REPORT | tr -d '\r' | tr '\n' ' ')" == "RA RE RW RS RW RS RW RW RW RT RF " ]] ||
+    fail "records: $(cut -c1-2 W2REPORT | tr -d '\r' | tr '\n' ' ')"
+[[ $(sed -n 7p W2REPORT | cut -c 3-11) == 345678901 ]] || fail "Chen's SSN not at 3-11"
 "$CLI" --folder "$WORK" w2 --year 2026 --check W2REPORT > "$WORK/check" 2>&1 || fail "w2 --check refused: $(cat "$WORK/check")"
 grep -q 'agrees with the 5 W-2s of 2026' "$WORK/check" || fail "check said: $(cat "$WORK/check")"
 

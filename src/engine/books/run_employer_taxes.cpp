@@ -25,8 +25,10 @@ bool runEmployerTaxes(const std::filesystem::path& folder, const Date& payDate, 
         }
         OpeningBalances opening;
         if (!loadOpeningBalances(folder, l.employee, payDate.year, opening, problem)) return false;
+        PeriodStates recorded;
+        if (!periodStatesOfYear(folder, l.employee, payDate.year, recorded, problem)) return false;
         std::erase_if(e->periods, [&](const FiledPeriod& p) { return p.schedule == l.schedule; });
-        addLedgerPeriods(*e, ledger, l.schedule, payDate.year, filing.payroll, opening);
+        addLedgerPeriods(*e, ledger, l.schedule, payDate.year, filing.payroll, opening, recorded);
     }
     BooksYear books;
     if (!booksOfYear(folder, std::move(filing), books, problem)) return false;

@@ -44,10 +44,9 @@ private:
     std::map<std::string, StateUnemployment, std::less<>> states_;
 };
 
-// The state a period of an employee's counts in for unemployment taxes:
-// today the employee's settled work state for every period.
-inline const std::string& unemploymentStateOf(const FiledEmployee& e, const FiledPeriod& /*period*/) {
-    return e.workState;
+// The state a period of an employee's counts in for unemployment taxes.
+inline const std::string& unemploymentStateOf(const FiledEmployee& e, const FiledPeriod& period) {
+    return stateOfPeriod(e, period);
 }
 
 // The figures of each of `states` for `year`: the account from `employer`

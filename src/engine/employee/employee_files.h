@@ -30,7 +30,7 @@ struct EmployeeFileKind {
 
 // New kinds go here (and their extension on the output guard's list, which a
 // test holds to this one).
-inline constexpr std::array<EmployeeFileKind, 23> kEmployeeFileKinds{{
+inline constexpr std::array<EmployeeFileKind, 25> kEmployeeFileKinds{{
     {".use", EmployeeFileShape::Plain, false, "profile"},
     {".and", EmployeeFileShape::Plain, false, "profile: address and check offsets"},
     {".cfe", EmployeeFileShape::Plain, false, "profile: cafeteria plan"},
@@ -54,6 +54,8 @@ inline constexpr std::array<EmployeeFileKind, 23> kEmployeeFileKinds{{
     {".yrs", EmployeeFileShape::OfAYear, false, "closed year ledger, semi-monthly"},
     {".yrm", EmployeeFileShape::OfAYear, false, "closed year ledger, monthly"},
     {".opn", EmployeeFileShape::OfAYear, false, "opening balances of a year"},
+    {".yst", EmployeeFileShape::Plain, true, "state of each posted period, open year"},
+    {".yst", EmployeeFileShape::OfAYear, false, "state of each posted period, closed year"},
 }};
 // (".prv", a saved pay period, is named "DATE  NAME.prv" and listed below.)
 inline constexpr EmployeeFileKind kSavedPeriodKind{".prv", EmployeeFileShape::DatedCopy, false, "saved pay period"};

@@ -106,7 +106,7 @@ Form940Figures form940(const FilingYear& y, const std::map<std::string, double>&
             const Currency above = after > base ? after - std::max(soFar, base) : Currency();
             f.line5 += above;
             futaWages[static_cast<std::size_t>(quarterOf(p.payDate) - 1)] += w.futa - above;
-            stateWages[e.workState] += w.futa - above;
+            stateWages[stateOfPeriod(e, p)] += w.futa - above;
             soFar = after;
         }
     }
@@ -149,7 +149,6 @@ SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, doubl
     f.base = wageBase;
     const Currency base = Currency::fromDouble(wageBase);
     for (const FiledEmployee& e : y.employees) {
-        if (!state.empty() && e.workState != state) continue;
         SuiLine line;
         line.ssn = e.profile.EmpSsn;
         line.name = e.profile.EmpName.empty() ? e.base : e.profile.EmpName;
@@ -161,6 +160,7 @@ SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, doubl
             const Currency above = wageBase > 0 && after > base ? after - std::max(soFar, base) : Currency();
             soFar = after;
             if (!inQuarter(p, y.year, quarter)) continue;
+            if (!state.empty() && stateOfPeriod(e, p) != state) continue;
             paid = true;
             ++f.periods;
             line.gross += gross;

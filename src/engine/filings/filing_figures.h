@@ -63,7 +63,7 @@ struct Form940Figures {
 Rate percentRate(double percent);
 
 // FUTA at the year's rate (PayrollFigures) on each employee's wages up to its
-// base; each employee's wages count in the state of `FiledEmployee::workState`
+// base; each period's wages count in the state of `FiledPeriod::state`
 // (settled first). `creditReduction` gives the percent of each state that has one.
 Form940Figures form940(const FilingYear& y, const std::map<std::string, double>& creditReduction = {});
 
@@ -84,7 +84,9 @@ struct SuiFigures {
     Currency gross, aboveBase, taxable, contributions;
 };
 
-// The employees of `state` (all when empty), by their settled work state.
+// The periods paid in `state` (all when empty), by each period's settled
+// state. An employee's wages of the year so far, wherever paid, count
+// towards the wage base.
 SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase,
                      const std::string& state = {});
 

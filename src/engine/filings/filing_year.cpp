@@ -10,6 +10,7 @@
 #include "engine/federal/tax_year.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
+#include "engine/ledger/period_states.h"
 #include "engine/statetax/period_state.h"
 
 namespace qv {
@@ -37,10 +38,7 @@ bool readEmployeeProfile(const std::filesystem::path& folder, const std::string&
 }
 
 void addLedgerPeriods(FiledEmployee& employee, const YearLedger& ledger, PaySchedule weekly, int year,
-                      const PayrollFigures& payroll, const OpeningBalances& opening) {
-    // The calculation's wage-base tests read the ledger's gross so far,
-    // which starts from the opening balance and grows slot by slot.
-    YearSoFar soFar{opening.Gross, opening.SS};
+                      const PayrollFigures& payroll, const OpeningBalances& opening, const PeriodStates& recorded) {
     for (int slot = 0; slot < activeSlots(weekly); ++slot) {
         const LedgerRow& row = ledger.rows[static_cast<std::size_t>(slot)];
         const auto date = parseShortDate(row.YrDate);
@@ -50,7 +48,7 @@ void addLedgerPeriods(FiledEmployee& employee, const YearLedger& ledger, PaySche
         period.schedule = weekly;
         period.paid = rowAmounts(row);
         period.row = row;
-        period.wages = periodWages(row, employee.profile, payroll, soFar);
+        if (const PeriodState* state = periodStateOn(recorded, *date)) period.state = state->state;
         employee.periods.push_back(period);
     }
     std::stable_sort(employee.periods.begin(), employee.periods.end(), [](const auto& a, const auto& b) {
@@ -58,6 +56,11 @@ void addLedgerPeriods(FiledEmployee& employee, const YearLedger& ledger, PaySche
         const Date& y = b.payDate;
         return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day);
     });
+    // The wage bases run from the opening balance over the year's periods in
+    // pay-date order, across every ledger the employee was paid from: a
+    // change of schedule in the year must not start them again.
+    YearSoFar soFar{opening.Gross, opening.SS};
+    for (FiledPeriod& period : employee.periods) period.wages = periodWages(period.row, employee.profile, payroll, soFar);
 }
 
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem) {
@@ -69,10 +72,12 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
         employee.base = base;
         if (!readEmployeeProfile(folder, base, employee.profile, problem)) return false;
         if (employee.profile.SelfEmp == 1) continue;
+        PeriodStates recorded;
         if (year > kFirstTaxYear) {
             std::optional<statetax::EmployeeStateCertificate> certificate;
             if (!statetax::readCertificateFile(folder, base, certificate, problem)) return false;
             if (certificate) employee.workState = certificate->state;
+            if (!periodStatesOfYear(folder, base, year, recorded, problem)) return false;
         }
         // Opening balances were filed before the program; they count in no
         // quarter, only towards the wage bases.
@@ -82,7 +87,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
             YearLedger ledger;
             bool closed = false;
             if (!readLedgerOfYear(folder, base, weekly, year, ledger, &closed, problem)) return false;
-            addLedgerPeriods(employee, ledger, weekly, year, result.payroll, opening);
+            addLedgerPeriods(employee, ledger, weekly, year, result.payroll, opening, recorded);
         }
         result.employees.push_back(std::move(employee));
     }
@@ -91,19 +96,22 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
 }
 
 void settleWorkStates(FilingYear& y, const std::string& employerState) {
-    for (FiledEmployee& e : y.employees)
+    for (FiledEmployee& e : y.employees) {
         if (e.workState.empty()) e.workState = employerState;
+        for (FiledPeriod& p : e.periods)
+            if (p.state.empty()) p.state = e.workState;
+    }
 }
 
 std::vector<std::string> statesPaid(const FilingYear& y, int quarter, const std::string& employerState) {
     std::vector<std::string> states;
-    for (const FiledEmployee& e : y.employees) {
-        const bool paid = std::any_of(e.periods.begin(), e.periods.end(), [&](const FiledPeriod& p) {
-            return p.payDate.year == y.year && (quarter == 0 || quarterOf(p.payDate) == quarter);
-        });
-        const std::string state = e.workState.empty() ? employerState : e.workState;
-        if (paid && std::find(states.begin(), states.end(), state) == states.end()) states.push_back(state);
-    }
+    for (const FiledEmployee& e : y.employees)
+        for (const FiledPeriod& p : e.periods) {
+            if (p.payDate.year != y.year || (quarter != 0 && quarterOf(p.payDate) != quarter)) continue;
+            const std::string& state =
+                !p.state.empty() ? p.state : !e.workState.empty() ? e.workState : employerState;
+            if (std::find(states.begin(), states.end(), state) == states.end()) states.push_back(state);
+        }
     std::sort(states.begin(), states.end(), [&](const std::string& a, const std::string& b) {
         return std::make_tuple(a != employerState, a) < std::make_tuple(b != employerState, b);
     });

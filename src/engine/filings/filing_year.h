@@ -10,6 +10,7 @@
 #include "common/date.h"
 #include "engine/filings/period_wages.h"
 #include "engine/ledger/opening_balances.h"
+#include "engine/ledger/period_states.h"
 #include "engine/ledger/year_ledger.h"
 #include "engine/paysheet/model.h"
 
@@ -21,6 +22,9 @@ struct FiledPeriod {
     RowAmounts paid;
     PeriodWages wages;
     LedgerRow row;  // the whole row, for the books
+    // The state the period was paid in, as its post recorded it; empty: the
+    // employee's `workState` (filled in by settleWorkStates).
+    std::string state;
 };
 
 struct FiledEmployee {
@@ -31,6 +35,12 @@ struct FiledEmployee {
     // after the first); empty: the employer's own state.
     std::string workState;
 };
+
+// The state a period counts in: the state its post recorded, else the
+// employee's work state.
+inline const std::string& stateOfPeriod(const FiledEmployee& e, const FiledPeriod& p) {
+    return p.state.empty() ? e.workState : p.state;
+}
 
 struct FilingYear {
     int year = 0;
@@ -47,17 +57,19 @@ struct FilingYear {
 bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& out, std::string* problem);
 
 // The periods of `year` in one of the employee's ledgers added to its
-// periods, each with the wages its calculation taxed from `opening` on;
-// the periods then by pay date.
+// periods, each with the state its post recorded in `recorded`; the periods
+// then by pay date, and every period's wages worked again from `opening` on
+// in that order, so the wage bases run across all the employee's ledgers.
 void addLedgerPeriods(FiledEmployee& employee, const YearLedger& ledger, PaySchedule weekly, int year,
-                      const PayrollFigures& payroll, const OpeningBalances& opening);
+                      const PayrollFigures& payroll, const OpeningBalances& opening, const PeriodStates& recorded);
 
 // Each employee's work state made whole: the employer's state where the
-// certificate named none.
+// certificate named none; and each period's, the work state where its post
+// recorded none.
 void settleWorkStates(FilingYear& y, const std::string& employerState);
 
-// The states whose employees were paid in the year (quarter 0) or the
-// quarter, each once, the employer's own first, then by code.
+// The states wages were paid in in the year (quarter 0) or the quarter, by
+// each period's state, each once, the employer's own first, then by code.
 std::vector<std::string> statesPaid(const FilingYear& y, int quarter, const std::string& employerState);
 
 // Every profile file of the employee that exists (".use", ".and", ".cfe"),

@@ -81,6 +81,36 @@ RowAmounts openingAmounts(const OpeningBalances& b) {
     return a;
 }
 
+// The state wages and tax of each state, in the order of each state's first
+// pay date.
+struct StateSums {
+    struct One {
+        std::string state;
+        Date first;
+        Currency wages, tax;
+    };
+    std::vector<One> states;
+
+    One& of(const std::string& state, const Date& date) {
+        auto it = std::find_if(states.begin(), states.end(), [&](const One& o) { return o.state == state; });
+        if (it == states.end()) return states.emplace_back(One{state, date, {}, {}});
+        if (before(date, it->first)) it->first = date;
+        return *it;
+    }
+    void add(const std::string& state, const Date& date, Currency wages, Currency tax) {
+        One& one = of(state, date);
+        one.wages += wages;
+        one.tax += tax;
+    }
+    // Into the state paid first (`state` when none was paid).
+    void addFirst(const std::string& state, Currency wages, Currency tax) {
+        std::sort(states.begin(), states.end(), [](const One& a, const One& b) { return before(a.first, b.first); });
+        One& one = states.empty() ? states.emplace_back(One{state, Date{}, {}, {}}) : states.front();
+        one.wages += wages;
+        one.tax += tax;
+    }
+};
+
 bool blankRow(const LedgerRow& r) {
     LedgerRow empty;
     empty.YrDate = r.YrDate;
@@ -93,11 +123,14 @@ W2Figures w2FiguresOf(const W2Sources& s, const PayrollFigures& figures, std::ve
     const EmployeeProfile& e = s.profile;
     const int year = figures.year;
     Sums sum;
+    StateSums byState;
     const OpeningBalances& o = s.opening;
     const RowAmounts openingPaid = openingAmounts(o);
     YearSoFar start;
-    sum.add(periodWages(periodAmounts(openingPaid, e), openingPaid.socSec, figures, start), o.State, o.City,
-            openingPaid);
+    const PeriodWages openingWages = periodWages(periodAmounts(openingPaid, e), openingPaid.socSec, figures, start);
+    sum.add(openingWages, o.State, o.City, openingPaid);
+    std::optional<Date> first;
+    std::string locality;
 
     for (const W2Sources::Ledger& l : s.ledgers) {
         // The calculation's wage-base tests read the year's gross so far,
@@ -115,8 +148,17 @@ W2Figures w2FiguresOf(const W2Sources& s, const PayrollFigures& figures, std::ve
             const RowAmounts paid = rowAmounts(row);
             const PeriodWages w = periodWages(row, e, figures, soFar);
             sum.add(w, centsShown(row.YrState), centsShown(row.YrCity), paid);
+            const std::optional<Date> date = parseShortDate(row.YrDate);
+            const PeriodState* recorded = date ? periodStateOn(s.periodStates, *date) : nullptr;
+            byState.add(recorded ? recorded->state : s.state, *date, w.state, centsShown(row.YrState));
+            if (recorded && !recorded->locality.empty() && (!first || !before(*date, *first))) {
+                first = date;
+                locality = recorded->locality;
+            }
         }
     }
+    // The opening balances were paid before the first period kept here.
+    byState.addFirst(s.state, openingWages.state, o.State);
 
     W2Figures f;
     f.base = s.base;
@@ -133,12 +175,21 @@ W2Figures w2FiguresOf(const W2Sources& s, const PayrollFigures& figures, std::ve
     f[W2Box::MedicareWages] = cents(sum.medicareWages);
     f[W2Box::MedicareTax] = cents(sum.medicare);
     f[W2Box::CodeD] = cents(sum.kplan);
-    f[W2Box::StateTax] = cents(sum.state);
-    if (f[W2Box::StateTax] != 0) f[W2Box::StateWages] = cents(sum.stateWages);
+    for (const StateSums::One& one : byState.states) {
+        W2StateLine line;
+        line.state = one.state;
+        line.tax = cents(one.tax);
+        if (line.tax != 0) line.wages = cents(one.wages);
+        f[W2Box::StateTax] += line.tax;
+        f[W2Box::StateWages] += line.wages;
+        f.states.push_back(std::move(line));
+    }
     f[W2Box::LocalTax] = cents(sum.city);
     if (f[W2Box::LocalTax] != 0) {
         f[W2Box::LocalWages] = cents(sum.localWages);
-        f.locality = e.NonCity == 1 ? s.employerCity : cityOf(f.cityStateZip);
+        f.locality = !locality.empty()              ? locality
+                     : e.NonCity == 1 ? s.employerCity
+                                      : cityOf(f.cityStateZip);
     }
     return f;
 }
@@ -184,27 +235,34 @@ bool w2Year(const std::filesystem::path& folder, int year, const std::optional<s
             s.ledgers.push_back(std::move(l));
         }
         if (!loadOpeningBalances(folder, base, year, s.opening, problem)) return false;
-        W2Figures f = w2FiguresOf(s, figures, &out.notes);
+        // The employee's own state, and the county, locality or transit tax
+        // the state's rules withheld, from the certificate.
+        std::optional<statetax::EmployeeStateCertificate> certificate;
         if (year > kFirstTaxYear) {
-            // The employee's own state, and the county, locality or transit
-            // tax the state's rules withheld, from the certificate.
-            std::optional<statetax::EmployeeStateCertificate> certificate;
             if (!statetax::readCertificateFile(folder, base, certificate, problem)) return false;
-            if (certificate) {
-                f.state = certificate->state;
-                if (f[W2Box::LocalTax] != 0 && certificate->useStateRules)
-                    if (std::string name = statetax::localityNameOf(folder, year, *certificate); !name.empty())
-                        f.locality = name;
-            }
+            if (!periodStatesOfYear(folder, base, year, s.periodStates, problem)) return false;
         }
-        // Box 15: the state whose tax was withheld, or the certificate's
-        // state where it withholds none (Texas), with the employer's account.
-        const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0;
-        if (withheld || !f.state.empty()) {
-            const std::string state = f.state.empty() ? employer.state : f.state;
-            const auto account = accountOfState(employer, accounts, state);
-            f.states.push_back({state, account ? account->withholdingId : std::string(), f[W2Box::StateWages],
-                                f[W2Box::StateTax], withheld && !f.state.empty()});
+        s.state = certificate ? certificate->state : employer.state;
+        W2Figures f = w2FiguresOf(s, figures, &out.notes);
+        if (certificate) {
+            f.state = certificate->state;
+            const bool recordedLocality = std::any_of(s.periodStates.begin(), s.periodStates.end(),
+                                                      [](const PeriodState& p) { return !p.locality.empty(); });
+            if (f[W2Box::LocalTax] != 0 && certificate->useStateRules && !recordedLocality)
+                if (std::string name = statetax::localityNameOf(folder, year, *certificate); !name.empty())
+                    f.locality = name;
+        }
+        // Boxes 15 to 17: each state whose tax was withheld, or the
+        // certificate's state where it withholds none (Texas), with the
+        // employer's account. Each line with figures goes to the EFW2 file as
+        // a state record, from the second tax year on, where its state is
+        // known (a folder without an employer record has none to name).
+        std::erase_if(f.states, [](const W2StateLine& l) { return l.wages == 0 && l.tax == 0; });
+        if (f.states.empty() && certificate) f.states.push_back({certificate->state, {}, 0, 0, false});
+        for (W2StateLine& line : f.states) {
+            const auto account = accountOfState(employer, accounts, line.state);
+            line.stateId = account ? account->withholdingId : std::string();
+            line.stateRecord = year > kFirstTaxYear && !line.state.empty() && (line.wages != 0 || line.tax != 0);
         }
         const bool paid = std::any_of(f.amounts.begin(), f.amounts.end(), [](std::int64_t v) { return v != 0; });
         if (!paid) {

@@ -10,6 +10,7 @@
 #include "engine/filings/period_wages.h"
 #include "engine/filings/w2_figures.h"
 #include "engine/ledger/opening_balances.h"
+#include "engine/ledger/period_states.h"
 #include "engine/ledger/year_ledger.h"
 #include "engine/paysheet/model.h"
 
@@ -29,6 +30,11 @@ struct W2Sources {
     // The city that taxes an employee who pays the non-resident tax: the
     // employer's, where the work is done.
     std::string employerCity;
+    // The state each period was paid in, where a post recorded it; the
+    // other periods, and the opening balances when no period of the year
+    // has a line, count in `state`, the employee's state as it stands.
+    PeriodStates periodStates;
+    std::string state;
 };
 
 // The W-2 of one employee: every ledger row dated in `year` plus the opening
@@ -39,7 +45,11 @@ struct W2Sources {
 // and Medicare wages, the tips of box 3 moved to box 7; withholdings are the
 // ledger's. State and local wages are those the state and city calculation
 // start from (less the cafeteria plan for the state where the employee's state
-// allows it), shown when that tax was withheld. Rows with pay dated in another
+// allows it), shown when that tax was withheld. Boxes 15 to 17 have a line a
+// state the periods were paid in, in the order of their first pay date (the
+// opening balances in the first period's state); a state's wages show where
+// its tax was withheld, and boxes 16 and 17 are the lines' sums. Box 20 is the
+// locality the last period with one recorded. Rows with pay dated in another
 // year, or not dated, are left out and described in `skipped`.
 W2Figures w2FiguresOf(const W2Sources& sources, const PayrollFigures& year, std::vector<std::string>* skipped);
 

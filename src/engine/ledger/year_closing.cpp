@@ -25,6 +25,7 @@ std::optional<YearClose> planYearClose(const std::filesystem::path& folder, cons
         }
         c.closedFileThere = true;
     }
+    if (!planPeriodStatesClose(folder, name, c.year, c.states, refusal)) return std::nullopt;
     c.openPath = openLedgerPath(folder, name, schedule);
     c.emptiedText = yearLedgerFileText(YearLedger{}, schedule);
     return c;

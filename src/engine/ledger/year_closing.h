@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/date.h"
+#include "engine/ledger/period_states.h"
 #include "engine/ledger/year_ledger.h"
 
 namespace qv {
@@ -22,12 +23,17 @@ struct YearClose {
     bool closedFileThere = false;
     std::filesystem::path openPath;
     std::string emptiedText;  // the open ledger with no period
+    // The year's lines of the period states file moved to the closed year's,
+    // written after the closed ledger and before the open one is emptied;
+    // none when the open file holds no line of the year.
+    std::optional<PeriodStatesClose> states;
 };
 
 // What closing the ledger of employee `name` writes. `ledgerText` is the
 // ledger's file text as it stands (the file, or the window's grid). Nothing,
 // with `refusal` set, when the year's closed-year file exists with other
-// bytes (that year was closed before and is kept as it is).
+// bytes (that year was closed before and is kept as it is), or the period
+// states file cannot be read.
 std::optional<YearClose> planYearClose(const std::filesystem::path& folder, const std::string& name,
                                        PaySchedule schedule, const YearLedger& ledger, const std::string& ledgerText,
                                        std::string* refusal);

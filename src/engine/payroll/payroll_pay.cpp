@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "engine/ledger/ledger_posting.h"
+#include "engine/ledger/period_states.h"
 #include "engine/ledger/year_edges.h"
 
 namespace qv {
@@ -62,6 +63,14 @@ PayrollPay payForRun(const std::filesystem::path& folder, const PayYear& year, c
     out.ledgerBefore = rec.ledgerFileBytes;
     if (!postPeriod(ledger, out.weekly, *slot, out.pay.sheet, &out.ledgerAfter))
         return stop(std::string(kLedgerNonNumber));
+    {
+        PeriodStates states;
+        std::string problem;
+        out.statesPath = periodStatesPath(folder, request.name);
+        if (!readPeriodStatesFile(out.statesPath, states, &problem, &out.statesBefore)) return stop(problem);
+        out.statesAfter = periodStatesWrite(
+            out.statesBefore, periodStatesAfter(std::move(states), rec.ledger, ledger, out.weekly, out.pay.periodState));
+    }
     for (const FileWrite& f : out.pay.files) {
         const auto it = rec.fileBytes.find(f.path.filename().string());
         if (it == rec.fileBytes.end() || it->second != f.bytes) out.changedFiles.push_back(f);

@@ -35,6 +35,10 @@ struct PayrollPay {
     std::optional<std::string> ledgerBefore;  // the ledger file as it was read
     std::string ledgerAfter;                  // the file with the period posted
     std::string heldDate;                     // what the chosen row held before
+    // The state of each posted period beside the ledger: the file as read,
+    // and its text after the post when the post changes it.
+    std::filesystem::path statesPath;
+    std::optional<std::string> statesBefore, statesAfter;
     // The employee files the calculation's save changes (the unchanged ones
     // are left alone).
     std::vector<FileWrite> changedFiles;

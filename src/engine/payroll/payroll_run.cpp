@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "common/file_batch.h"
 #include "common/file_io.h"
@@ -249,7 +250,8 @@ RunStep PayrollRun::preparePost() {
         out.messages.push_back(std::move(recovered));
     for (const auto& l : lines_) {
         if (!l.paid()) continue;
-        if (readWholeFile(l.ledgerPath) != l.ledgerBefore) {
+        if (readWholeFile(l.ledgerPath) != l.ledgerBefore ||
+            (l.statesAfter && readWholeFile(l.statesPath) != l.statesBefore)) {
             out.messages.push_back(runLedgerChangedMessage(l.name));
             return out;
         }
@@ -267,17 +269,23 @@ std::vector<std::string> PayrollRun::rowsToReplace() const {
 
 RunStep PayrollRun::post(const std::function<void(BatchStep)>& onStep) {
     std::vector<FileReplacement> files;
-    for (const auto& l : lines_)
-        if (l.paid()) files.push_back({l.ledgerPath, l.ledgerAfter});
+    std::size_t ledgers = 0;
+    for (const auto& l : lines_) {
+        if (!l.paid()) continue;
+        files.push_back({l.ledgerPath, l.ledgerAfter});
+        if (l.statesAfter) files.push_back({l.statesPath, *l.statesAfter});
+        ++ledgers;
+    }
     std::string error;
     if (!commitFileBatch(folder_, files, &error, onStep)) return {false, {runNotPostedMessage(error)}};
     for (auto& l : lines_) {
         if (!l.paid()) continue;
         l.ledgerBefore = l.ledgerAfter;
+        if (l.statesAfter) l.statesBefore = std::exchange(l.statesAfter, std::nullopt);
         l.heldDate = payDate_;
     }
-    posted_ = files.size();
-    return {true, {runPostedMessage(files.size())}};
+    posted_ = ledgers;
+    return {true, {runPostedMessage(ledgers)}};
 }
 
 }  // namespace qv

@@ -46,6 +46,10 @@ struct PayrollLine {
     std::optional<std::string> ledgerBefore;  // the file as Calculate found it
     std::string ledgerAfter;                  // the file with the period posted
     std::string heldDate;                     // what the chosen row held before
+    // The state of each posted period beside the ledger, posted with it: the
+    // file as Calculate found it, and its text after the post when it changes.
+    std::filesystem::path statesPath;
+    std::optional<std::string> statesBefore, statesAfter;
     // Why the pay date is outside the employee's employment ("left on ...");
     // such a line is in the run only when the run includes those who left.
     std::string notEmployed;

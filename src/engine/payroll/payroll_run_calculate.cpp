@@ -40,6 +40,9 @@ void takeResult(PayrollLine& line, PayrollPay&& paid) {
     line.ledgerAfter = std::move(paid.ledgerAfter);
     line.ledgerPath = paid.ledgerPath;
     line.ledgerBefore = std::move(paid.ledgerBefore);
+    line.statesPath = paid.statesPath;
+    line.statesBefore = std::move(paid.statesBefore);
+    line.statesAfter = std::move(paid.statesAfter);
     line.calculated = true;
 }
 
@@ -86,6 +89,10 @@ bool PayrollRun::closeYearOf(PayrollLine& line) {
     std::string error;
     if (!plan->closedFileThere && !replaceFile(plan->closedPath, plan->closedText, &error)) {
         why = cannotWriteMessage(plan->closedPath.filename().string(), error);
+        return stop();
+    }
+    if (std::string file; plan->states && !writePeriodStatesClose(*plan->states, &file, &error)) {
+        why = cannotWriteMessage(file, error);
         return stop();
     }
     if (!replaceFile(plan->openPath, plan->emptiedText, &error)) {

@@ -11,6 +11,7 @@
 #include "engine/employee/profile_files.h"
 #include "engine/employee/w4_file.h"
 #include "engine/federal/tax_year_file.h"
+#include "engine/filings/employer.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/ledger/opening_balances.h"
 #include "engine/ledger/year_edges.h"
@@ -94,6 +95,27 @@ std::vector<FileWrite> savedFiles(const std::filesystem::path& folder, const Emp
     files.push_back({path(".cti"), cityTablesText(settings.city)});
     files.push_back({path(".nci"), nonCityTableText(settings.nonCity)});
     return files;
+}
+
+// The state the period is withheld for: the certificate's, else the
+// employer's own; the locality whose tax the state's rules put on the local
+// line.
+std::optional<PeriodState> periodStateOf(const std::filesystem::path& folder, const EmployeeRecords& rec,
+                                         const std::string& payDate, bool localByRules) {
+    const std::optional<Date> date = parseShortDate(payDate);
+    if (!date || !recordsPeriodState(*date)) return std::nullopt;
+    PeriodState s;
+    s.payDate = *date;
+    if (rec.stateCertificate) {
+        s.state = rec.stateCertificate->state;
+        if (localByRules) s.locality = statetax::localityNameOf(folder, date->year, *rec.stateCertificate);
+    } else {
+        EmployerRecord employer;
+        if (loadEmployer(folder, employer, nullptr)) s.state = employer.state;
+    }
+    const bool code = s.state.size() == 2 && s.state.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+    if (!code) return std::nullopt;
+    return s;
 }
 
 }  // namespace
@@ -243,6 +265,7 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
         complete = false;
     }
     r.settings = settings;
+    r.periodState = periodStateOf(folder, rec, input.payDate, ruled && ruled->local);
     r.files = savedFiles(folder, rec, r.profile, settings);
     r.outcome = complete ? PayOutcome::Done : PayOutcome::Incomplete;
     return r;

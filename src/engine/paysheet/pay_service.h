@@ -17,6 +17,7 @@
 #include "engine/employee/employee_records.h"
 #include "engine/federal/federal_tables.h"
 #include "engine/federal/tax_year.h"
+#include "engine/ledger/period_states.h"
 #include "engine/local/city_tables.h"
 #include "engine/local/non_city_table.h"
 #include "engine/paysheet/model.h"
@@ -121,6 +122,10 @@ struct PayResult {
     // The local line's caption when the state's own rules put a county,
     // locality or transit tax there; empty: the sheet's own caption.
     std::string localCaption;
+    // The state (and locality) the period was withheld for, as a post
+    // records it beside the ledger; none for a pay date of the first tax year,
+    // or when no state is known (no certificate and no employer record).
+    std::optional<PeriodState> periodState;
     // The employee's files as the save after ADD writes them, in its order.
     std::vector<FileWrite> files;
 };

@@ -48,7 +48,10 @@ std::string w2ListText(const W2Year& y, const std::string& employerState) {
     for (const W2Figures& f : y.employees) {
         const bool withheld = f[W2Box::StateWages] != 0 || f[W2Box::StateTax] != 0 || !f.states.empty();
         if (f.states.size() <= 1) {
-            lines(f.base, f.amounts, withheld ? (f.state.empty() ? employerState : f.state) : "", f.locality);
+            const std::string& state = f.states.size() == 1 ? f.states.front().state
+                                       : f.state.empty()      ? employerState
+                                                              : f.state;
+            lines(f.base, f.amounts, withheld ? state : "", f.locality);
             continue;
         }
         // Paid in more than one state: a line of boxes 15 to 17 for each, the

@@ -85,6 +85,10 @@ bool closeYearOf(App& app, const LedgerToClose& source, const CloseStepHook& aft
         app.ui().message(cannotWriteMessage(closedName, error));
         return false;
     }
+    if (std::string file; plan->states && !writePeriodStatesClose(*plan->states, &file, &error)) {
+        app.ui().message(cannotWriteMessage(file, error));
+        return false;
+    }
     if (afterStep) afterStep(CloseStep::ClosedFileWritten);
 
     if (!app.saveFile(plan->openPath, plan->emptiedText, &error)) {

@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/record_line.h"
 #include "engine/ledger/ledger_years.h"
+#include "engine/ledger/period_states.h"
 #include "forms/ledger/ledger_grid_form.h"
 #include "forms/ledger/year_close.h"
 #include "forms/ledger/year_totals_form.h"
@@ -11,6 +12,22 @@
 #include "forms/state/state_files.h"
 
 namespace qv {
+
+namespace {
+
+// The state of the pay sheet's last ADD, when its pay date is on a row that
+// this save changes: the period was posted (or posted again) from the sheet.
+std::optional<PeriodState> postedPeriodState(const App& app, const YearLedger& onDisk, PaySchedule weekly) {
+    if (!app.periodState) return std::nullopt;
+    for (int i = 0; i < activeSlots(weekly) && i < kLedgerSlots; ++i) {
+        const LedgerRow& row = app.ledger.rows[static_cast<std::size_t>(i)];
+        if (parseShortDate(row.YrDate) == app.periodState->payDate)
+            return row == onDisk.rows[static_cast<std::size_t>(i)] ? std::nullopt : app.periodState;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::string annualFileName(const App& app, PaySchedule weekly) {
     if (app.ledgerShownYear != 0)
@@ -97,9 +114,19 @@ bool SaveAnnual(App& app) {
     AddAnnual(app);
     const PaySchedule weekly = scheduleOf(app.profile);
     const std::string name = annualFileName(app, weekly);
-    const std::string text = annualFileText(app);
+    std::string text = annualFileText(app);
+    // The ledger as it lies on disk tells which periods this save posts,
+    // replaces or takes out; the state of each goes with it in one write.
+    YearLedger onDisk;
+    readOpenLedgerFile(app.folder(), app.UserFile, weekly, onDisk, nullptr);
+    std::vector<FileReplacement> files;
     std::string error;
-    if (!app.saveFile(app.pathOf(name), text, &error)) {
+    if (!ledgerChangeFiles(app.folder(), app.UserFile, weekly, onDisk, app.ledger, std::move(text),
+                           postedPeriodState(app, onDisk, weekly), files, &error)) {
+        app.ui().message(cannotWriteMessage(name, error));
+        return false;
+    }
+    if (!app.saveFilesTogether(files, &error)) {
         app.ui().message(cannotWriteMessage(name, error));
         return false;
     }

@@ -18,4 +18,15 @@ bool App::saveFile(const std::filesystem::path& path, std::string_view content, 
     return replaceFile(path, content, error);
 }
 
+bool App::saveFilesTogether(const std::vector<FileReplacement>& files, std::string* error) {
+    if (files.size() == 1) return saveFile(files.front().path, files.front().content, error);
+    for (const FileReplacement& f : files) {
+        std::filesystem::path keptAs;
+        if (!damaged_.moveAside(f.path, &keptAs, error)) return false;
+        if (!keptAs.empty())
+            ui_->message(damagedFileKeptMessage(f.path.filename().string(), keptAs.filename().string()));
+    }
+    return commitFileBatch(folder_, files, error);
+}
+
 }  // namespace qv

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_batch.h"
 #include "common/file_io.h"
 #include "engine/federal/federal_tables.h"
 #include "engine/federal/form_w4.h"
 #include "engine/federal/tax_year.h"
 #include "engine/leave/leave_balances.h"
+#include "engine/ledger/period_states.h"
 #include "engine/ledger/year_ledger.h"
 #include "engine/local/city_tables.h"
 #include "engine/local/non_city_table.h"
@@ -74,6 +76,9 @@ public:
     // Records.
     EmployeeProfile profile;
     PayPeriod period;
+    // The state the last ADD withheld for: what a post of that pay date
+    // records beside the ledger when the ledger is saved.
+    std::optional<PeriodState> periodState;
     FederalTables federal;
     StateTaxSettings state;
     CityTaxTables city;
@@ -109,6 +114,9 @@ public:
     // when that is not possible nothing is written. False, with `error`, when
     // the file was not saved.
     bool saveFile(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
+    // The same for files that change together (a ledger and the states of
+    // its periods): all are replaced or none.
+    bool saveFilesTogether(const std::vector<FileReplacement>& files, std::string* error = nullptr);
 
     // Platform services.
     platform::Ui& ui() { return *ui_; }

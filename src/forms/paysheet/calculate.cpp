@@ -237,6 +237,7 @@ CalcOutcome Calcu_late(App& app) {
     noteDamagedOpeningBalances(app);
     tellResult(app, *year, r, damage);
     app.period = r.period;
+    app.periodState = r.periodState;
     app.profile = r.profile;
     app.state = r.settings.state;
     app.city = r.settings.city;
