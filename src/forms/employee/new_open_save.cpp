@@ -135,6 +135,7 @@ bool makeNewUser(App& app, const EmployeeProfile& before) {
         for (const std::string& m : made.first.messages) app.ui().message(m);
         return false;
     }
+    app.taxYear = made.year->taxYear;
     return showCalculation(app, *made.year, made.first) == CalcOutcome::Done;
 }
 bool loadEmployeeFiles(App& app) {
