@@ -10,6 +10,7 @@
 #include "common/file_batch.h"
 #include "common/file_io.h"
 #include "common/record_line.h"
+#include "engine/employee/employee_records.h"
 #include "engine/employee/employment.h"
 #include "engine/employee/pay_plan_file.h"
 #include "engine/deposit/ach_file.h"
@@ -141,6 +142,28 @@ void employment(std::string_view content) {
     if (!(readEmploymentText(employmentFileText(e), "A.emp") == e)) fuzz::broken();
 }
 
+// Any text as one of an employee's files, read with the others going on past
+// it: never a throw, and a file named damaged only when it is there.
+void employeeFilesReadOn(std::string_view content, std::uint8_t which) {
+    static const char* const kExts[] = {".use", ".and", ".cfe", ".pay", ".ovb", ".sta",
+                                        ".sw4", ".cti", ".nci", ".fw4", ".yrb", ".hol"};  // no .use: bi-weekly
+    const char* ext = kExts[which % std::size(kExts)];
+    const fs::path dir = fuzz::scratchFolder();
+    {
+        std::ofstream out(dir / (std::string("A") + ext), std::ios::binary);
+        out << content;
+    }
+    using F = EmployeeFile;
+    EmployeeRecords rec;
+    std::vector<fs::path> damaged;
+    readEmployeeFiles(dir, "A",
+                      {F::City, F::State, F::Use, F::And, F::Cfe, F::PayPlan, F::Overtime, F::Ledger, F::W4,
+                       F::NonCity, F::Certificate, F::Leave},
+                      rec, damaged);
+    if (damaged.size() > 1 || (damaged.size() == 1 && damaged[0].filename() != std::string("A") + ext))
+        fuzz::broken();
+}
+
 // The books' own files: what is read is written back and reads the same.
 void booksFiles(std::string_view content, int which) {
     std::string problem;
@@ -172,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::emptyScratchFolder();
     const std::string_view content = fuzz::asText(data + 1, size - 1);
     std::string problem;
-    switch (data[0] % 19) {
+    switch (data[0] % 20) {
     case 0:
         (void)parseTaxYear(content, "TaxYear2026.txt", 2026, &problem);
         break;
@@ -223,7 +246,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 13:
         employerBank(content);
         break;
-    case 18:
+    case 14:
+        employeeFilesReadOn(content, data[0]);
+        break;
+    case 19:
         // The state of each posted period: read, or refused whole; what is
         // read writes back the same.
         try {
@@ -232,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const RecordReadError&) {}
         break;
     default:
-        booksFiles(content, data[0] % 19 - 14);
+        booksFiles(content, data[0] % 20 - 15);
         break;
     }
     return 0;

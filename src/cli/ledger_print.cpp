@@ -5,6 +5,7 @@
 #include "cli/print_target.h"
 #include "cli/report.h"
 #include "common/date.h"
+#include "engine/printing/print_heading.h"
 #include "forms/ledger/year_close.h"
 
 namespace qv::cli {
@@ -22,8 +23,8 @@ int run(Session& session) {
     }
     auto printer = OpenedPrinter::open(session, target);
     if (!printer) return kFailed;
-    // The heading as the stub reads it, from its file.
-    LoadHeading(app);
+    // The heading as the stub takes it: its file, else the employer record.
+    app.heading = printHeadingOf(app.folder(), app.heading, nullptr);
     printLedger(*app.printer, LedgerPrintSources{app.heading, app.UserFile, shortDate(app.clock().today()), app.profile,
                                                  shown->ledger, openingBalancesOf(app, shown->year, false)});
     reportMessages(session.ui);

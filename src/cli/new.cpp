@@ -1,13 +1,13 @@
-// quorvane-cli new NAME: File "&New" without saving the current employee,
-// NAME typed as the new employee's name; prints the sheet of its first
-// calculation.
+// quorvane-cli new NAME: the new employee's files made by the engine as File
+// "&New" makes them (without saving the current employee), written, and the
+// sheet of its first calculation printed.
 #include "cli/command.h"
 #include "cli/sheet_output.h"
+#include "common/date.h"
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "engine/employee/employee_list.h"
-#include "forms/employee/new_open_save.h"
-#include "forms/paysheet/pay_sheet_form.h"
+#include "engine/employee/new_employee.h"
 
 namespace qv::cli {
 namespace {
@@ -30,16 +30,68 @@ std::string validate() {
     return {};
 }
 
+// The sheet as New leaves it: the boxes and results cleared, today's date,
+// the new employee's deduction captions, then the first calculation.
+SheetView newSheetView(Session& s, const NewEmployeeFiles& made, const std::string& payDate) {
+    SheetView view = sheetViewOf(*s.app);
+    view.payDate = payDate;
+    view.amounts = {};
+    for (auto& line : view.taxDed) line.clear();
+    view.sdi.clear();
+    view.sui.clear();
+    view.cafe.clear();
+    view.gross.clear();
+    view.taxes.clear();
+    view.deduct.clear();
+    view.net.clear();
+    view.overT.clear();
+    view.tips.clear();
+    view.period = PayPeriod{};
+    const EmployeeProfile& p = made.records.profile;
+    view.tags[5] = p.DedName5;
+    view.tags[6] = p.DedName6;
+    view.tags[7] = p.DedName7;
+    view.tags[8] = p.DedName8;
+    view.tags[9] = p.DedName9;
+    if (made.year) view.taxYear = made.year->taxYear.year;
+    return sheetViewAfter(view, made.first, made.records.name, 0);
+}
+
+bool write(Session& s, const std::vector<FileWrite>& files) {
+    for (const FileWrite& f : files) {
+        std::string error;
+        if (!s.app->saveFile(f.path, f.bytes, &error)) {
+            s.ui.message(cannotSaveFileMessage(f.path.filename().string(), error));
+            return false;
+        }
+    }
+    return true;
+}
+
 int run(Session& s) {
     App& app = *s.app;
-    s.ui.answerNo();                // "........SAVE PREVIOUS USER?"
-    s.ui.answerInput(opts().name);  // "Enter new user:"
-    // The new employee's state, asked only when the employer record names none.
-    if (!opts().state.empty()) s.ui.answerInput(opts().state);
-    // New stops at an existing name; a calculation that could not write the
-    // new employee's files, or showed another failure, is no success either.
-    const int status = NewUser(app) ? kOk : kFailed;
-    return printSheet(s, opts().json, status);
+    NewEmployeeRequest request;
+    request.name = opts().name;
+    // New clears the sheet, which then shows today's date.
+    request.payDate = shortDate(app.clock().today());
+    request.todayYear = app.clock().today().year;
+    request.stateAnswer = opts().state;
+    request.before = app.profile;
+    request.defaultRate = app.DefaultRate;
+    const NewEmployeeFiles made = newEmployeeFiles(app.folder(), request);
+    if (!made.refusal.empty()) {
+        s.ui.message(made.refusal);
+        return printSheet(s, opts().json, kFailed);
+    }
+    if (!made.stateMessage.empty()) s.ui.message(made.stateMessage);
+    bool written = write(s, made.settingsFiles);
+    for (const std::string& m : made.first.messages) s.ui.message(m);
+    const bool calculated = made.first.outcome != PayOutcome::Refused;
+    if (written && calculated) written = write(s, made.first.files);
+    // A calculation that could not write the new employee's files, or showed
+    // another failure, is no success.
+    const int status = written && made.first.outcome == PayOutcome::Done ? kOk : kFailed;
+    return printSheet(s, newSheetView(s, made, request.payDate), opts().json, status);
 }
 
 Registrar registrar{Command{

@@ -9,6 +9,7 @@
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/pay_sheet_snapshot.h"
+#include "engine/printing/print_heading.h"
 #include "forms/employee/profile_files.h"
 #include "forms/ledger/year_close.h"
 #include "platform/headless/text_printer.h"
@@ -142,7 +143,7 @@ std::optional<StubData> periodPrintData(Session& session, const SheetAmounts& am
     if (!LoadProfile(app)) return std::nullopt;
     const auto ledger = openLedgerOfFile(session);
     if (!ledger) return std::nullopt;
-    LoadHeading(app);
+    app.heading = printHeadingOf(app.folder(), app.heading, nullptr);
     StubData d;
     d.heading = app.heading;
     d.userFile = app.UserFile;

@@ -167,5 +167,26 @@ TEST(UnemploymentFilings, BasesCarryFromTheWeeklyLedgerIntoTheMonthlyOne) {
     EXPECT_EQ(suiReport(y, 3, kSuiRate, kSuiBase, "OH").taxable, money(0));
 }
 
+// The Social Security base, too, is met once across an employee's ledgers:
+// 13 weeks of 5,000 (65,000) then 20,000 a month from April (180,000) are
+// Social Security wages up to the year's base only, and the Medicare wages
+// are the whole gross.
+TEST(UnemploymentFilings, SocialSecurityBaseCarriesAcrossLedgers) {
+    testing::TempFolder dir{"qv_ss_switch_"};
+    companyFolder(dir);
+    addEmployee(dir, "Tim", PayFrequency::Weekly, fridays({2026, 1, 2}, {2026, 3, 27}, 5000));
+    addEmployee(dir, "Tim", PayFrequency::Monthly, calendarRows(PayFrequency::Monthly, 4, 12, 20000));
+
+    const FilingYear y = filingYear(dir);
+    ASSERT_EQ(y.employees.size(), 1u);
+    Currency ss, medicare;
+    for (const FiledPeriod& p : y.employees[0].periods) {
+        ss += p.wages.socialSecurity;
+        medicare += p.wages.medicare;
+    }
+    EXPECT_EQ(ss, y.payroll.ssWageBase);
+    EXPECT_EQ(medicare, money(245000));
+}
+
 }  // namespace
 }  // namespace qv

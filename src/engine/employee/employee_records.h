@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/file_io.h"
 #include "engine/federal/form_w4.h"
@@ -57,6 +59,33 @@ struct EmployeeRecords {
 // the first file that exists but cannot be read; `out` is then incomplete.
 std::optional<std::string> readEmployeeRecords(const std::filesystem::path& folder, const std::string& name,
                                                EmployeeRecords& out, const DamagedFiles* setAside = nullptr);
+
+// The employee's files one by one, for a reading of some of them.
+enum class EmployeeFile {
+    Use,          // the profile files ".use", ".and" and ".cfe"
+    And,
+    Cfe,
+    PayPlan,      // ".pay"
+    Overtime,     // ".ovw" or ".ovb", by the profile's frequency
+    Ledger,       // the open year ledger of the pay schedule
+    State,        // ".sta" (with the state fields the profile files carry)
+    Certificate,  // the state certificate
+    City,         // ".cti"
+    NonCity,      // ".nci"
+    W4,           // the Form W-4
+    Leave,        // ".hol"
+};
+
+// Reads only the files in `order`, in that order, each one that cannot be
+// read left at its empty value and its path added to `damaged`, the others
+// read on. The profile's frequency picks the overtime and ledger files, so
+// once one of the profile files, the pay file or the overtime file is found
+// damaged, the overtime file, the Form W-4 and the ledger are not read. The
+// state settings take the fields the profile files carry when those were
+// read. `out.fileBytes` holds the files read whole.
+void readEmployeeFiles(const std::filesystem::path& folder, const std::string& name,
+                       std::initializer_list<EmployeeFile> order, EmployeeRecords& out,
+                       std::vector<std::filesystem::path>& damaged);
 
 // The ledger file's name for the pay schedule: NAME.yrw, .yrb, .yrs or .yrm.
 std::string ledgerFileName(const std::string& name, PaySchedule schedule);

@@ -21,23 +21,14 @@ namespace qv {
 
 namespace {
 
-// The profile's frequency flags and the pay file, each read as far as it can be.
+// The profile's frequency flags and the pay file, each read as far as it
+// can be: without a profile read whole the employee is taken as weekly.
 EmployeeProfile scheduleProfile(const std::filesystem::path& folder, const std::string& name) {
-    ProfileFileSet set;
-    set.profile.Weekly = true;
-    if (auto use = readWholeFile(folder / (name + ".use"))) {
-        try {
-            readUseFile(*use, name + ".use", set);
-        } catch (const RecordReadError&) {
-            set.profile.Weekly = true;
-        }
-    }
-    if (auto pay = readWholeFile(folder / (name + std::string(kPayPlanExt)))) {
-        try {
-            set.profile.Pay = readPayPlanFileText(*pay, name + std::string(kPayPlanExt));
-        } catch (const RecordReadError&) {}
-    }
-    return set.profile;
+    EmployeeRecords rec;
+    std::vector<std::filesystem::path> damaged;
+    readEmployeeFiles(folder, name, {EmployeeFile::Use, EmployeeFile::PayPlan}, rec, damaged);
+    if (!rec.fileBytes.contains(name + ".use")) rec.profile.Weekly = true;
+    return rec.profile;
 }
 
 }  // namespace

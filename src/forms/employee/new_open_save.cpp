@@ -10,6 +10,7 @@
 #include "common/record_line.h"
 #include "engine/employee/employee_list.h"
 #include "engine/employee/employment.h"
+#include "engine/employee/new_employee.h"
 #include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_files.h"
 #include "engine/employee/w4_file.h"
@@ -41,7 +42,6 @@
 #include "forms/paysheet/pay_sheet_form.h"
 #include "platform/list_chooser.h"
 #include "forms/printing/check_form.h"
-#include "forms/state/new_employee_state.h"
 #include "forms/state/state_files.h"
 #include "forms/state/state_form.h"
 
@@ -103,15 +103,42 @@ void resetForNewUser(App& app) {
     app.city = fresh.city;
     app.nonCity = fresh.nonCity;
 }
-void applyNewUserPresets(App& app) {
-    StateForm& state = app.stateForm();
-    state.ensureLoaded();
-    state.cmdDefault_Click();
-    state.unload();
-    CityForm& city = app.cityForm();
-    city.ensureLoaded();
-    city.cmdDefault_Click();
-    city.unload();
+// The new employee's records and first calculation from the engine: the
+// state asked for when the employer record names none, its message shown,
+// the state files written, then the calculation shown and saved as ADD does.
+bool makeNewUser(App& app, const EmployeeProfile& before) {
+    NewEmployeeRequest request;
+    request.name = app.UserFile;
+    request.payDate = app.paySheetForm().txtWeek;
+    request.todayYear = app.clock().today().year;
+    request.before = before;
+    request.defaultRate = app.DefaultRate;
+    if (newEmployeeAsksState(app.folder(), request.payDate, request.todayYear))
+        request.stateAnswer = app.ui().inputBox(kAskEmployeeState, "New Employee");
+    const NewEmployeeFiles made = newEmployeeFiles(app.folder(), request);
+    if (!made.refusal.empty()) {
+        app.ui().message(made.refusal);
+        return false;
+    }
+    if (!made.stateMessage.empty()) app.ui().message(made.stateMessage);
+    for (const FileWrite& f : made.settingsFiles) {
+        std::string error;
+        if (!app.saveFile(f.path, f.bytes, &error)) {
+            app.ui().message(cannotSaveFileMessage(f.path.filename().string(), error));
+            return false;
+        }
+    }
+    app.profile = made.records.profile;
+    app.overtime = made.records.overtime;
+    // The employee open before keeps its own Form W-4.
+    app.w4 = made.records.w4;
+    if (made.records.cityFile) app.city = *made.records.cityFile;
+    if (!made.year) {
+        for (const std::string& m : made.first.messages) app.ui().message(m);
+        return false;
+    }
+    app.taxYear = made.year->taxYear;
+    return showCalculation(app, *made.year, made.first) == CalcOutcome::Done;
 }
 bool loadEmployeeFiles(App& app) {
     if (!LoadProfile(app)) return false;
@@ -240,11 +267,9 @@ bool NewUser(App& app) {
         return false;
     }
     showUserOnSheet(app);
+    const EmployeeProfile before = app.profile;
     resetForNewUser(app);
-    applyNewUserPresets(app);
-    // From the first year with state files on, the state's own rules and no city tax.
-    applyNewEmployeeState(app);
-    return Calcu_late(app) == CalcOutcome::Done;
+    return makeNewUser(app, before);
 }
 
 bool OpenUser(App& app) {

@@ -6,6 +6,7 @@
 #include "common/key_filter.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "engine/employee/new_employee.h"
 #include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/ledger_years.h"
@@ -259,29 +260,7 @@ bool ProfileForm::fillVar_() {
 }
 
 void ProfileForm::ClearAll() {
-    EmployeeProfile& p = app().profile;
-    p.HourRate = p.HourRate2 = p.TipsRate = 0;
-    p.StateExemptions = 0;
-    p.FedAddL = p.PensionPct = p.CrUnion = p.Bond = p.HealthIns = p.Dues = p.KPlan = p.Cafe = 0;
-    p.NonCity = p.FedExempt = p.SSMediExempt = p.CafeDeductState = p.SelfEmp = 0;
-    p.FedExemptions = "0";
-    p.FedStatus = "Single";
-    p.StateStatus = "Single";
-    p.Weekly = true;
-    p.BiWeekly = false;
-    p.Pay.reset();
-    p.KpPer = 1;
-    p.KpFix = 0;
-    p.EmpAddress = "Employee's Address for Check";
-    p.EmpCityStateZip = "City, State Zip Code";
-    p.EmpSsn = "Soc Sec #";
-    p.EmpName = "Employee's Name";
-    const std::array<std::string_view, 5> names = newEmployeeDedNames(newEmployeeYear(app()));
-    p.DedName5 = names[0];
-    p.DedName6 = names[1];
-    p.DedName7 = names[2];
-    p.DedName8 = names[3];
-    p.DedName9 = names[4];
+    app().profile = newEmployeeProfile(app().profile, newEmployeeYear(app()));
     // A screen not loaded shows the reset values when it next opens.
     if (loaded) {
         showProfile();

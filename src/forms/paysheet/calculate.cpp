@@ -158,6 +158,42 @@ bool saveResult(App& app, const PayResult& r) {
     return true;
 }
 
+// A calculation's result as ADD shows it: the refusal told, or the figures
+// shown, the messages told and the files saved.
+CalcOutcome finishCalculation(App& app, const PayYear& year, const PayResult& r, DamageReport& damage) {
+    PaySheetForm& sheet = app.paySheetForm();
+    if (r.outcome == PayOutcome::Refused) {
+        if (r.refusal != PayRefusal::Computation && r.refusal != PayRefusal::Amounts) {
+            damage.tell();
+            for (const std::string& m : r.messages) app.ui().message(m);
+            return CalcOutcome::Refused;
+        }
+        // Worked out as far as the gross pay, which left the currency range:
+        // nothing computed is shown or saved.
+        takeFederal(app, year);
+        noteDamagedOpeningBalances(app);
+        for (auto& box : sheet.txtAmount)
+            if (valueOf(box) == 0) box = "0";
+        tellResult(app, year, r, damage, 1);
+        refuse(app, r.messages.empty() ? std::string_view(kNonNumeric) : std::string_view(r.messages.back()));
+        return CalcOutcome::Refused;
+    }
+
+    takeFederal(app, year);
+    noteDamagedOpeningBalances(app);
+    tellResult(app, year, r, damage);
+    app.period = r.period;
+    app.periodState = r.periodState;
+    app.profile = r.profile;
+    app.state = r.settings.state;
+    app.city = r.settings.city;
+    app.nonCity = r.settings.nonCity;
+    showResults(app, r);
+    bool complete = r.outcome == PayOutcome::Done && !damage.any();
+    if (!saveResult(app, r)) complete = false;
+    return complete ? CalcOutcome::Done : CalcOutcome::Incomplete;
+}
+
 }  // namespace
 
 std::string_view amountBoxesRefusal(App& app) {
@@ -216,36 +252,13 @@ CalcOutcome Calcu_late(App& app) {
             r = payEmployee(app.folder(), taken.records, *year, input, app.DefaultRate);
         }
     }
-    if (r.outcome == PayOutcome::Refused) {
-        if (r.refusal != PayRefusal::Computation && r.refusal != PayRefusal::Amounts) {
-            damage.tell();
-            for (const std::string& m : r.messages) app.ui().message(m);
-            return CalcOutcome::Refused;
-        }
-        // Worked out as far as the gross pay, which left the currency range:
-        // nothing computed is shown or saved.
-        takeFederal(app, *year);
-        noteDamagedOpeningBalances(app);
-        for (auto& box : sheet.txtAmount)
-            if (valueOf(box) == 0) box = "0";
-        tellResult(app, *year, r, damage, 1);
-        refuse(app, r.messages.empty() ? std::string_view(kNonNumeric) : std::string_view(r.messages.back()));
-        return CalcOutcome::Refused;
-    }
+    return finishCalculation(app, *year, r, damage);
+}
 
-    takeFederal(app, *year);
-    noteDamagedOpeningBalances(app);
-    tellResult(app, *year, r, damage);
-    app.period = r.period;
-    app.periodState = r.periodState;
-    app.profile = r.profile;
-    app.state = r.settings.state;
-    app.city = r.settings.city;
-    app.nonCity = r.settings.nonCity;
-    showResults(app, r);
-    bool complete = r.outcome == PayOutcome::Done && !damage.any();
-    if (!saveResult(app, r)) complete = false;
-    return complete ? CalcOutcome::Done : CalcOutcome::Incomplete;
+CalcOutcome showCalculation(App& app, const PayYear& year, const PayResult& r) {
+    const std::vector<std::filesystem::path> none;
+    DamageReport damage(app, none);
+    return finishCalculation(app, year, r, damage);
 }
 
 void showPayDateEdition(App& app) {

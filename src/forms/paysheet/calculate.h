@@ -7,6 +7,8 @@
 namespace qv {
 
 class App;
+struct PayYear;
+struct PayResult;
 
 // How a calculation ended.
 enum class CalcOutcome {
@@ -31,6 +33,10 @@ enum class CalcOutcome {
 // prompt's Save does. A computation refused on the way (a gross pay beyond
 // the currency range) shows kNonNumeric and saves nothing.
 CalcOutcome Calcu_late(App& app);
+
+// A result the pay service worked out for the open employee (a new
+// employee's first calculation) shown and saved as ADD shows and saves it.
+CalcOutcome showCalculation(App& app, const PayYear& year, const PayResult& r);
 
 // True when every amount box holds a number within what a pay period can
 // hold (a box whose value is 0, such as "", "-" or ".", counts as 0), and

@@ -10,60 +10,11 @@ namespace qv {
 
 HeadingForm& App::headingForm() { return formIn(headingForm_); }
 
-bool typedHeading(const PrintHeading& h) {
-    const std::array<const std::string*, 4> texts{&h.HeadCompany, &h.HeadAddress, &h.HeadZip, &h.HeadIdNumber};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (!texts[i]->empty() && *texts[i] != kHeadingPlaceholders[i]) return true;
-    return false;
-}
-
-PrintHeading headingOfEmployer(const EmployerRecord& e) {
-    return PrintHeading{e.name, e.address, e.cityStateZip, formatEin(e.ein)};
-}
-
-std::string employerLineOf(const PrintHeading& h) {
-    const std::array<const std::string*, 3> texts{&h.HeadCompany, &h.HeadAddress, &h.HeadZip};
-    std::string line;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i]->empty() || *texts[i] == kHeadingPlaceholders[i]) continue;
-        if (!line.empty()) line += ", ";
-        line += *texts[i];
-    }
-    return line;
-}
-
-namespace {
-
-void readHeadingFile(App& app) {
-    const std::filesystem::path path = app.pathOf(kHeadingFileName);
-    if (!fileExists(path)) return;
-    auto content = readWholeFile(path);
-    try {
-        if (!content) throw RecordReadError(std::string(kHeadingFileName), "cannot be read");
-        RecordReader in(*content, kHeadingFileName, {4});
-        PrintHeading read;
-        read.HeadCompany = in.text();
-        read.HeadAddress = in.text();
-        read.HeadZip = in.text();
-        read.HeadIdNumber = in.text();
-        app.heading = std::move(read);
-    } catch (const RecordReadError&) {
-        // A heading file cut short keeps the heading in memory; the prints
-        // then show what the user last saw. The next save keeps it aside.
-        app.fileDamaged(path);
-    }
-}
-
-}  // namespace
-
 void LoadHeading(App& app) {
-    readHeadingFile(app);
-    if (typedHeading(app.heading)) return;
-    // A missing or damaged employer file leaves the heading as it is; the
-    // filings tell about a damaged one where it is used.
-    EmployerRecord employer;
-    if (loadEmployer(app.folder(), employer, nullptr) && !employer.name.empty())
-        app.heading = headingOfEmployer(employer);
+    bool damaged = false;
+    app.heading = printHeadingOf(app.folder(), app.heading, &damaged);
+    // The next save keeps a damaged file aside.
+    if (damaged) app.fileDamaged(app.pathOf(kHeadingFileName));
 }
 
 bool SaveHeader(App& app) {

@@ -1,29 +1,18 @@
-// The employer's heading printed at the top of the pay stub and the ledger
-// print, its file "Header.sav" (shared by every employee) and the dialog that
-// edits it.
+// The employer's heading as the program holds it, its file "Header.sav" and
+// the dialog that edits it; the rule that picks the heading is the engine's
+// (engine/printing/print_heading.h).
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "engine/printing/print_heading.h"
 #include "forms/paysheet/controls.h"
 #include "forms/paysheet/form.h"
 
 namespace qv {
 
 class App;
-
-struct PrintHeading {
-    std::string HeadCompany;
-    std::string HeadAddress;
-    std::string HeadZip;
-    std::string HeadIdNumber;
-
-    friend bool operator==(const PrintHeading&, const PrintHeading&) = default;
-};
-
-// The heading file, one per working folder.
-inline constexpr const char* kHeadingFileName = "Header.sav";
 
 // Reads "Header.sav" when it can be read; otherwise (missing, or damaged) the
 // heading keeps what it held. A damaged file is never half-applied.
