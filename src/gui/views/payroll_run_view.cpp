@@ -154,9 +154,10 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     const QFontMetrics m = grid_->fontMetrics();
     const int figureWidth = m.horizontalAdvance(QStringLiteral("99999.99")) + 4;
     grid_->setColumnWidth(kInclude, m.horizontalAdvance(QStringLiteral("Pay")) + 14);
-    grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Bi-Weekly")) + 10);
+    grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Semi-Monthly")) + 10);
+    // A salary's period share ("2500.00") whole beside the cell's margins.
     for (int c = kFirstAmount; c < kOt2x; ++c)
-        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 4);
+        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 10);
     grid_->setColumnWidth(kOt2x, m.horizontalAdvance(QStringLiteral("(2X)")) + 14);
     grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 10);
     for (int c = kFirstResult; c < kColumns; ++c) grid_->setColumnWidth(c, figureWidth);
@@ -322,7 +323,9 @@ void PayrollRunView::pull() {
     if (totals) {
         const int r = static_cast<int>(f.rows.size());
         names << QStringLiteral("TOTALS");
-        for (int c = 0; c < kColumns; ++c) text(r, c, QString(), false);
+        // The row may have been an employee's before the run's list shrank:
+        // no check box of theirs stays in it.
+        for (int c = 0; c < kColumns; ++c) text(r, c, QString(), false)->setData(Qt::CheckStateRole, QVariant());
         // In the grid's own font: a bold total of a whole run would not fit
         // a column sized for one employee's figure.
         showResults(r, &f.reg.totals, text);
