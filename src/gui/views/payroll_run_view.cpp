@@ -154,10 +154,9 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     const QFontMetrics m = grid_->fontMetrics();
     const int figureWidth = m.horizontalAdvance(QStringLiteral("99999.99")) + 4;
     grid_->setColumnWidth(kInclude, m.horizontalAdvance(QStringLiteral("Pay")) + 14);
-    grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Semi-Monthly")) + 10);
-    // A salary's period share ("2500.00") whole beside the cell's margins.
+    grid_->setColumnWidth(kFrequency, m.horizontalAdvance(QStringLiteral("Bi-Weekly")) + 10);
     for (int c = kFirstAmount; c < kOt2x; ++c)
-        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 10);
+        grid_->setColumnWidth(c, m.horizontalAdvance(QStringLiteral("9999.99")) + 4);
     grid_->setColumnWidth(kOt2x, m.horizontalAdvance(QStringLiteral("(2X)")) + 14);
     grid_->setColumnWidth(kLedgerRow, m.horizontalAdvance(QStringLiteral("Ledger")) + 10);
     for (int c = kFirstResult; c < kColumns; ++c) grid_->setColumnWidth(c, figureWidth);
