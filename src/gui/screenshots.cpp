@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/books/deposits_made.h"
+#include "engine/deposit/deposit_accounts.h"
 #include "engine/employee/employment.h"
 #include "platform/list_chooser.h"
 #include "engine/filings/employer.h"
@@ -30,6 +31,7 @@
 #include "forms/employee/save_employee_form.h"
 #include "forms/employee/w4_form.h"
 #include "forms/books/deposits_form.h"
+#include "forms/employee/deposit_accounts_form.h"
 #include "forms/federal/tax_years_form.h"
 #include "forms/filings/employer_form.h"
 #include "forms/filings/filing_report_form.h"
@@ -71,6 +73,8 @@ QWidget* topLevel(const QString& name);
 void openSampleRun(App& app);
 void useShippedStateFiles(App& app);
 void openSalariedSample(App& app);
+void openSemiMonthlyRun(App& app);
+void openDirectDeposit(App& app);
 
 const std::vector<Shot> kShots = {
     {"pay-sheet", "Form1", [](App&) {}, [](App&) {}},
@@ -271,6 +275,16 @@ const std::vector<Shot> kShots = {
          f.cmdADD_Click();
      },
      [](App& a) { a.overtimeForm().cmdClose_Click(); }},
+    // The run of the semi-monthly schedule: its employees only, its dates
+    // in the list, and who left shown.
+    {"payroll-run-semimonthly", "FrmPayrollRun", [](App& a) { openSemiMonthlyRun(a); },
+     [](App& a) { a.payrollRunForm().cmdClose_Click(); }},
+    // The sample employee's two accounts, saved: the numbers masked.
+    {"direct-deposit", "frmDeposit", [](App& a) { openDirectDeposit(a); },
+     [](App& a) {
+         a.depositAccountsForm().cmdCancel_Click();
+         a.profileForm().Command1_Click();
+     }},
     // The sample folder's 2026 deposits, one of them made.
     {"deposit-calendar", "FrmDeposits",
      [](App& a) {
@@ -352,6 +366,8 @@ void openSampleRun(App& app) {
     qv::PayrollRunForm& run = app.payrollRunForm();
     // The sample company's December week; the 2018 sample employees sit it out.
     run.txtDate_Change("12/18/2026");
+    run.cboSchedule = "Weekly";
+    run.cboSchedule_Click();
     const char* hours[][4] = {
         {"40", "", "", "2"}, {"80", "", "", "5"}, {"32", "8", "", ""}, {"40", "", "3", ""}, {"80", "", "", ""}};
     for (std::size_t i = 0; i < run.rows.size(); ++i) {
@@ -363,6 +379,45 @@ void openSampleRun(App& app) {
     }
     run.setOt2x(3, true);
     run.calculate();
+}
+
+// Dana Reyes and two more semi-monthly employees, one of whom left in
+// November, in the run of December's second half.
+void openSemiMonthlyRun(App& app) {
+    for (const char* name : {"Jo Park", "Ann Wu"})
+        for (const char* ext : {".use", ".and", ".pay", ".sta", ".cti", ".nci", ".hol", ".ovw", ".cfe"}) {
+            const std::filesystem::path from = app.folder() / ("Dana Reyes" + std::string(ext));
+            if (std::filesystem::exists(from))
+                std::filesystem::copy_file(from, app.folder() / (name + std::string(ext)),
+                                           std::filesystem::copy_options::overwrite_existing);
+        }
+    qv::writeEmployment(app.folder(), "Ann Wu", qv::Employment{{std::nullopt, qv::Date{2026, 11, 20}}, {}});
+    app.paySheetForm().mnuPayrollRun_Click();
+    qv::PayrollRunForm& run = app.payrollRunForm();
+    run.cboSchedule = "Semi-Monthly";
+    run.cboSchedule_Click();
+    run.cboPayDate = "12/15/2026";
+    run.cboPayDate_Click();
+    run.ckShowLeft = 1;
+    run.ckShowLeft_Click();
+    run.calculate();
+}
+
+void openDirectDeposit(App& app) {
+    qv::openEmployee(app, app.folder(), "Pat Sample");
+    qv::DepositAccount savings;
+    savings.routing = "011000015";
+    savings.account = "5550001";
+    savings.savings = true;
+    savings.share = qv::DepositShare::Amount;
+    savings.amount = qv::Currency::fromUnits(1000000);
+    savings.prenoted = "11/6/2026";
+    qv::DepositAccount checking;
+    checking.routing = "021000021";
+    checking.account = "123456789";
+    qv::saveDepositAccounts(app.folder(), "Pat Sample", {savings, checking}, nullptr);
+    app.paySheetForm().mnuUserInfo_Click();
+    app.profileForm().cmdDeposit_Click();
 }
 
 // Dana Reyes, 60,000 a year paid on the 15th and the month's last day, paid

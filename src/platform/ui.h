@@ -15,6 +15,9 @@ namespace qv::platform {
 
 // The button a question's Enter presses.
 enum class DefaultAnswer { Yes, No };
+// Who asks before a file chosen in the save dialog replaces one that exists:
+// the dialog, or the caller once the dialog has closed.
+enum class ReplaceQuestion { ByDialog, ByCaller };
 
 class Ui {
 public:
@@ -34,10 +37,13 @@ public:
     virtual std::optional<std::filesystem::path> openFile(std::string_view title, std::string_view filter,
                                                           const std::filesystem::path& folder) = 0;
     // The file-save dialog: where a new file goes, `suggested` proposed;
-    // nothing when cancelled. A Ui without one cancels.
+    // nothing when cancelled. A Ui without one cancels. The dialog asks
+    // before an existing file is chosen unless the caller asks that itself
+    // (with its own refusals and default), so the user is asked once.
     virtual std::optional<std::filesystem::path> saveFile(std::string_view title, std::string_view filter,
-                                                          const std::filesystem::path& suggested) {
-        static_cast<void>(title), static_cast<void>(filter), static_cast<void>(suggested);
+                                                          const std::filesystem::path& suggested,
+                                                          ReplaceQuestion asks = ReplaceQuestion::ByDialog) {
+        static_cast<void>(title), static_cast<void>(filter), static_cast<void>(suggested), static_cast<void>(asks);
         return std::nullopt;
     }
     // The folder chooser, starting in `start` (a new folder may be made in

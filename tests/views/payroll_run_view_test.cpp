@@ -2,13 +2,18 @@
 // column in view, a stopped employee's whole message in the panel below the
 // grid, and Enter moving along a row and then to the next row's first box
 // without an edit ending on the wrong box.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
+#include "common/file_io.h"
+#include "engine/employee/pay_plan_file.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/payroll/payroll_run_form.h"
 #include "view_session.h"
@@ -30,6 +35,7 @@ class PayrollRunViewTest : public QObject {
 private slots:
     void everyColumnAndEveryMessageShowsWholeAt1366x768();
     void enterMovesAlongTheRowThenToTheNextRow();
+    void aCalendarScheduleListsItsEmployeesAndItsDatesInTheBoxsPlace();
 
 private:
     // A run of three employees, the window as wide as a 1366 x 768 screen
@@ -123,6 +129,50 @@ void PayrollRunViewTest::enterMovesAlongTheRowThenToTheNextRow() {
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QStringLiteral("\n"))));
     // What was typed reached the run.
     QCOMPARE(s.app().payrollRunForm().rows[0].amounts[0], std::string("4"));
+}
+
+// Clark is paid semi-monthly: chosen in the list, the run shows him alone
+// and its pay date becomes a list of the schedule's dates; the box that
+// shows those who left reaches the run.
+void PayrollRunViewTest::aCalendarScheduleListsItsEmployeesAndItsDatesInTheBoxsPlace() {
+    ViewSession s;
+    QWidget* window = openRun(s);
+    QVERIFY(window);
+    qv::PayPlan plan;
+    plan.frequency = qv::PayFrequency::SemiMonthly;
+    QVERIFY(qv::replaceFile(s.folder() / "Clark.pay", qv::payPlanFileText(plan)));
+    qv::PayrollRunForm& run = s.app().payrollRunForm();
+    s.desktop().run(s.desktop().viewOf(run), [&run] {
+        run.txtDate_Change("12/4/2026");
+        run.loadEmployees();
+    });
+    auto* schedule = window->findChild<QComboBox*>(QStringLiteral("cboSchedule"));
+    auto* dates = window->findChild<QComboBox*>(QStringLiteral("cboPayDate"));
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtDate"));
+    auto* grid = window->findChild<QTableWidget*>(QStringLiteral("gridRun"));
+    auto* left = window->findChild<QCheckBox*>(QStringLiteral("ckShowLeft"));
+    QVERIFY(schedule && dates && box && grid && left);
+    QCOMPARE(schedule->count(), 4);
+    // A first-year date opened the run on every employee.
+    QCOMPARE(schedule->currentIndex(), -1);
+    QCOMPARE(grid->rowCount(), 3);
+    QVERIFY(box->isVisible() && !dates->isVisible());
+
+    schedule->setCurrentIndex(schedule->findText(QStringLiteral("Semi-Monthly")));
+    emit schedule->activated(schedule->currentIndex());
+    QTest::qWait(10);
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->verticalHeaderItem(0)->text(), QStringLiteral("Clark"));
+    QVERIFY(dates->isVisible() && !box->isVisible());
+    QCOMPARE(dates->count(), 26);
+    QCOMPARE(dates->currentText(), QStringLiteral("12/15/2026"));
+    dates->setCurrentIndex(dates->findText(QStringLiteral("12/31/2026")));
+    emit dates->activated(dates->currentIndex());
+    QTest::qWait(10);
+    QCOMPARE(run.model.payDate(), std::string("12/31/2026"));
+
+    QTest::mouseClick(left, Qt::LeftButton, {}, QPoint(4, left->height() / 2));
+    QCOMPARE(run.ckShowLeft, 1);
 }
 
 QTEST_MAIN(PayrollRunViewTest)

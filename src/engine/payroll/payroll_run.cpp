@@ -69,6 +69,7 @@ void PayrollRun::proposeRow(PayrollLine& line) const {
 void PayrollRun::loadEmployees() {
     lines_.clear();
     leftOut_.clear();
+    otherSchedules_.clear();
     for (const std::string& name : employeesOfFolder(folder_)) {
         PayrollLine line;
         line.name = name;
@@ -79,24 +80,33 @@ void PayrollRun::loadEmployees() {
     changed();
 }
 
-// Moves each employee between the run and the left-out list by the pay date;
-// a line that stays keeps what was typed in it. A pay date that is no date
-// leaves everyone in (Calculate refuses it). Dates that cannot be read leave
-// the employee out, the file named: paying someone who may have left, or not
-// saying why they were not paid, are both worse than asking for the mend.
+// Moves each employee between the run and the left-out list by the pay date,
+// and aside when paid on another schedule than the run's; a line that stays
+// keeps what was typed in it. A pay date that is no date leaves everyone in
+// (Calculate refuses it). Dates that cannot be read leave the employee out,
+// the file named: paying someone who may have left, or not saying why they
+// were not paid, are both worse than asking for the mend.
 void PayrollRun::placeByEmployment() {
     std::vector<PayrollLine> all = std::move(lines_);
     lines_.clear();
-    for (const LeftOutEmployee& l : leftOut_) {
+    std::vector<std::string> aside;
+    for (const LeftOutEmployee& l : leftOut_) aside.push_back(l.name);
+    aside.insert(aside.end(), otherSchedules_.begin(), otherSchedules_.end());
+    for (const std::string& name : aside) {
         PayrollLine line;
-        line.name = l.name;
+        line.name = name;
         proposeRow(line);
         all.push_back(std::move(line));
     }
     leftOut_.clear();
+    otherSchedules_.clear();
     std::sort(all.begin(), all.end(), [](const PayrollLine& a, const PayrollLine& b) { return a.name < b.name; });
     const std::optional<Date> date = parseShortDate(payDate_);
     for (PayrollLine& line : all) {
+        if (schedule_ && !(line.weekly == *schedule_)) {
+            otherSchedules_.push_back(line.name);
+            continue;
+        }
         Employment e;
         std::string problem;
         if (date && !readEmployment(folder_, line.name, e, &problem)) {
@@ -114,6 +124,13 @@ void PayrollRun::placeByEmployment() {
 void PayrollRun::setIncludeLeft(bool include) {
     if (includeLeft_ == include) return;
     includeLeft_ = include;
+    placeByEmployment();
+    changed();
+}
+
+void PayrollRun::setSchedule(std::optional<PaySchedule> schedule) {
+    if (schedule_ == schedule) return;
+    schedule_ = schedule;
     placeByEmployment();
     changed();
 }

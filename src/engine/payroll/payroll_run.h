@@ -107,6 +107,10 @@ public:
     // pay date sorts the employees again either way.
     void setIncludeLeft(bool include);
     const std::vector<LeftOutEmployee>& leftOut() const { return leftOut_; }
+    // Lists only the employees paid on `schedule`, every employee without
+    // one: the others are neither lines of the run nor among those left out.
+    void setSchedule(std::optional<PaySchedule> schedule);
+    const std::optional<PaySchedule>& schedule() const { return schedule_; }
     // A new pay date: every employee's row follows it (the row holding that
     // date already, else the row after the last one posted).
     void setPayDate(const std::string& date);
@@ -180,6 +184,9 @@ private:
     std::filesystem::path folder_;
     std::vector<PayrollLine> lines_;
     std::vector<LeftOutEmployee> leftOut_;
+    // The employees of the other schedules while the run lists one.
+    std::vector<std::string> otherSchedules_;
+    std::optional<PaySchedule> schedule_;
     bool includeLeft_ = false;
     std::string payDate_;
     bool calculated_ = false;

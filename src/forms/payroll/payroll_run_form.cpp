@@ -11,7 +11,6 @@
 #include "engine/shell/backup.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/ledger/year_files.h"
-#include "common/output_target.h"
 #include "forms/payroll/payroll_run_deposits.h"
 #include "forms/payroll/payroll_run_prints.h"
 #include "forms/payroll/payroll_run_support.h"
@@ -44,12 +43,23 @@ void PayrollRunForm::Form_Load() {
     model = PayrollRun(app().folder());
     model.setPayDate(txtDate);
     loadEmployees();
+    if (const auto s = openingRunSchedule(model, app().UserFile)) {
+        cboSchedule = std::string(frequencyCaption(s->frequency()));
+        cboSchedule_Click();
+    }
 }
 
 void PayrollRunForm::resetControls() {
     Caption = std::string(kCaption);
     txtDate.clear();
     lbStatus.clear();
+    cboSchedule.clear();
+    cboPayDate.clear();
+    payDateItems.clear();
+    txtDateVisible = true;
+    cboPayDateVisible = false;
+    ckShowLeft = 0;
+    leftPaid_.clear();
     reg = {};
     model = PayrollRun(app().folder());
 }
@@ -62,17 +72,69 @@ void PayrollRunForm::takeDate() {
     if (model.payDate() == txtDate) return;
     model.setPayDate(txtDate);
     reg = {};
+    afterPlacing();
+}
+
+void PayrollRunForm::afterPlacing() {
+    const std::optional<PaySchedule> s = model.schedule();
+    const bool byCalendar = s && s->byCalendar();
+    payDateItems.clear();
+    if (byCalendar)
+        for (const Date& d : offeredPayDates(*s, app().folder(), txtDate, app().clock().today()))
+            payDateItems.push_back(shortDate(d));
+    cboPayDate = txtDate;
+    txtDateVisible = !byCalendar;
+    cboPayDateVisible = byCalendar;
+    // Showing those who left pays none of them: each is paid once ticked.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].notEmployed.empty()) model.setInclude(i, leftPaid_.count(rows[i].name) != 0);
+    lbStatus = std::to_string(rows.size()) + (rows.size() == 1 ? " employee" : " employees");
+    // Who is not in the run, and why, where the user looks for the count.
+    std::string left;
+    for (const LeftOutEmployee& l : model.leftOut()) left += (left.empty() ? "" : ", ") + l.name + " (" + l.reason + ")";
+    if (!left.empty()) lbStatus += "   Not in the run: " + left;
+    if (std::string problem = scheduleProblem(); !problem.empty()) lbStatus += "   " + problem;
 }
 
 void PayrollRunForm::loadEmployees() {
     takeDate();
     model.loadEmployees();
     reg = {};
-    lbStatus = std::to_string(rows.size()) + (rows.size() == 1 ? " employee" : " employees");
-    // Who is not in the run, and why, where the user looks for the count.
-    std::string left;
-    for (const LeftOutEmployee& l : model.leftOut()) left += (left.empty() ? "" : ", ") + l.name + " (" + l.reason + ")";
-    if (!left.empty()) lbStatus += "   Not in the run: " + left;
+    afterPlacing();
+}
+
+std::vector<std::string> PayrollRunForm::scheduleItems() {
+    std::vector<std::string> out;
+    for (PaySchedule s : kPaySchedules) out.emplace_back(frequencyCaption(s.frequency()));
+    return out;
+}
+
+void PayrollRunForm::cboSchedule_Click() {
+    const std::optional<PaySchedule> s = scheduleOfCaption(cboSchedule);
+    if (s) txtDate = runPayDateFor(*s, app().folder(), txtDate, app().clock().today());
+    model.setSchedule(s);
+    model.setPayDate(txtDate);
+    reg = {};
+    afterPlacing();
+}
+
+void PayrollRunForm::cboPayDate_Click() {
+    if (cboPayDate.empty() || cboPayDate == txtDate) return;
+    txtDate = cboPayDate;
+    takeDate();
+}
+
+void PayrollRunForm::ckShowLeft_Click() {
+    model.setIncludeLeft(ckShowLeft == 1);
+    reg = {};
+    afterPlacing();
+}
+
+std::string PayrollRunForm::scheduleProblem() const {
+    const std::optional<PaySchedule> s = model.schedule();
+    const std::optional<Date> date = parseShortDate(txtDate);
+    if (!s || !date) return {};
+    return scheduleYearProblem(*s, date->year);
 }
 
 std::vector<std::string> PayrollRunForm::includeOnly(const std::vector<std::string>& names) {
@@ -86,6 +148,12 @@ void PayrollRunForm::setAmount(std::size_t row, std::size_t box, const std::stri
     if (before != model.upToDate()) reg = {};
 }
 void PayrollRunForm::setInclude(std::size_t row, bool include) {
+    if (row < rows.size() && !rows[row].notEmployed.empty()) {
+        if (include)
+            leftPaid_.insert(rows[row].name);
+        else
+            leftPaid_.erase(rows[row].name);
+    }
     const bool before = model.upToDate();
     model.setInclude(row, include);
     if (before != model.upToDate()) reg = {};
@@ -109,6 +177,8 @@ void PayrollRunForm::txtDate_Typed() { takeDate(); }
 char PayrollRunForm::txtAmount_KeyPress(char key) { return numericKeyAccepted(key) ? key : 0; }
 
 void PayrollRunForm::txtDate_Click() {
+    // A semi-monthly or monthly run's dates are its schedule's list.
+    if (!txtDateVisible) return;
     app().datePickerForm().openForPayrollRun();
     takeDate();
 }
@@ -138,6 +208,10 @@ bool PayrollRunForm::calculate() {
     App& a = app();
     takeDate();
     reg = {};
+    if (std::string problem = scheduleProblem(); !problem.empty()) {
+        a.ui().message(problem);
+        return false;
+    }
     if (std::none_of(rows.begin(), rows.end(), [](const PayrollLine& l) { return l.include; })) {
         a.ui().message(kRunNothingIncluded);
         return false;
@@ -301,8 +375,11 @@ void PayrollRunForm::cmdDepositFile_Click() {
         app().ui().message("Post the run before writing its deposit file.");
         return;
     }
+    // The run asks about a file that exists, with No as the default and after
+    // refusing the program's own files; the dialog does not ask as well.
     const auto file = app().ui().saveFile("Deposit File", "Deposit Files (*.ach)|*.ach",
-                                          app().pathOf("Payroll " + payDateFilePart(txtDate) + ".ach"));
+                                          app().pathOf("Payroll " + payDateFilePart(txtDate) + ".ach"),
+                                          platform::ReplaceQuestion::ByCaller);
     if (!file) return;
     switch (outputRefusal(app().folder(), *file)) {
         case OutputRefusal::ProgramFile:
@@ -312,8 +389,7 @@ void PayrollRunForm::cmdDepositFile_Click() {
             app().ui().message("The file " + file->string() + " cannot be replaced: it is not a regular file.");
             return;
         case OutputRefusal::Exists:
-            if (!app().ui().askYesNo("The file " + file->string() + " already exists.\nDo you want to replace it?",
-                                     kCaption, platform::DefaultAnswer::No))
+            if (!app().ui().askYesNo(replaceFileQuestion(file->string()), kCaption, platform::DefaultAnswer::No))
                 return;
             break;
         case OutputRefusal::None: break;
@@ -333,9 +409,13 @@ std::span<const Control> PayrollRunForm::controls() {
         control<&D::Caption>("Caption").title(),
         control<&D::txtDate>("txtDate")
             .tip("Click for Date change")
+            .visibleBy<&D::txtDateVisible>()
             .onClick<&D::txtDate_Click>()
             .onChange<&D::txtDate_Typed>(),
         control<&D::lbStatus>("lbStatus"),
+        control<&D::cboSchedule>("cboSchedule").tip("The pay schedule whose employees are paid"),
+        control<&D::cboPayDate>("cboPayDate").tip("The schedule's pay dates").visibleBy<&D::cboPayDateVisible>(),
+        control<&D::ckShowLeft>("ckShowLeft").caption(kShowLeftCaption).onClick<&D::ckShowLeft_Click>(),
         command<&D::cmdFillSaved_Click>("cmdFillSaved").caption("Fill From Saved"),
         command<&D::cmdImportHours_Click>("cmdImportHours").caption("Import Hours"),
         command<&D::cmdCalculate_Click>("cmdCalculate").caption("Calculate"),

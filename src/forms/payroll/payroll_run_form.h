@@ -1,6 +1,7 @@
-// "Payroll Run": every employee of the working folder paid in one run. One
-// row per employee with the pay sheet's eight amount boxes, the (2X) option
-// and the ledger row the period goes into. The run itself (PayrollRun) does
+// "Payroll Run": the employees of one pay schedule paid in one run (from
+// 2019 on; a run of the first tax year pays every employee, weekly and
+// bi-weekly alike). One row per employee with the pay sheet's eight amount
+// boxes, the (2X) option and the ledger row the period goes into. The run itself (PayrollRun) does
 // the work; the window shows its lines, asks the questions and shows the
 // messages it returns.
 #pragma once
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,12 +39,28 @@ public:
     static constexpr std::string_view kFrequencyHeading = "Frequency";
     static constexpr std::string_view kRowHeading = "Ledger Row";
     static constexpr std::string_view kMessageHeading = "Message";
+    static constexpr std::string_view kScheduleLabel = "SCHEDULE:";
+    // Shown in the schedule list while none is chosen.
+    static constexpr std::string_view kEverySchedule = "Every schedule";
+    static constexpr std::string_view kShowLeftCaption = "Show those who left";
 
     static std::span<const Control> controls();
 
     std::string Caption{kCaption};
     std::string txtDate;  // the run's pay date
     std::string lbStatus;
+    // The schedule whose employees the run lists, by its caption; empty
+    // for every employee.
+    std::string cboSchedule;
+    // A semi-monthly or monthly run's pay date is chosen from its schedule's
+    // dates (the list shows them in place of the date box).
+    std::string cboPayDate;
+    std::vector<std::string> payDateItems;
+    bool txtDateVisible = true;
+    bool cboPayDateVisible = false;
+    // 1: those not employed on the pay date are rows too, shown with why;
+    // each is paid only once its Pay box is ticked.
+    int ckShowLeft = 0;
     // The run the window shows; its lines are the grid's rows.
     PayrollRun model;
     const std::vector<PayrollLine>& rows;
@@ -63,6 +81,17 @@ public:
     static char txtAmount_KeyPress(char key);
     // A click in the pay date box: the date picker.
     void txtDate_Click();
+    // The schedules the list offers, in its order.
+    static std::vector<std::string> scheduleItems();
+    // A schedule chosen: its employees are listed, and a semi-monthly or
+    // monthly run moves to the schedule's pay date on or after its date.
+    void cboSchedule_Click();
+    // A pay date chosen from the schedule's dates.
+    void cboPayDate_Click();
+    void ckShowLeft_Click();
+    std::optional<PaySchedule> schedule() const { return model.schedule(); }
+    // Why the run's schedule cannot be paid on its date; empty when it can.
+    std::string scheduleProblem() const;
 
     // "Fill From Saved": each employee's saved pay period of the run's date.
     void cmdFillSaved_Click();
@@ -121,8 +150,15 @@ private:
     // The date in the box reaches the run (a date typed or picked re-proposes
     // the rows).
     void takeDate();
+    // The schedule's dates offered, the status, and the rows of those not
+    // employed unticked unless the user ticked them: the run after its lines
+    // were placed again.
+    void afterPlacing();
     void showMessages(const RunStep& step);
     bool readyToUse();
+
+    // Those not employed on the pay date whose Pay box the user ticked.
+    std::set<std::string> leftPaid_;
 };
 
 // Finishes or undoes a run that a crash interrupted while posting, and says

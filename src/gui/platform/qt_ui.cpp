@@ -82,9 +82,11 @@ std::optional<std::filesystem::path> QtUi::openFile(std::string_view title, std:
 }
 
 std::optional<std::filesystem::path> QtUi::saveFile(std::string_view title, std::string_view filter,
-                                                    const std::filesystem::path& suggested) {
+                                                    const std::filesystem::path& suggested,
+                                                    platform::ReplaceQuestion asks) {
     const QString chosen = QFileDialog::getSaveFileName(
-        dialogParent(), shown(title), QString::fromStdString(suggested.string()), fileDialogFilter(filter));
+        dialogParent(), shown(title), QString::fromStdString(suggested.string()), fileDialogFilter(filter), nullptr,
+        asks == platform::ReplaceQuestion::ByCaller ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options());
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }

@@ -29,8 +29,9 @@ public:
                          std::string_view defaultText = {}) override;
     std::optional<std::filesystem::path> openFile(std::string_view title, std::string_view filter,
                                                   const std::filesystem::path& folder) override;
-    std::optional<std::filesystem::path> saveFile(std::string_view title, std::string_view filter,
-                                                  const std::filesystem::path& suggested) override;
+    std::optional<std::filesystem::path> saveFile(
+        std::string_view title, std::string_view filter, const std::filesystem::path& suggested,
+        platform::ReplaceQuestion asks = platform::ReplaceQuestion::ByDialog) override;
     std::optional<std::filesystem::path> chooseFolder(std::string_view title,
                                                       const std::filesystem::path& start) override;
     std::optional<std::size_t> chooseFromList(std::string_view title, const std::vector<platform::ListItem>& items,

@@ -1,5 +1,7 @@
 #include "gui/views/payroll_run_view.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include "forms/paysheet/pay_sheet_form.h"
 #include "gui/desktop.h"
 #include "gui/text.h"
+#include "gui/views/combo_items.h"
 #include "gui/widgets.h"
 
 namespace qv::gui {
@@ -100,13 +103,32 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
     page->setContentsMargins(4, 4, 4, 4);
 
     auto* top = new QHBoxLayout;
+    top->addWidget(Widgets::fixed(PayrollRunForm::kScheduleLabel));
+    schedule_ = w.make<QComboBox>("cboSchedule");
+    schedule_->setPlaceholderText(qs(PayrollRunForm::kEverySchedule));
+    syncItems(schedule_, PayrollRunForm::scheduleItems());
+    schedule_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    top->addWidget(schedule_);
+    top->addSpacing(16);
     top->addWidget(Widgets::fixed(PayrollRunForm::kDateLabel));
     auto* date = w.make<QLineEdit>("txtDate");
-    date->setMaximumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026")) + 24);
+    const int dateWidth = date->fontMetrics().horizontalAdvance(QStringLiteral("12/31/2026")) + 24;
+    date->setMaximumWidth(dateWidth);
     date->setCursor(Qt::PointingHandCursor);
     top->addWidget(date);
-    top->addSpacing(24);
-    top->addWidget(w.make<QLabel>("lbStatus"), 1);
+    // A semi-monthly or monthly run picks one of its schedule's dates here,
+    // in the date box's place.
+    payDates_ = w.make<QComboBox>("cboPayDate");
+    payDates_->setMinimumWidth(dateWidth + 24);
+    payDates_->setMaxVisibleItems(26);
+    top->addWidget(payDates_);
+    top->addSpacing(16);
+    top->addWidget(w.make<QCheckBox>("ckShowLeft"));
+    top->addSpacing(16);
+    auto* status = w.make<QLabel>("lbStatus");
+    // A long list of who is not in the run wraps rather than widening the window.
+    status->setWordWrap(true);
+    top->addWidget(status, 1);
     page->addLayout(top);
 
     grid_ = new QTableWidget(0, kColumns);
@@ -186,6 +208,9 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
 
     onClose(&PayrollRunForm::cmdClose_Click);
     bindControls(PayrollRunForm::controls());
+    // After the binding has put the chosen item in the form.
+    connect(schedule_, &QComboBox::activated, this, [this] { View::run([this] { run().cboSchedule_Click(); }); });
+    connect(payDates_, &QComboBox::activated, this, [this] { View::run([this] { run().cboPayDate_Click(); }); });
     // Within the smallest screen the program runs on (1366 x 768), every
     // column in view.
     setMinimumSize(900, 480);
@@ -246,6 +271,8 @@ bool PayrollRunView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PayrollRunView::pull() {
+    // The dates offered before the binding shows the chosen one.
+    syncItems(payDates_, run().payDateItems);
     View::pull();
     const PayrollRunForm& f = run();
     filling_ = true;
@@ -277,6 +304,10 @@ void PayrollRunView::pull() {
     for (int r = 0; r < static_cast<int>(f.rows.size()); ++r) {
         const PayrollLine& row = f.rows[static_cast<std::size_t>(r)];
         names << shown(row.name);
+        // Someone not employed on the pay date, shown because the box asks for them.
+        if (!row.notEmployed.empty())
+            said += (said.isEmpty() ? QString() : QStringLiteral("\n")) + shown(row.name) + QStringLiteral(": ") +
+                    qs(row.notEmployed) + (row.include ? QString() : QStringLiteral(" (tick Pay to pay)"));
         if (row.include && !row.message.empty())
             said += (said.isEmpty() ? QString() : QStringLiteral("\n")) + shown(row.name) + QStringLiteral(": ") +
                     qs(row.message);
@@ -291,7 +322,9 @@ void PayrollRunView::pull() {
     if (totals) {
         const int r = static_cast<int>(f.rows.size());
         names << QStringLiteral("TOTALS");
-        for (int c = 0; c < kColumns; ++c) text(r, c, QString(), false);
+        // The row may have been an employee's before the run's list shrank:
+        // no check box of theirs stays in it.
+        for (int c = 0; c < kColumns; ++c) text(r, c, QString(), false)->setData(Qt::CheckStateRole, QVariant());
         // In the grid's own font: a bold total of a whole run would not fit
         // a column sized for one employee's figure.
         showResults(r, &f.reg.totals, text);
@@ -299,9 +332,12 @@ void PayrollRunView::pull() {
     grid_->setVerticalHeaderLabels(names);
     for (int r = 0; r < static_cast<int>(f.rows.size()); ++r) {
         const PayrollLine& row = f.rows[static_cast<std::size_t>(r)];
-        // A stopped employee's name is marked; the panel says why.
-        grid_->verticalHeaderItem(r)->setForeground(row.stopped() ? QBrush(Qt::darkRed) : QBrush());
-        grid_->verticalHeaderItem(r)->setToolTip(qs(row.message));
+        // A stopped employee's name is marked, and one not employed greyed;
+        // the panel says why.
+        grid_->verticalHeaderItem(r)->setForeground(row.stopped()                ? QBrush(Qt::darkRed)
+                                                    : !row.notEmployed.empty() ? QBrush(Qt::gray)
+                                                                               : QBrush());
+        grid_->verticalHeaderItem(r)->setToolTip(qs(row.message.empty() ? row.notEmployed : row.message));
     }
     if (messages_->toPlainText() != said) messages_->setPlainText(said);
     filling_ = false;

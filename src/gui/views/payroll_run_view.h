@@ -1,4 +1,6 @@
-// "Payroll Run" (form PayrollRunForm): the pay date, a grid with one row per
+// "Payroll Run" (form PayrollRunForm): the schedule, the pay date (a list of
+// the schedule's dates for semi-monthly and monthly pay), whether those who
+// left are shown, a grid with one row per
 // employee (its name as the row's heading; include box, frequency, the pay
 // sheet's eight amount boxes, the (2X) option, the ledger row and, after
 // Calculate, the figures), below it why each stopped employee stopped, and
@@ -9,6 +11,7 @@
 
 #include "gui/view.h"
 
+class QComboBox;
 class QPlainTextEdit;
 class QTableWidget;
 
@@ -35,6 +38,8 @@ private:
 
     QTableWidget* grid_ = nullptr;
     QPlainTextEdit* messages_ = nullptr;
+    QComboBox* schedule_ = nullptr;
+    QComboBox* payDates_ = nullptr;
     bool filling_ = false;
 };
 

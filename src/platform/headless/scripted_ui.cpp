@@ -32,8 +32,11 @@ std::optional<std::filesystem::path> ScriptedUi::openFile(std::string_view title
 }
 
 std::optional<std::filesystem::path> ScriptedUi::saveFile(std::string_view title, std::string_view filter,
-                                                          const std::filesystem::path& suggested) {
-    return openFile(title, filter, suggested);
+                                                          const std::filesystem::path& suggested,
+                                                          ReplaceQuestion asks) {
+    auto chosen = openFile(title, filter, suggested);
+    shown_.back().replaceAskedBy = asks;
+    return chosen;
 }
 
 std::optional<std::filesystem::path> ScriptedUi::chooseFolder(std::string_view title,

@@ -20,6 +20,8 @@ public:
         std::string title;
         // A question's default button.
         DefaultAnswer byDefault = DefaultAnswer::Yes;
+        // A save dialog's: whether it would ask before replacing a file.
+        ReplaceQuestion replaceAskedBy = ReplaceQuestion::ByDialog;
     };
 
     // Script the next answers, consumed in order per kind.
@@ -56,7 +58,8 @@ public:
                                                   const std::filesystem::path& folder) override;
     // Shown as a file dialog with its title; answered as openFile is.
     std::optional<std::filesystem::path> saveFile(std::string_view title, std::string_view filter,
-                                                  const std::filesystem::path& suggested) override;
+                                                  const std::filesystem::path& suggested,
+                                                  ReplaceQuestion asks = ReplaceQuestion::ByDialog) override;
     std::optional<std::filesystem::path> chooseFolder(std::string_view title,
                                                       const std::filesystem::path& start) override;
     // A printer choice is shown with the document's name as its text.
