@@ -6,10 +6,7 @@ set -u
 cli="$1"
 fixtures="$2"
 data="$3"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/scratch.sh"
 
 # An empty folder named with --folder is a new company, made ready at once:
 # the shipped files copied in, and said so; a calculation there works.

@@ -6,10 +6,7 @@
 set -u
 cli="$1"
 fixtures="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/scratch.sh"
 
 cp "$fixtures/filings/"* "$3"/TaxYear*.txt "$work/"
 

@@ -8,10 +8,7 @@
 set -u
 cli="$1"
 data="$3"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/scratch.sh"
 q() { "$cli" --folder "$work" "$@"; }
 
 cp "$data/Federal18.dtt" "$data"/TaxYear*.txt "$work/"

@@ -7,10 +7,7 @@
 set -u
 cli="$1"
 golden="$2/../printing/golden"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/scratch.sh"
 # The program's day is the computer's: the kept files are of a 2026 day.
 if [ "$(date +%Y)" != 2026 ]; then
   echo "new_employee: the computer's year is not 2026; nothing compared"

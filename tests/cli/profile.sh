@@ -6,10 +6,7 @@
 set -u
 cli="$1"
 data="$3"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/scratch.sh"
 state() { (cd "$work" && find . -type f ! -name '.quorvane.lock' -print0 | sort -z | xargs -0 md5sum); }
 
 cp "$data/Federal18.dtt" "$work/"

@@ -8,10 +8,7 @@
 set -u
 cli="$1"
 data="$3"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/scratch.sh"
 q() { "$cli" --folder "$work" "$@"; }
 # The bytes of every file of employee $1, to see that nothing was saved.
 snapshot() { (cd "$work" && cat "$1".* | md5sum); }

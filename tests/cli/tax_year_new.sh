@@ -5,10 +5,7 @@
 # Arguments: quorvane-cli, the fixtures folder, the data folder.
 set -u
 cli="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/scratch.sh"
 folder="$work/company"
 # A company folder (it holds the federal tables): the shipped years it lacks
 # are copied in by the first command.

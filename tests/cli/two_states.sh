@@ -9,10 +9,7 @@
 set -u
 cli="$1"
 data="$3"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/scratch.sh"
 
 one="$work/one"
 run="$work/run"
