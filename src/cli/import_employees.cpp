@@ -28,6 +28,7 @@ std::string columnsHelp() {
     std::string out = "Import employees from a CSV file whose header row names the columns:\n";
     for (const ImportColumn& c : kImportColumns) out += "  " + std::string(c.name) + ": " + std::string(c.meaning) + "\n";
     out += "  " + std::string(kImportStateColumn.name) + ": " + std::string(kImportStateColumn.meaning) + "\n";
+    for (const ImportColumn& c : kImportBankColumns) out += "  " + std::string(c.name) + ": " + std::string(c.meaning) + "\n";
     return out;
 }
 

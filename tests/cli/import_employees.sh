@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # quorvane-cli import-employees: the sample file of twenty employees gives,
-# file for file, what `new`, `profile`, `w4` and `state-w4` make of the same rows, and a
+# file for file, what `new`, `profile`, `w4`, `state-w4` and `deposit` make of the same rows, and a
 # run pays them; each refusal names its row and column and writes nothing;
 # --update changes only the named fields.
 set -euo pipefail
@@ -37,6 +37,9 @@ for r in csv.DictReader(open(sys.argv[1], newline='')):
         c.append(f"--rules {r['state_rules']}")
     if c:
         print(f"--user {n} state-w4 --state {r['state']} " + " ".join(c))
+    if r['bank_routing']:
+        share = f"--amount {r['bank_amount']}" if r['bank_amount'] else f"--percent {r['bank_percent']}" if r['bank_percent'] else "--rest"
+        print(f"--user {n} deposit --add --routing {r['bank_routing']} --account {r['bank_account']} --type {r['bank_type']} {share}")
     d = [f"--{k} {r[k]}" for k in ('hired', 'ended') if r[k]]
     if d:
         print(f"--user {n} profile " + " ".join(d))
@@ -52,6 +55,7 @@ for f in $(files "$dir/imported"); do
   cmp -s "$dir/imported/$f" "$dir/typed/$f" || fail "$f differs from the typed employee's"
 done
 [ "$(ls "$dir/imported"/*.use | wc -l)" = 20 ] || fail "not twenty employees"
+[ "$(ls "$dir/imported"/*.dep | wc -l)" = 2 ] || fail "not two employees with a bank account"
 
 # A run pays them: all but the two who left, with the hours of a time clock.
 printf 'employee,straight1\n' > "$dir/hours.csv"
@@ -107,6 +111,25 @@ for case in "Zed,NY,Brooklyn,,S|Row 2, column \"state_locality\"" "Zed,NY,,table
 done
 [ "$(state)" = "$before" ] || fail "a refused certificate wrote something"
 
+# The bank account's columns, checked as `deposit --add` checks them.
+bank="employee,state,bank_routing,bank_account,bank_type,bank_amount,bank_percent,bank_rest"
+for case in "Zed,NY,021000022,123,checking,,,yes|Row 3, column \"bank_routing\": the routing number \"021000022\" fails its check digit" \
+            "Zed,NY,02100002,123,checking,,,yes|Row 3, column \"bank_routing\"" \
+            "Zed,NY,021000021,12 34,checking,,,yes|Row 3, column \"bank_account\"" \
+            "Zed,NY,021000021,123456789012345678,checking,,,yes|Row 3, column \"bank_account\"" \
+            "Zed,NY,021000021,123,money market,,,yes|Row 3, column \"bank_type\"" \
+            "Zed,NY,021000021,123,checking,12.345,,|Row 3, column \"bank_amount\"" \
+            "Zed,NY,021000021,123,checking,,101,|Row 3, column \"bank_percent\"" \
+            "Zed,NY,021000021,123,checking,100,,yes|Row 3, column \"bank_rest\"" \
+            "Zed,NY,021000021,123,checking,,,|Row 3, column \"bank_rest\"" \
+            "Zed,NY,,123,checking,,,yes|Row 3, column \"bank_routing\"" \
+            "Adams,NY,,,,,,yes|Row 3, column \"employee\": \"Adams\" is an employee already"; do
+  printf '%s\r\n%s\r\n%s\r\n' "$bank" "Yan,NY,011000015,55,savings,,,yes" "${case%%|*}" > "$dir/bad.csv"
+  if err="$("$cli" --folder "$dir/imported" import-employees "$dir/bad.csv" 2>&1)"; then fail "accepted: $case"; fi
+  grep -qF "${case#*|}" <<<"$err" || fail "no \"${case#*|}\" for ${case%%|*}: $err"
+done
+[ "$(state)" = "$before" ] && [ ! -e "$dir/imported/Yan.dep" ] || fail "a refused bank account wrote something"
+
 # --update: only the named fields change; a new name among them is made.
 printf 'employee,rate,ended\nAdams,19.25,\nBrooks,,10/2/2026\nZed,15,\n' > "$dir/update.csv"
 if "$cli" --folder "$dir/imported" import-employees "$dir/update.csv" 2>/dev/null; then fail "update without --update"; fi
@@ -117,4 +140,18 @@ grep -q '"rate": "19.25"' <<<"$a" || fail "rate not updated: $a"
 grep -q '"name": "Avery Adams"' <<<"$a" || fail "name lost: $a"
 grep -q '"ended": "10/2/2026"' <<<"$("$cli" --folder "$dir/imported" --user Brooks profile --json)" || fail "end date not set"
 cmp -s "$dir/imported/Brooks.use" "$dir/typed/Brooks.use" || fail "an end date changed the profile"
+
+# --update replaces the first bank account and keeps the others.
+"$cli" --folder "$dir/imported" --user Adams deposit --add --routing 026009593 --account 31 --type savings --percent 10 > /dev/null
+"$cli" --folder "$dir/typed" --user Adams deposit --add --routing 026009593 --account 31 --type savings --percent 10 > /dev/null
+"$cli" --folder "$dir/typed" --user Adams deposit --remove 1 > /dev/null
+"$cli" --folder "$dir/typed" --user Adams deposit --add --routing 011000015 --account 8-8 --type checking --amount 75.50 > /dev/null
+printf 'employee,bank_routing,bank_account,bank_type,bank_amount\nAdams,011000015,8-8,checking,75.50\n' > "$dir/update.csv"
+"$cli" --folder "$dir/imported" import-employees "$dir/update.csv" --update > /dev/null || fail "bank update refused"
+cmp -s "$dir/imported/Adams.dep" "$dir/typed/Adams.dep" ||
+  fail "the updated accounts differ: $(cat "$dir/imported/Adams.dep") vs $(cat "$dir/typed/Adams.dep")"
+printf 'employee,bank_rest\nAdams,yes\n' > "$dir/update.csv"
+if err="$("$cli" --folder "$dir/imported" import-employees "$dir/update.csv" --update 2>&1)"; then fail "the first of two took the rest"; fi
+grep -qF 'Row 2, column "bank_rest"' <<<"$err" || fail "first takes the rest: $err"
+cmp -s "$dir/imported/Adams.dep" "$dir/typed/Adams.dep" || fail "a refused update changed the accounts"
 exit 0

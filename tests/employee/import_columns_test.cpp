@@ -14,6 +14,7 @@ TEST(ImportColumns, EveryColumnIsInTheHelpManual) {
     ASSERT_TRUE(manual);
     std::vector<ImportColumn> columns(kImportColumns.begin(), kImportColumns.end());
     columns.push_back(kImportStateColumn);
+    columns.insert(columns.end(), kImportBankColumns.begin(), kImportBankColumns.end());
     for (const ImportColumn& c : columns)
         EXPECT_NE(manual->find("<tr><td><code>" + std::string(c.name) + "</code></td>"), std::string::npos) << c.name;
 }

@@ -22,6 +22,7 @@
 #include "engine/federal/form_w4.h"
 #include "engine/federal/form_w4_entry.h"
 #include "engine/statetax/certificate_file.h"
+#include "forms/employee/import_bank_account.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/employee/w4_file.h"
 #include "forms/state/certificate_file.h"
@@ -63,7 +64,7 @@ bool certificateColumn(const std::string& name) {
 }
 
 bool knownColumn(const std::string& name) {
-    if (name == kImportStateColumn.name || certificateColumn(name)) return true;
+    if (name == kImportStateColumn.name || certificateColumn(name) || importBankColumn(name)) return true;
     return std::any_of(kImportColumns.begin(), kImportColumns.end(),
                        [&](const ImportColumn& c) { return c.name == name; });
 }
@@ -103,7 +104,7 @@ std::string cellProblem(const std::string& column, const std::string& v) {
         return "\"" + v + "\" is not NYC, Yonkers or none.";
     if (column == "state_rules" && lower(v) != "state" && lower(v) != "table")
         return "\"" + v + "\" is not state or table.";
-    return {};
+    return importBankCellProblem(column, v);
 }
 
 std::string at(const Row& r, const std::string& column) {
@@ -162,6 +163,7 @@ std::vector<Row> readRows(const fs::path& folder, std::string_view text, bool up
             continue;
         }
         if (std::string p = employeeNameProblem(*name); !p.empty()) problems.push_back(at(r, "employee") + p);
+        if (BankCellRefusal b = importBankRowProblem(r.cells); !b.why.empty()) problems.push_back(at(r, b.column) + b.why);
         if (auto [it, fresh] = names.emplace(*name, r.number); !fresh)
             problems.push_back(at(r, "employee") + "\"" + *name + "\" is also on row " + std::to_string(it->second) +
                                ".");
@@ -280,8 +282,9 @@ bool saveRowCertificate(Session& s, const Row& r, std::string& problem) {
 }
 
 // Makes or changes the row's employee in the staging folder as File "New",
-// the profile window, the Form W-4 window and the dates would, each step a
-// fresh start of the program on the employee; the refusal in `problem`.
+// the profile window, the Form W-4 window, the Direct Deposit window and the
+// dates would, each step a fresh start of the program on the employee; the
+// refusal in `problem`.
 bool makeEmployee(const fs::path& stageFolder, const fs::path& data, platform::Clock& clock, const Row& r,
                   std::string& problem) {
     const std::string name = r.cells.at("employee");
@@ -359,6 +362,11 @@ bool makeEmployee(const fs::path& stageFolder, const fs::path& data, platform::C
         Session s(stageFolder, data, clock);
         if (!opened(s) || !saveRowCertificate(s, r, problem)) return false;
     }
+    if (std::any_of(r.cells.begin(), r.cells.end(), [](const auto& c) { return importBankColumn(c.first); }))
+        if (BankCellRefusal b = saveImportedBankAccount(stageFolder, name, r.cells); !b.why.empty()) {
+            problem = at(r, b.column) + b.why;
+            return false;
+        }
     if (anyOf(r, {"hired", "ended"})) {
         Employment e;
         if (!readEmployment(stageFolder, name, e, &problem)) {

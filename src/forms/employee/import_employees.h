@@ -1,8 +1,8 @@
 // A company's staff brought in from a spreadsheet: one employee a row, each
-// made as File "New" and the profile, Form W-4, state certificate and dates
-// windows would make it, so an imported employee's files are those the
-// windows write. Every row is checked before anything is written, then all
-// are written or none.
+// made as File "New" and the profile, Form W-4, state certificate, Direct
+// Deposit and dates windows would make it, so an imported employee's files
+// are those the windows write. Every row is checked before anything is
+// written, then all are written or none.
 #pragma once
 
 #include <array>
@@ -58,6 +58,19 @@ inline constexpr std::array<ImportColumn, 2> kImportCertificateColumns{{
     {"state_rules", "state (the state's own rules) or table (the bracket table or a built-in method)"},
 }};
 inline constexpr std::string_view kImportCertificateFieldPrefix = "state_";
+
+// The first bank account for direct deposit, checked as the Direct Deposit
+// window checks it. A new account needs the routing number, the account
+// number, the type and one share; with update, the cells change the first
+// account the employee has (the others are kept).
+inline constexpr std::array<ImportColumn, 6> kImportBankColumns{{
+    {"bank_routing", "the first deposit account's bank routing number, nine digits"},
+    {"bank_account", "its account number: up to 17 digits, letters or hyphens"},
+    {"bank_type", "checking or savings"},
+    {"bank_amount", "the account takes this amount of the net pay, as 250.00"},
+    {"bank_percent", "the account takes this percent of the net pay, above 0 and at most 100"},
+    {"bank_rest", "yes: the account takes the rest of the net pay (the only or the last account)"},
+}};
 
 struct ImportOutcome {
     bool ok = false;
