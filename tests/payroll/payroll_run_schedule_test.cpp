@@ -87,14 +87,15 @@ TEST_F(RunSchedules, EachScheduleListsItsEmployeesAndOffersItsDates) {
         const char* firstOffered;
         const char* lastOffered;
         const char* alsoOffered;  // the month's end
+        const char* row;          // the ledger row proposed to employees with no ledger yet
     };
     const Case kCases[] = {
-        {"Weekly", false, "Wes", "5/8/2026", 0, "", "", ""},
-        {"Bi-Weekly", false, "Bea", "5/8/2026", 0, "", "", ""},
-        {"Semi-Monthly", false, "Sal Sam", "5/15/2026", 26, "12/31/2025", "1/15/2027", "5/31/2026"},
-        {"Semi-Monthly", true, "Sal Sam", "5/15/2026", 26, "12/31/2025", "1/15/2027", "5/29/2026"},
-        {"Monthly", false, "Mo", "5/31/2026", 14, "12/31/2025", "1/31/2027", "5/31/2026"},
-        {"Monthly", true, "Mo", "5/29/2026", 14, "12/31/2025", "1/29/2027", "5/29/2026"},
+        {"Weekly", false, "Wes", "5/8/2026", 0, "", "", "", "1"},
+        {"Bi-Weekly", false, "Bea", "5/8/2026", 0, "", "", "", "1"},
+        {"Semi-Monthly", false, "Sal Sam", "5/15/2026", 26, "12/31/2025", "1/15/2027", "5/31/2026", "9"},
+        {"Semi-Monthly", true, "Sal Sam", "5/15/2026", 26, "12/31/2025", "1/15/2027", "5/29/2026", "9"},
+        {"Monthly", false, "Mo", "5/31/2026", 14, "12/31/2025", "1/31/2027", "5/31/2026", "5"},
+        {"Monthly", true, "Mo", "5/29/2026", 14, "12/31/2025", "1/29/2027", "5/29/2026", "5"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.schedule) + (c.weekendsMoveBack ? ", weekends to Friday" : ""));
@@ -104,6 +105,9 @@ TEST_F(RunSchedules, EachScheduleListsItsEmployeesAndOffersItsDates) {
         EXPECT_EQ(names(run), c.listed);
         EXPECT_EQ(run.txtDate, c.date);
         EXPECT_EQ(run.model.payDate(), c.date);
+        // A semi-monthly or monthly period goes in its date's row, the first
+        // one posted too.
+        for (const PayrollLine& l : run.rows) EXPECT_EQ(l.ledgerRow, c.row) << l.name;
         ASSERT_EQ(run.payDateItems.size(), c.offered);
         EXPECT_EQ(run.cboPayDateVisible, c.offered != 0);
         EXPECT_EQ(run.txtDateVisible, c.offered == 0);

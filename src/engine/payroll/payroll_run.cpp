@@ -60,7 +60,13 @@ void PayrollRun::proposeRow(PayrollLine& line) const {
         line.amounts[kSalaryBox] = plainAmountText(periodSalaryOf(*profile.Pay, line.weekly));
     line.ledgerRow = "1";
     const auto ledger = readOpenLedger(folder_, line.name, line.weekly);
-    if (!ledger) return;
+    if (!ledger) {
+        // A first semi-monthly or monthly period, too, goes in its date's
+        // row: the half month or the month it pays.
+        if (const auto date = parseShortDate(payDate_); date && line.weekly.byCalendar())
+            if (const auto row = calendarRowOfDate(line.weekly, *date)) line.ledgerRow = std::to_string(*row + 1);
+        return;
+    }
     // The run moves on: the row after the last one posted.
     const std::optional<int> next = proposedLedgerRow(*ledger, line.weekly, payDate_);
     line.ledgerRow = next ? std::to_string(*next + 1) : std::string();
