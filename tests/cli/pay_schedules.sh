@@ -76,8 +76,11 @@ done
 ledger="$(q --user Sal ledger --json)" || fail "ledger: exit $?"
 # Its rows are periods, on screen and printed; a weekly ledger's stay weeks.
 q --user Sal ledger | head -1 | grep -q '^Period ' || fail "the ledger's rows are not periods: $(q --user Sal ledger | head -1)"
-QT_QPA_PLATFORM=offscreen q --user Sal ledger-print --out "$work/sal-ledger.pdf" >/dev/null || fail "ledger-print"
-pdftotext -layout "$work/sal-ledger.pdf" - | grep -q 'Pay Date  *Federal' || fail "the printed ledger does not head its dates"
+# A build without the desktop prints no PDF.
+if [ "${QUORVANE_CLI_PRINTS_PDF:-1}" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen q --user Sal ledger-print --out "$work/sal-ledger.pdf" >/dev/null || fail "ledger-print"
+  pdftotext -layout "$work/sal-ledger.pdf" - | grep -q 'Pay Date  *Federal' || fail "the printed ledger does not head its dates"
+fi
 q --user Wes ledger | head -1 | grep -q '^Week ' || fail "the weekly ledger's rows are not weeks"
 w2="$(q w2 --year 2026 --employee Sal --json)" || fail "w2: exit $?"
 python3 - "$ledger" "$w2" <<'PY' || fail "the W-2 is not the ledger's sums"
