@@ -178,6 +178,7 @@ PayrollRunView::PayrollRunView(Desktop& desktop, PayrollRunForm& form)
         grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), longest + headingMargin));
     }
     grid_->horizontalHeader()->setStretchLastSection(true);
+    amountRoom_ = m.horizontalAdvance(QStringLiteral("9"));
     auto* numeric = new NumericDelegate(grid_, [this] { moveOn(); });
     for (int c = kFirstAmount; c < kOt2x; ++c) grid_->setItemDelegateForColumn(c, numeric);
     grid_->setItemDelegateForColumn(kLedgerRow, numeric);
@@ -276,6 +277,14 @@ void PayrollRunView::pull() {
     View::pull();
     const PayrollRunForm& f = run();
     filling_ = true;
+    // A run of one schedule names it above the grid, so its column would
+    // only repeat it; its room goes to the amounts, where a salary's period
+    // pay (2500.00) then shows whole.
+    if (const bool oneSchedule = f.model.schedule().has_value(); grid_->isColumnHidden(kFrequency) != oneSchedule) {
+        grid_->setColumnHidden(kFrequency, oneSchedule);
+        for (int c = kFirstAmount; c < kOt2x; ++c)
+            grid_->setColumnWidth(c, grid_->columnWidth(c) + (oneSchedule ? amountRoom_ : -amountRoom_));
+    }
     const bool totals = f.calculatedUpToDate();
     grid_->setRowCount(static_cast<int>(f.rows.size()) + (totals ? 1 : 0));
     auto text = [this](int r, int c, const QString& t, bool editable, Qt::Alignment align = Qt::AlignRight) {

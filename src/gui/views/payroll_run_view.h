@@ -40,6 +40,8 @@ private:
     QPlainTextEdit* messages_ = nullptr;
     QComboBox* schedule_ = nullptr;
     QComboBox* payDates_ = nullptr;
+    // What the amount columns gain when the frequency column is hidden.
+    int amountRoom_ = 0;
     bool filling_ = false;
 };
 
