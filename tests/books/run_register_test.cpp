@@ -11,6 +11,7 @@
 #include "forms/printing/print_heading.h"
 #include "platform/headless/text_printer.h"
 #include "support/app_fixture.h"
+#include "support/weekly_and_biweekly.h"
 
 namespace qv {
 namespace {
@@ -21,16 +22,8 @@ using testing::HeadlessApp;
 class RunRegister : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.copyShippedFederalTables();
-        s.copyShippedTaxYears();
-        s.app.paySheetForm();
-        for (const bool weekly : {true, false}) {
-            s.ui.answerNo().answerInput(weekly ? "Adams" : "Baker");
-            ASSERT_TRUE(NewUser(s.app));
-            s.app.profile.Weekly = weekly;
-            s.app.profile.BiWeekly = !weekly;
-            ASSERT_TRUE(saveEmployeeFiles(s.app));
-        }
+        testing::newWeeklyAdamsAndBiWeeklyBaker(s);
+        if (HasFatalFailure()) return;
         EmployerRecord e;
         e.name = "Juniper Street Press";
         e.ein = "123456789";

@@ -14,6 +14,7 @@
 #include "forms/payroll/payroll_run_prints.h"
 #include "platform/headless/text_printer.h"
 #include "support/app_fixture.h"
+#include "support/weekly_and_biweekly.h"
 
 namespace qv {
 namespace {
@@ -24,16 +25,8 @@ using testing::HeadlessApp;
 class PayrollRunModel : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.copyShippedFederalTables();
-        s.copyShippedTaxYears();
-        s.app.paySheetForm();
-        for (const bool weekly : {true, false}) {
-            s.ui.answerNo().answerInput(weekly ? "Adams" : "Baker");
-            ASSERT_TRUE(NewUser(s.app));
-            s.app.profile.Weekly = weekly;
-            s.app.profile.BiWeekly = !weekly;
-            ASSERT_TRUE(saveEmployeeFiles(s.app));
-        }
+        testing::newWeeklyAdamsAndBiWeeklyBaker(s);
+        if (HasFatalFailure()) return;
         s.ui.clearShown();
     }
 
