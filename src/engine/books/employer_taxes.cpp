@@ -37,7 +37,7 @@ std::vector<PayDateTaxes> employerTaxes(const FilingYear& y, const UnemploymentR
             t.employee = e.base;
             t.name = e.profile.EmpName.empty() ? e.base : e.profile.EmpName;
             t.period = &p;
-            t.state = unemploymentStateOf(e, p);
+            t.state = stateOfPeriod(e, p);
             const StateUnemployment& state = rates.of(t.state);
             const PeriodWages& w = p.wages;
             t.ssMatch = taxOn(w.socialSecurity, fig.ssRate);

@@ -50,7 +50,7 @@ bool unemploymentRatesOf(const std::filesystem::path& folder, const FilingYear& 
     if (!employer.state.empty()) states.push_back(employer.state);
     for (const FiledEmployee& e : y.employees)
         for (const FiledPeriod& p : e.periods) {
-            const std::string& state = unemploymentStateOf(e, p);
+            const std::string& state = stateOfPeriod(e, p);
             if (std::find(states.begin(), states.end(), state) == states.end()) states.push_back(state);
         }
     return unemploymentRatesOf(folder, y.year, employer, accounts, states, out, problem);

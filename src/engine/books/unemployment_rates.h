@@ -44,11 +44,6 @@ private:
     std::map<std::string, StateUnemployment, std::less<>> states_;
 };
 
-// The state a period of an employee's counts in for unemployment taxes.
-inline const std::string& unemploymentStateOf(const FiledEmployee& e, const FiledPeriod& period) {
-    return stateOfPeriod(e, period);
-}
-
 // The figures of each of `states` for `year`: the account from `employer`
 // and `accounts` (accountOfState), the credit reduction from the folder's
 // tax-year file. False with `problem` when that file is damaged.
