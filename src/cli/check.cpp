@@ -6,7 +6,6 @@
 
 #include "cli/print_target.h"
 #include "engine/employee/profile_files.h"
-#include "forms/employee/profile_files.h"
 #include "forms/printing/check_amount.h"
 #include "forms/printing/check_print.h"
 
@@ -28,12 +27,13 @@ void print(Session& session) {
     if (app.period.NetPay < 0) app.period.NetPay = 0;
     // The offsets as chosen are kept with the profile before anything
     // prints, so a check that cannot be printed still keeps them.
-    if (!LoadProfile(app)) return;
-    const std::string horzText = horz ? offsetText(*horz) : std::to_string(profileOffset(app.profile.CheckHorz));
-    const std::string vertText = vert ? offsetText(*vert) : std::to_string(profileOffset(app.profile.CheckVert));
-    app.profile.CheckHorz = storedOffset(horzText);
-    app.profile.CheckVert = storedOffset(vertText);
-    if (!SaveOT(app)) return;
+    EmployeeRecords rec;
+    if (!readEmployeeFiles(session, app.UserFile, rec)) return;
+    const std::string horzText = horz ? offsetText(*horz) : std::to_string(profileOffset(rec.profile.CheckHorz));
+    const std::string vertText = vert ? offsetText(*vert) : std::to_string(profileOffset(rec.profile.CheckVert));
+    rec.profile.CheckHorz = storedOffset(horzText);
+    rec.profile.CheckVert = storedOffset(vertText);
+    if (!saveProfileFiles(session, rec)) return;
     auto data = periodPrintData(session, amounts);
     if (!data) return;
     face.date = data->sheet.txtWeek;

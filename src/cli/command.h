@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/employee/employee_records.h"
+#include "engine/paysheet/pay_service.h"
 #include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
 
@@ -37,6 +38,11 @@ struct Session {
     platform::ScriptedUi ui;
     platform::SystemClock clock;
     std::unique_ptr<App> app;
+    // The employee opened, as read (the App holds the same records with the
+    // settings prepared), and the pay date: --date, or the one a cleared pay
+    // sheet proposes.
+    EmployeeRecords records;
+    std::string payDate;
 };
 
 struct Command {
@@ -64,13 +70,26 @@ struct Registrar {
     explicit Registrar(Command c) { commands().push_back(std::move(c)); }
 };
 
-// Opens the employee named by --user and applies --date, as the pay sheet's
-// Open does. Returns an exit status; kOk when the command may go on.
+// Reads the employee named by --user (the default files without it) into
+// the App's records, as the engine reads an employee for the pay service,
+// and takes the pay date from --date. Returns an exit status; kOk when the
+// command may go on.
 int prepareEmployee(Session& session);
 
 // Every record of the employee `name` read from the working folder; false,
 // after the corrupt-file message naming the first damaged file, when one
 // cannot be read.
 bool readEmployeeFiles(Session& session, const std::string& name, EmployeeRecords& out);
+
+// The year of the session's pay date; today's year when it is no date.
+int payYear(const Session& session);
+
+// Writes `files` in their order through the App (a file found damaged is
+// kept aside first); false, after the message naming the file that could
+// not be written, at the first that fails.
+bool saveFiles(Session& session, const std::vector<FileWrite>& files);
+// The profile files of `rec` as a save writes them, with its state settings
+// prepared.
+bool saveProfileFiles(Session& session, const EmployeeRecords& rec);
 
 }  // namespace qv::cli

@@ -5,7 +5,7 @@
 #include "cli/sheet_output.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "forms/employee/saved_period.h"
+#include "engine/paysheet/saved_period_file.h"
 
 namespace qv::cli {
 namespace {
@@ -28,11 +28,17 @@ int run(Session& s) {
         file = app.folder() / file;
     else if (file.is_relative())
         file = std::filesystem::absolute(file);
-    if (!restorePayPeriod(app, file)) {
+    const std::optional<PaySheetSnapshot> saved =
+        fileExists(file) ? restoredPeriodSheet(file) : std::optional<PaySheetSnapshot>{};
+    if (!saved) {
         reportError("get-period", notASavedPeriodMessage(opts().file));
         return printSheet(s, opts().json, kFailed);
     }
-    return printSheet(s, opts().json, kOk);
+    SheetView view = openedSheetView(s);
+    view.showLines(*saved);
+    view.gross = saved->lbGross;
+    view.payDate = saved->txtWeek;
+    return printSheet(s, view, opts().json, kOk);
 }
 
 Registrar registrar{Command{

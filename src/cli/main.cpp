@@ -1,6 +1,8 @@
 // quorvane-cli: the headless front end on the same App and forms as the
 // desktop. Global options, then one command.
+#include <cstdlib>
 #include <iostream>
+#include <typeinfo>
 
 #include "cli/command.h"
 #include "cli/report.h"
@@ -8,6 +10,7 @@
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "engine/shell/shipped_files.h"
+#include "forms/paysheet/form.h"
 
 namespace qv::cli {
 
@@ -15,6 +18,22 @@ std::vector<Command>& commands() {
     static std::vector<Command> all;
     return all;
 }
+
+namespace {
+
+// The command line works on the engine alone: a command that made one of the
+// desktop's windows (even hidden) would depend on what that window does when
+// it loads. The command-line tests set QUORVANE_CLI_NO_WINDOWS to fail such
+// a command.
+bool windowsOpened(const Session& session, const Command& cmd) {
+    if (!std::getenv("QUORVANE_CLI_NO_WINDOWS") || session.app->createdForms().empty()) return false;
+    std::string made;
+    for (const qv::Form* f : session.app->createdForms()) made += std::string(" ") + typeid(*f).name();
+    reportError(cmd.name, "the command made windows:" + made);
+    return true;
+}
+
+}  // namespace
 
 }  // namespace qv::cli
 
@@ -116,12 +135,14 @@ int main(int argc, char** argv) {
             int rc = prepareEmployee(session);
             if (rc != kOk) return rc;
         }
+        int rc = kFailed;
         try {
-            return cmd->run(session);
+            rc = cmd->run(session);
         } catch (const std::exception& e) {
             reportError(cmd->name, e.what());
             return kFailed;
         }
+        return windowsOpened(session, *cmd) ? kFailed : rc;
     }
     return kUsage;
 }

@@ -33,7 +33,7 @@ std::string validate() {
 // The sheet as New leaves it: the boxes and results cleared, today's date,
 // the new employee's deduction captions, then the first calculation.
 SheetView newSheetView(Session& s, const NewEmployeeFiles& made, const std::string& payDate) {
-    SheetView view = sheetViewOf(*s.app);
+    SheetView view = openedSheetView(s);
     view.payDate = payDate;
     view.amounts = {};
     for (auto& line : view.taxDed) line.clear();
@@ -57,17 +57,6 @@ SheetView newSheetView(Session& s, const NewEmployeeFiles& made, const std::stri
     return sheetViewAfter(view, made.first, made.records.name, 0);
 }
 
-bool write(Session& s, const std::vector<FileWrite>& files) {
-    for (const FileWrite& f : files) {
-        std::string error;
-        if (!s.app->saveFile(f.path, f.bytes, &error)) {
-            s.ui.message(cannotSaveFileMessage(f.path.filename().string(), error));
-            return false;
-        }
-    }
-    return true;
-}
-
 int run(Session& s) {
     App& app = *s.app;
     NewEmployeeRequest request;
@@ -84,10 +73,10 @@ int run(Session& s) {
         return printSheet(s, opts().json, kFailed);
     }
     if (!made.stateMessage.empty()) s.ui.message(made.stateMessage);
-    bool written = write(s, made.settingsFiles);
+    bool written = saveFiles(s, made.settingsFiles);
     for (const std::string& m : made.first.messages) s.ui.message(m);
     const bool calculated = made.first.outcome != PayOutcome::Refused;
-    if (written && calculated) written = write(s, made.first.files);
+    if (written && calculated) written = saveFiles(s, made.first.files);
     // A calculation that could not write the new employee's files, or showed
     // another failure, is no success.
     const int status = written && made.first.outcome == PayOutcome::Done ? kOk : kFailed;

@@ -10,7 +10,6 @@
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/pay_sheet_snapshot.h"
 #include "engine/printing/print_heading.h"
-#include "forms/employee/profile_files.h"
 #include "forms/ledger/year_close.h"
 #include "platform/headless/text_printer.h"
 
@@ -140,7 +139,9 @@ int calculateAndPrint(Session& session, const SheetAmounts& amounts, const Print
 std::optional<StubData> periodPrintData(Session& session, const SheetAmounts& amounts) {
     App& app = *session.app;
     // The profile and the year ledger as their files hold them.
-    if (!LoadProfile(app)) return std::nullopt;
+    EmployeeRecords rec;
+    if (!readEmployeeFiles(session, app.UserFile, rec)) return std::nullopt;
+    app.profile = rec.profile;
     const auto ledger = openLedgerOfFile(session);
     if (!ledger) return std::nullopt;
     app.heading = printHeadingOf(app.folder(), app.heading, nullptr);

@@ -16,7 +16,6 @@
 #include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_entry.h"
 #include "engine/employee/ssn_on_paper.h"
-#include "forms/employee/new_open_save.h"
 
 namespace qv::cli {
 namespace {
@@ -206,7 +205,8 @@ int run(Session& s) {
         app.profile.Pay = pay;
         // The screen's Save: the profile files, then every other file of the
         // employee, as the save-all writes them.
-        if (!saveEmployeeFiles(app)) {
+        if (!saveFiles(s, employeeFileWrites(app.folder(), s.records, app.profile,
+                                             PreparedSettings{app.state, app.city, app.nonCity}))) {
             reportMessages(s.ui);
             return kFailed;
         }

@@ -44,7 +44,7 @@ PaidPeriod payPeriod(Session& s, const SheetAmounts& a) {
     App& app = *s.app;
     PaidPeriod paid;
     SheetView& view = paid.view;
-    view = sheetViewOf(app);  // the sheet as the employee was opened
+    view = openedSheetView(s);  // the sheet as the employee was opened
     view.amounts = a.boxes;
     view.ot2x = a.ot2x;
     view.louisianaPrior = view.louisianaPrior || a.louisianaPrior;
@@ -80,14 +80,7 @@ PaidPeriod payPeriod(Session& s, const SheetAmounts& a) {
     // The save after the calculation; a file it could not write stops it
     // there, and the period is neither kept nor posted.
     paid.status = result.outcome == PayOutcome::Done ? kOk : kFailed;
-    for (const FileWrite& f : result.files) {
-        std::string error;
-        if (!app.saveFile(f.path, f.bytes, &error)) {
-            s.ui.message(cannotSaveFileMessage(f.path.filename().string(), error));
-            paid.status = kFailed;
-            break;
-        }
-    }
+    if (!saveFiles(s, result.files)) paid.status = kFailed;
     // A file found damaged when the employee was opened means the period was
     // worked out on other settings than the employee's.
     if (app.damagedFilesSeen() != 0) paid.status = kFailed;

@@ -8,6 +8,8 @@
 
 #include "cli/report.h"
 #include "common/text_encoding.h"
+#include "engine/payroll/payroll_run.h"
+#include "engine/paysheet/sheet_opening.h"
 #include "forms/paysheet/pay_sheet_form.h"
 
 namespace qv::cli {
@@ -36,31 +38,35 @@ void line(std::ostream& out, std::string_view caption, const std::string& value,
 
 }  // namespace
 
-SheetView sheetViewOf(App& app) {
-    PaySheetForm& s = app.paySheetForm();
+SheetView openedSheetView(const Session& session) {
+    const App& app = *session.app;
     SheetView v;
-    v.title = s.Caption;
-    v.user = s.lbUser;
-    v.payDate = s.txtWeek;
-    v.taxVerCaption = s.lbTaxVerCaption;
-    v.taxVer = s.lbTaxVer;
-    v.tableNotice = s.lbTableNotice;
-    v.louisianaVisible = s.ckLouisPriorVisible;
-    v.louisianaPrior = s.ckLouisPrior != 0;
-    v.ot2x = s.opt2x;
+    // Opening a named employee titles the sheet with the name.
+    if (session.options.user) {
+        v.title = "  User:  " + app.UserFile;
+        v.user = app.UserFile;
+    } else {
+        v.title = PaySheetForm::kTitle;
+        v.user = PaySheetForm::kUserLabel;
+    }
+    v.payDate = session.payDate;
+    v.taxVerCaption = PaySheetForm::kFederalTableLabel;
+    v.taxVer = app.federal.FedTableVer;
+    if (auto shown = federalEditionOn(app.folder(), v.payDate, app.federal.FedTableVer)) {
+        v.taxVerCaption = shown->caption;
+        v.taxVer = shown->edition;
+    }
+    v.tableNotice = taxTablesNotice(app.profile);
+    v.louisianaVisible = asksPriorTax(app.state);
     v.taxYear = app.taxYear.year;
-    v.amounts = s.txtAmount;
-    v.tags = s.lbTaxTag;
-    v.taxDed = s.lbTaxDed;
-    v.sdi = s.lbSDI;
-    v.sui = s.lbSUI;
-    v.cafe = s.lbCafe;
-    v.overT = s.lbOverT;
-    v.tips = s.lbTips;
-    v.gross = s.lbGross;
-    v.taxes = s.lbTaxes;
-    v.deduct = s.lbDeduct;
-    v.net = s.lbNet;
+    v.amounts[kSalaryBox] = proposedSalaryText(app.profile);
+    for (std::size_t i = 0; i < v.tags.size(); ++i) v.tags[i] = PaySheetForm::kTaxTagCaptions[i];
+    const EmployeeProfile& p = app.profile;
+    v.tags[5] = p.DedName5;
+    v.tags[6] = p.DedName6;
+    v.tags[7] = p.DedName7;
+    v.tags[8] = p.DedName8;
+    v.tags[9] = p.DedName9;
     v.period = app.period;
     v.totalGross = app.ledger.TotGross.toDouble();
     return v;
@@ -235,7 +241,7 @@ int printSheet(Session& session, const SheetView& view, bool json, int status) {
 }
 
 int printSheet(Session& session, bool json, int status) {
-    return printSheet(session, sheetViewOf(*session.app), json, status);
+    return printSheet(session, openedSheetView(session), json, status);
 }
 
 }  // namespace qv::cli

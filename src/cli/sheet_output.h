@@ -29,8 +29,9 @@ struct SheetView {
     void showLines(const PaySheetSnapshot& shown);
 };
 
-// The pay sheet window as it stands.
-SheetView sheetViewOf(App& app);
+// The sheet of the employee opened, before any calculation: as a cleared pay
+// sheet shows that employee on the pay date.
+SheetView openedSheetView(const Session& session);
 // The view after the pay service's result: `opened` is the sheet as the
 // employee was opened; a calculation that ran saves the employee, which
 // titles the sheet with the name.
@@ -47,7 +48,7 @@ std::string jsonText(nlohmann::ordered_json j);
 
 // Prints the sheet in the chosen form on standard output and returns `status`.
 int printSheet(Session& session, const SheetView& view, bool json, int status);
-// The same for the pay sheet window as it stands.
+// The same for the employee as opened.
 int printSheet(Session& session, bool json, int status);
 
 }  // namespace qv::cli

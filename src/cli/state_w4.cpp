@@ -13,8 +13,7 @@
 
 #include "cli/command.h"
 #include "cli/report.h"
-#include "forms/paysheet/app.h"
-#include "forms/state/certificate_file.h"
+#include "engine/statetax/certificate_file.h"
 #include "common/text.h"
 
 namespace qv::cli {
@@ -97,11 +96,7 @@ void print(const EmployeeStateCertificate& c, const std::optional<StateDescripti
 int run(Session& s) {
     App& app = *s.app;
     const StateW4Options& o = opts();
-    std::optional<EmployeeStateCertificate> saved;
-    if (!loadStateCertificate(app, saved)) {
-        reportMessages(s.ui);
-        return kFailed;
-    }
+    const std::optional<EmployeeStateCertificate>& saved = s.records.stateCertificate;
     EmployeeStateCertificate c = saved.value_or(EmployeeStateCertificate{});
     if (!saved) c.useStateRules = true;
     const bool sets = !o.state.empty() || !o.locality.empty() || !o.rules.empty() || !o.given.empty() || o.clear;
@@ -128,16 +123,21 @@ int run(Session& s) {
         else
             c.certificate.fields[name] = value;
     }
-    const int year = certificateYear(app, c.state);
+    const int year = stateRulesYearFor(app.folder(), c.state, payYear(s));
     std::optional<StateDescription> description;
     StateRules rules;
     if (year != 0 && readStateRules(app.folder(), year, c.state, rules, nullptr)) {
         c.certificate = canonicalFields(rules, c.certificate);
         description = describe(rules);
     }
-    if (sets && c != saved && !saveStateCertificate(app, c)) {
-        reportMessages(s.ui);
-        return kFailed;
+    if (sets && c != saved) {
+        std::string refusal = certificateSaveRefusal(app.folder(), payYear(s), c);
+        if (!refusal.empty()) s.ui.message(refusal);
+        if (!refusal.empty() ||
+            !saveFiles(s, {{app.userPath(kStateCertificateExt), stateCertificateFileText(c)}})) {
+            reportMessages(s.ui);
+            return kFailed;
+        }
     }
     reportMessages(s.ui);
     print(c, description, year, o.json);

@@ -10,7 +10,7 @@
 #include "common/format.h"
 #include "engine/employee/w4_file.h"
 #include "engine/federal/form_w4_entry.h"
-#include "forms/employee/w4_file.h"
+#include "engine/employee/w4_file.h"
 
 namespace qv::cli {
 namespace {
@@ -84,7 +84,15 @@ int run(Session& s) {
             reportMessage(entry.refusal);
             return kFailed;
         }
-        if (!saveFormW4(app, *entry.w4, entry.fedAddL)) {
+        // Step 4(c) travels in the state file with the profile's other
+        // federal fields, which the calculation reads back.
+        app.w4 = *entry.w4;
+        app.profile.FedAddL = entry.fedAddL;
+        EmployeeRecords rec = s.records;
+        rec.w4 = app.w4;
+        std::vector<FileWrite> files = profileFileWrites(app.folder(), rec, app.profile, app.state);
+        files.push_back(stateFileWrite(app.folder(), app.UserFile, app.profile, app.state));
+        if (!saveFiles(s, files)) {
             reportMessages(s.ui);
             return kFailed;
         }

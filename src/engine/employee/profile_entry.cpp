@@ -158,4 +158,12 @@ std::array<std::string_view, 5> newEmployeeDedNames(int year) {
     return year > kFirstTaxYear ? kDefaultDedNames : kNewDedNames;
 }
 
+EmployeeProfile profileOnScreenOpening(const EmployeeProfile& p) {
+    const EmployeeProfile opened = profileAsOpened(p);
+    // The boxes show what was read, so they always read back.
+    EmployeeProfile out = profileFromBoxes(opened, openedBoxes(opened)).profile.value_or(opened);
+    out.Pay = opened.Pay;
+    return out;
+}
+
 }  // namespace qv

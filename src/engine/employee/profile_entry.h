@@ -70,4 +70,11 @@ struct ProfileEntry {
 // its default.
 ProfileEntry profileFromBoxes(const EmployeeProfile& current, const ProfileBoxes& boxes);
 
+// The profile as the profile screen leaves it once it has opened on `p`:
+// the blanks filled (profileAsOpened), then the boxes it shows read back, so
+// an empty caption takes its default and a rate of 0 the default rate. The
+// pay plan stays as it is. This is the start-up's employee of the default
+// files.
+EmployeeProfile profileOnScreenOpening(const EmployeeProfile& p);
+
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "engine/ledger/year_edges.h"
 #include "engine/payroll/time_clock.h"
 #include "engine/paysheet/saved_period_file.h"
+#include "engine/paysheet/sheet_opening.h"
 
 namespace qv {
 
@@ -56,8 +57,7 @@ void PayrollRun::proposeRow(PayrollLine& line) const {
     line.weekly = scheduleOf(profile);
     // A salaried employee's period pay is proposed in the additional pay box,
     // where it can be changed for the period.
-    if (profile.Pay && profile.Pay->salaried() && line.amounts[kSalaryBox].empty())
-        line.amounts[kSalaryBox] = plainAmountText(periodSalaryOf(*profile.Pay, line.weekly));
+    if (line.amounts[kSalaryBox].empty()) line.amounts[kSalaryBox] = proposedSalaryText(profile);
     line.ledgerRow = "1";
     const auto ledger = readOpenLedger(folder_, line.name, line.weekly);
     if (!ledger) {

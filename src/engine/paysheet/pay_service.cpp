@@ -1,3 +1,4 @@
+#include "engine/employee/pay_plan_file.h"
 #include "engine/paysheet/pay_service.h"
 
 #include <cmath>
@@ -73,12 +74,11 @@ bool exemptionsInRange(const EmployeeProfile& e) {
     return fed && allowanceEntry(e.StateExemptions);
 }
 
-// The files the save after ADD writes, in its order: the profile files and
-// overtime rows (and the Form W-4), the leave log, the state, city and
-// non-resident settings.
-std::vector<FileWrite> savedFiles(const std::filesystem::path& folder, const EmployeeRecords& rec,
-                                  const EmployeeProfile& calculated, const PreparedSettings& settings) {
-    ProfileFileSet set{calculated, rec.overtime, settings.state, rec.w4};
+}  // namespace
+
+std::vector<FileWrite> profileFileWrites(const std::filesystem::path& folder, const EmployeeRecords& rec,
+                                         const EmployeeProfile& profile, const StateTaxSettings& state) {
+    ProfileFileSet set{profile, rec.overtime, state, rec.w4};
     mendProfileBeforeSave(set.profile);
     const bool weekly = set.profile.Weekly;
     for (std::size_t i = 0; i < otRowsInUse(weekly); ++i)
@@ -90,12 +90,29 @@ std::vector<FileWrite> savedFiles(const std::filesystem::path& folder, const Emp
     files.push_back({path(".cfe"), cfeFileText(set)});
     files.push_back({path(overtimeExt(weekly)), overtimeRowsText(set.overtime, weekly)});
     if (rec.w4.from2020 || rec.w4FileExists) files.push_back({path(kW4Ext), w4FileText(rec.w4)});
+    if (set.profile.Pay) files.push_back({path(kPayPlanExt), payPlanFileText(*set.profile.Pay)});
+    return files;
+}
+
+std::vector<FileWrite> employeeFileWrites(const std::filesystem::path& folder, const EmployeeRecords& rec,
+                                          const EmployeeProfile& profile, const PreparedSettings& settings) {
+    std::vector<FileWrite> files = profileFileWrites(folder, rec, profile, settings.state);
+    const auto path = [&](std::string_view ext) { return folder / (rec.name + std::string(ext)); };
     files.push_back({path(".hol"), leaveFileText(leaveAsShownAndSaved(rec.leave))});
-    files.push_back({path(".sta"), stateFileText(settings.state, set.profile)});
+    files.push_back(stateFileWrite(folder, rec.name, profile, settings.state));
     files.push_back({path(".cti"), cityTablesText(settings.city)});
     files.push_back({path(".nci"), nonCityTableText(settings.nonCity)});
     return files;
 }
+
+FileWrite stateFileWrite(const std::filesystem::path& folder, const std::string& name, const EmployeeProfile& profile,
+                         const StateTaxSettings& state) {
+    EmployeeProfile mended = profile;
+    mendProfileBeforeSave(mended);
+    return {folder / (name + ".sta"), stateFileText(state, mended)};
+}
+
+namespace {
 
 // The state the period is withheld for: the certificate's, else the
 // employer's own; the locality whose tax the state's rules put on the local
@@ -266,7 +283,7 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
     }
     r.settings = settings;
     r.periodState = periodStateOf(folder, rec, input.payDate, ruled && ruled->local);
-    r.files = savedFiles(folder, rec, r.profile, settings);
+    r.files = employeeFileWrites(folder, rec, r.profile, settings);
     r.outcome = complete ? PayOutcome::Done : PayOutcome::Incomplete;
     return r;
 }

@@ -68,6 +68,22 @@ struct FileWrite {
     std::string bytes;
 };
 
+// The profile files as a save writes them, in its order: ".use", ".and",
+// ".cfe", the overtime rows of the frequency, the Form W-4 (when the
+// employee has one of 2020 or later, or a file of it) and the pay plan (when
+// the employee has one). The profile is first mended as every save mends it.
+std::vector<FileWrite> profileFileWrites(const std::filesystem::path& folder, const EmployeeRecords& rec,
+                                         const EmployeeProfile& profile, const StateTaxSettings& state);
+struct PreparedSettings;
+// Every file of the employee as the save-all (and the save after ADD) writes
+// them, in its order: the profile files, the leave log, the state, city and
+// non-resident settings.
+std::vector<FileWrite> employeeFileWrites(const std::filesystem::path& folder, const EmployeeRecords& rec,
+                                          const EmployeeProfile& profile, const PreparedSettings& settings);
+// The state settings' file, which carries some of the profile's fields.
+FileWrite stateFileWrite(const std::filesystem::path& folder, const std::string& name, const EmployeeProfile& profile,
+                         const StateTaxSettings& state);
+
 // The caption the pay sheet shows before the edition of the federal figures
 // in use: the allowance tables' circular, or the method of a later year.
 std::string_view federalEditionCaption(FederalMethod method);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/file_io.h"
+#include "common/format.h"
 #include "common/numbers.h"
 #include "common/record_line.h"
 
@@ -72,6 +73,23 @@ std::optional<std::array<float, kSavedPeriodValues>> readSavedPeriod(const std::
         return std::nullopt;
     }
     return values;
+}
+
+std::optional<PaySheetSnapshot> restoredPeriodSheet(const std::filesystem::path& path) {
+    const auto values = readSavedPeriod(path);
+    if (!values) return std::nullopt;
+    PaySheetSnapshot sheet;
+    for (std::size_t i = 0; i < sheet.txtAmount.size(); ++i) sheet.txtAmount[i] = plainNumber((*values)[i]);
+    const std::array<std::string*, 18> lines = sheetLines(sheet);
+    for (std::size_t i = 0; i < lines.size(); ++i) *lines[i] = formatNumber((*values)[8 + i], kFmtLedger);
+    // The pay date is the part of the name before the employee's name.
+    const std::string name = path.filename().string();
+    std::size_t end = name.find(kSeparator);
+    if (end == std::string::npos) end = name.size() >= 4 ? name.size() - 4 : name.size();
+    sheet.txtWeek = name.substr(0, end);
+    for (char& c : sheet.txtWeek)
+        if (c == '_') c = '/';
+    return sheet;
 }
 
 }  // namespace qv

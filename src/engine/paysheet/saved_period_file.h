@@ -26,4 +26,9 @@ std::optional<std::string> savedPeriodText(PaySheetSnapshot& sheet);
 inline constexpr int kSavedPeriodValues = 26;
 std::optional<std::array<float, kSavedPeriodValues>> readSavedPeriod(const std::filesystem::path& path);
 
+// A saved period as the sheet shows it again: the eight boxes as plain
+// numbers, the lines as the ledger formats them, and the pay date taken from
+// the file's name. Nothing when the file cannot be read whole.
+std::optional<PaySheetSnapshot> restoredPeriodSheet(const std::filesystem::path& path);
+
 }  // namespace qv

@@ -116,4 +116,10 @@ int stateRulesYearFor(const std::filesystem::path& folder, std::string_view code
     return *after;
 }
 
+std::string certificateSaveRefusal(const std::filesystem::path& folder, int payYear, const EmployeeStateCertificate& c) {
+    const int year = stateRulesYearFor(folder, c.state, payYear);
+    if (year == 0) return "No state withholding figures for " + c.state + " in the working folder.";
+    return stateCertificateProblem(folder, year, c);
+}
+
 }  // namespace qv::statetax

@@ -64,4 +64,9 @@ StateCertificate fieldsOfForm(const StateRules& rules, const StateCertificate& c
 // when one is (else the earliest after it); 0 when none.
 int stateRulesYearFor(const std::filesystem::path& folder, std::string_view code, int year);
 
+// Why `c` cannot be saved for a pay date of `payYear`: no state files hold
+// its state, or stateCertificateProblem against the year that does; empty
+// when it can.
+std::string certificateSaveRefusal(const std::filesystem::path& folder, int payYear, const EmployeeStateCertificate& c);
+
 }  // namespace qv::statetax

@@ -11,6 +11,7 @@
 #include "engine/employee/profile_files.h"
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/deduction_kinds.h"
+#include "engine/paysheet/sheet_opening.h"
 #include "forms/employee/deposit_accounts_form.h"
 #include "forms/employee/profile_files.h"
 #include "forms/employee/save_employee_form.h"
@@ -288,13 +289,7 @@ void ProfileForm::showDeductionCaptions() {
     for (std::size_t i = 0; i < boxes.size(); ++i) sheet.lbTaxTag[5 + i] = *boxes[i];
 }
 
-void ProfileForm::showTableNotice() {
-    const PaySchedule schedule = scheduleOf(app().profile);
-    app().paySheetForm().lbTableNotice = schedule.byCalendar()
-                                             ? std::string(frequencyCaption(schedule.frequency())) + " Tax Tables"
-                                         : app().profile.Weekly ? "Weekly Tax Tables"
-                                                                : "Bi-Weekly Tax Tables";
-}
+void ProfileForm::showTableNotice() { app().paySheetForm().lbTableNotice = taxTablesNotice(app().profile); }
 
 void ProfileForm::saveEverything() { app().saveEmployeeForm().cmdSaveUser_Click(); }
 

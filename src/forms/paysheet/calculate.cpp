@@ -22,6 +22,7 @@
 #include "engine/ledger/opening_balances.h"
 #include "engine/overtime/overtime_tracker.h"
 #include "engine/paysheet/pay_service.h"
+#include "engine/paysheet/sheet_opening.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/employee/save_employee_form.h"
 #include "forms/ledger/year_close.h"
@@ -262,14 +263,11 @@ CalcOutcome showCalculation(App& app, const PayYear& year, const PayResult& r) {
 }
 
 void showPayDateEdition(App& app) {
-    const std::optional<Date> payDate = parseShortDate(app.paySheetForm().txtWeek);
-    TaxYear year;
-    if (!payDate || !readTaxYearFile(app.folder(), payDate->year, year, nullptr)) return;
-    app.paySheetForm().lbTaxVerCaption = federalEditionCaption(year.federalMethod);
-    if (year.federalMethod == FederalMethod::AnnualPercentage)
-        app.paySheetForm().lbTaxVer = year.edition;
-    else
-        app.paySheetForm().lbTaxVer = app.federal.FedTableVer;
+    PaySheetForm& sheet = app.paySheetForm();
+    if (auto shown = federalEditionOn(app.folder(), sheet.txtWeek, app.federal.FedTableVer)) {
+        sheet.lbTaxVerCaption = shown->caption;
+        sheet.lbTaxVer = shown->edition;
+    }
 }
 
 void Clear_All(App& app) {
@@ -283,14 +281,13 @@ void Clear_All(App& app) {
     app.state.StateAdj = 0;
     sheet.clearResultLabels();
     // A semi-monthly or monthly employee is next paid on the schedule's date.
-    sheet.txtWeek = shortDate(payDateOnOrAfter(app, scheduleOf(app.profile), app.clock().today()));
+    sheet.txtWeek = shortDate(payDateOnOrAfter(app.folder(), scheduleOf(app.profile), app.clock().today()));
     proposeSalary(app);
 }
 
 void proposeSalary(App& app) {
-    const std::optional<PayPlan>& pay = app.profile.Pay;
     std::string& box = app.paySheetForm().txtAmount[kSalaryBox];
-    if (pay && pay->salaried() && box.empty()) box = plainAmountText(periodSalaryOf(*pay, scheduleOf(app.profile)));
+    if (box.empty()) box = proposedSalaryText(app.profile);
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "common/key_filter.h"
 #include "engine/federal/federal_tables.h"
 #include "engine/paysheet/deduction_kinds.h"
+#include "engine/paysheet/sheet_opening.h"
 #include "forms/books/deposits_form.h"
 #include "forms/employee/new_open_save.h"
 #include "forms/employee/profile_form.h"
@@ -44,7 +45,7 @@ void startUpFederal(App& app) { LoadFederalTables(app); }
 // without showing it.
 void startUpSettings(App& app, PaySheetForm& sheet) {
     app.stateForm().ensureLoaded();
-    if (app.state.UseLouis == 1) sheet.ckLouisPriorVisible = true;
+    if (asksPriorTax(app.state)) sheet.ckLouisPriorVisible = true;
 }
 // The profile screen is prepared hidden: its opening fills in the defaults a
 // profile lacks (weekly, single, the deduction captions) and writes the

@@ -5,6 +5,7 @@
 
 #include "engine/federal/tax_year_file.h"
 #include "engine/payroll/pay_dates.h"
+#include "engine/paysheet/sheet_opening.h"
 #include "forms/paysheet/app.h"
 
 namespace qv {
@@ -29,11 +30,6 @@ bool DatePicker::offers(const Date& d) const {
     return due && key(*due) == key(d);
 }
 
-Date payDateOnOrAfter(const App& app, PaySchedule s, const Date& day) {
-    if (!s.byCalendar()) return day;
-    return nextCalendarPayDate(s, day, weekendPayDatesMoveBack(app.folder()).value_or(false)).value_or(day);
-}
-
 void DatePicker::openOnTarget() {
     std::string* box = targetBox();
     if (!box) return;
@@ -45,7 +41,7 @@ void DatePicker::openOnTarget() {
     } else if (!offersPayDates()) {
         DTPicker1 = app().clock().today();
     } else if (offersCalendarPayDates()) {
-        const Date next = payDateOnOrAfter(app(), schedule(), app().clock().today());
+        const Date next = payDateOnOrAfter(app().folder(), schedule(), app().clock().today());
         *box = shortDate(next);
         DTPicker1 = offers(next) ? next : kOutOfRangeStart;
     } else {

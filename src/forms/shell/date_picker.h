@@ -107,9 +107,4 @@ private:
     bool weekendToFriday_ = false;
 };
 
-// The employee's first pay date on or after `day`: the day itself for weekly
-// and bi-weekly pay, else the schedule's next pay date under the folder's
-// weekend rule (a damaged rule file counts as no rule).
-Date payDateOnOrAfter(const App& app, PaySchedule s, const Date& day);
-
 }  // namespace qv

@@ -39,13 +39,8 @@ bool loadStateCertificate(App& app, std::optional<EmployeeStateCertificate>& out
 }
 
 bool saveStateCertificate(App& app, const EmployeeStateCertificate& c) {
-    const int year = certificateYear(app, c.state);
-    if (year == 0) {
-        app.ui().message("No state withholding figures for " + c.state + " in the working folder.");
-        return false;
-    }
-    if (std::string problem = statetax::stateCertificateProblem(app.folder(), year, c); !problem.empty()) {
-        app.ui().message(problem);
+    if (std::string refusal = statetax::certificateSaveRefusal(app.folder(), sheetPayYear(app), c); !refusal.empty()) {
+        app.ui().message(refusal);
         return false;
     }
     return writeEmployeeFile(app, statetax::kStateCertificateExt, statetax::stateCertificateFileText(c));
