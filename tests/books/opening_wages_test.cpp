@@ -114,7 +114,8 @@ protected:
 };
 
 TEST_F(OpeningWages, UseUpEachBaseAndTheReturnsTheBooksAndTheRegisterAgree) {
-    const Form940Figures f = filing(FilingKind::Form940, 0).f940;
+    const Filing f940 = filing(FilingKind::Form940, 0);
+    const Form940Figures& f = f940.f940;
     EXPECT_EQ(f.line3, usd(55750));
     EXPECT_EQ(f.openingPayments, usd(40750));
     EXPECT_EQ(f.line4, usd(2000));
@@ -126,7 +127,13 @@ TEST_F(OpeningWages, UseUpEachBaseAndTheReturnsTheBooksAndTheRegisterAgree) {
     EXPECT_EQ(owed(Account::Futa, {2026, 1, 1}, {2026, 12, 31}), f.line8);
     EXPECT_EQ(calendar(DepositKind::Futa940, "2026"), f.line8);
 
-    const SuiFigures q1 = filing(FilingKind::Sui, 1).sui;
+    // Both returns say where the opening balances went.
+    EXPECT_NE(f940.report.notes.back().find("40,750.00 of opening balances"), std::string::npos)
+        << f940.report.notes.back();
+    const Filing sui1 = filing(FilingKind::Sui, 1);
+    EXPECT_NE(sui1.report.notes.back().find("Opening balances of 40,750.00"), std::string::npos)
+        << sui1.report.notes.back();
+    const SuiFigures& q1 = sui1.sui;
     const SuiFigures q2 = filing(FilingKind::Sui, 2).sui;
     EXPECT_EQ(q1.gross, usd(10000));
     EXPECT_EQ(q1.taxable, usd(5000));

@@ -186,6 +186,7 @@ SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, doubl
         f.gross += line.gross;
         f.aboveBase += line.aboveBase;
         f.taxable += line.taxable;
+        f.openingWages += e.opening.sui;
         f.employees.push_back(line);
     }
     f.contributions = taxOn(f.taxable, percentRate(ratePercent));

@@ -89,6 +89,9 @@ struct SuiFigures {
     double base = 0;                 // 0: no base, every wage taxable
     std::vector<SuiLine> employees;  // those paid in the quarter
     Currency gross, aboveBase, taxable, contributions;
+    // The opening balances' wages of those employees: in no quarter's gross,
+    // but counted towards the base.
+    Currency openingWages;
 };
 
 // The periods paid in `state` (all when empty), by each period's settled

@@ -157,6 +157,10 @@ FilingReport reportSui(const EmployerRecord& employer, const SuiFigures& f) {
                       (f.base > 0 ? moneyText(Currency::fromDouble(f.base)) : std::string("none")) + ", rate " +
                       percentText(f.rate) + ": contributions " + moneyText(f.contributions) + ".");
     if (f.periods == 0) r.notes.push_back("No pay periods were paid in this quarter.");
+    if (f.openingWages != Currency())
+        r.notes.push_back("Opening balances of " + moneyText(f.openingWages) +
+                          ", paid before the first pay period kept here, count towards the wage base; they are in "
+                          "no quarter's gross wages.");
     return r;
 }
 
