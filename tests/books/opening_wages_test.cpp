@@ -53,8 +53,8 @@ struct Case {
 
 constexpr Case kCases[] = {
     {"Abel", 5750, 300, 200, {1000, 750, 0}, {1000, 1000, 250}},  // below both bases, crossing each in a period
-    {"Beth", 7000, 0, 0, {0, 0, 0}, {1000, 0, 0}},                 // at the FUTA base, reaching the state's exactly
-    {"Cruz", 8000, 1500, 0, {500, 0, 0}, {0, 0, 0}},  // at the state's base; health insurance leaves FUTA below its
+    {"Beth", 7000, 0, 0, {0, 0, 0}, {1000, 0, 0}},                // at the FUTA base, reaching the state's exactly
+    {"Cruz", 8000, 1500, 0, {500, 0, 0}, {0, 0, 0}},  // at the state's base, below FUTA's for health insurance
     {"Dale", 20000, 0, 0, {0, 0, 0}, {0, 0, 0}},      // above both
     {"Evan", 0, 0, 0, {1000, 1000, 1000}, {1000, 1000, 1000}},  // none
 };
@@ -162,8 +162,9 @@ TEST_F(OpeningWages, UseUpEachBaseAndTheReturnsTheBooksAndTheRegisterAgree) {
             EXPECT_EQ(t->suiWages, usd(c.sui[d])) << c.name << " " << kDates[d];
         }
         for (const auto& [report, taxable] : {std::pair{&q1, c.sui[0] + c.sui[1]}, std::pair{&q2, c.sui[2]}}) {
-            const auto line = std::find_if(report->employees.begin(), report->employees.end(),
-                                           [&](const SuiLine& l) { return l.name == std::string(c.name) + " Example"; });
+            const auto line = std::find_if(report->employees.begin(), report->employees.end(), [&](const SuiLine& l) {
+                return l.name == std::string(c.name) + " Example";
+            });
             ASSERT_NE(line, report->employees.end()) << c.name;
             EXPECT_EQ(line->taxable, usd(taxable)) << c.name << " quarter " << report->quarter;
         }
@@ -213,9 +214,9 @@ TEST_F(OpeningWages, AMoversWagesCountTowardsEachStatesBaseInTheBooksAsInTheRepo
     b.Gross = usd(7500);
     b.Net = b.Gross;
     ASSERT_TRUE(replaceFile(openingBalancesPath(dir, "Fay", 2026), openingBalancesText(b)));
-    ASSERT_TRUE(replaceFile(periodStatesPath(dir, "Fay"), periodStatesFileText({{{2026, 3, 20}, "OH", ""},
-                                                                                  {{2026, 3, 27}, "IN", ""},
-                                                                                  {{2026, 4, 3}, "IN", ""}})));
+    ASSERT_TRUE(replaceFile(
+        periodStatesPath(dir, "Fay"),
+        periodStatesFileText({{{2026, 3, 20}, "OH", ""}, {{2026, 3, 27}, "IN", ""}, {{2026, 4, 3}, "IN", ""}})));
     ASSERT_TRUE(saveEmployerStates(dir, {{"OH", "", "OH-1", 2.7, 8000}, {"IN", "", "IN-1", 2.5, 9500}}, nullptr));
 
     const Filing q1 = filing(FilingKind::Sui, 1);

@@ -43,9 +43,9 @@ std::vector<PayDateTaxes> employerTaxes(const FilingYear& y, const UnemploymentR
             t.medicareMatch = taxOn(w.medicare, fig.medicareRate);
             t.futaWages = w.futa - aboveBase(futaSoFar, w.futa, fig.futaWageBase);
             futaSoFar += w.futa;
-            t.suiWages = w.sui - (state.suiBase() > 0
-                                      ? aboveBase(suiSoFar, w.sui, Currency::fromDouble(state.suiBase()))
-                                      : Currency());
+            t.suiWages =
+                w.sui -
+                (state.suiBase() > 0 ? aboveBase(suiSoFar, w.sui, Currency::fromDouble(state.suiBase())) : Currency());
             suiSoFar += w.sui;
             all.push_back(t);
         }

@@ -171,14 +171,14 @@ SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, doubl
         // no quarter.
         Currency soFar = e.opening.sui;
         for (const FiledPeriod& p : e.periods) {
-            const Currency gross = p.wages.sui;
-            const Currency above = wageBase > 0 ? aboveBase(soFar, gross, base) : Currency();
-            soFar += gross;
+            const Currency wages = p.wages.sui;
+            const Currency above = wageBase > 0 ? aboveBase(soFar, wages, base) : Currency();
+            soFar += wages;
             if (!inQuarter(p, y.year, quarter)) continue;
             if (!state.empty() && stateOfPeriod(e, p) != state) continue;
             paid = true;
             ++f.periods;
-            line.gross += gross;
+            line.gross += wages;
             line.aboveBase += above;
         }
         if (!paid) continue;

@@ -71,7 +71,8 @@ Rate percentRate(double percent);
 
 // FUTA at the year's rate (PayrollFigures) on each employee's wages up to its
 // base, the opening balances' FUTA wages using the base up first; each
-// period's wages count in the state of `FiledPeriod::state` (settled first). `creditReduction` gives the percent of each state that has one.
+// period's wages count in the state of `FiledPeriod::state` (settled first).
+// `creditReduction` gives the percent of each state that has one.
 Form940Figures form940(const FilingYear& y, const std::map<std::string, double>& creditReduction = {});
 
 struct SuiLine {

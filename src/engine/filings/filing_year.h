@@ -35,9 +35,9 @@ struct FiledEmployee {
     // after the first); empty: the employer's own state.
     std::string workState;
     // The wages of the year's opening balances, paid before the first
-    // period kept here. Their returns were filed before, so they count in
-    // no quarter; they only use up the year's wage bases (all zero without
-    // opening balances).
+    // period kept here and reported for their quarters before the program:
+    // they count in no quarter, they only use up the year's wage bases (all
+    // zero without opening balances).
     PeriodWages opening;
 };
 

@@ -49,8 +49,8 @@ PeriodWages periodWages(const LedgerRow& row, const EmployeeProfile& profile, co
 
 // The opening balances stand for the pay of the year before its first period
 // kept here: their amounts as one row's, and their wages as the rules of one
-// period at the start of the year find them. What they paid is filed before
-// the program; what each wage base they used up counts from these wages.
+// period at the start of the year find them: what they used up of each wage
+// base.
 RowAmounts openingAmounts(const OpeningBalances& opening);
 PeriodWages openingWages(const OpeningBalances& opening, const EmployeeProfile& profile, const PayrollFigures& year);
 
