@@ -79,6 +79,7 @@ void expectWages(const TaxedWages& w, const Case& c) {
     EXPECT_EQ(w.medicare, usd(c.medicare)) << c.what;
     EXPECT_EQ(w.addlMedicare, usd(c.addl)) << c.what;
     EXPECT_EQ(w.futa, usd(c.futa)) << c.what;
+    EXPECT_EQ(w.sui, usd(c.gross)) << c.what << ": no deduction lowers the state unemployment wages";
 }
 
 TEST(WageRules, WhatEachTaxSees) {

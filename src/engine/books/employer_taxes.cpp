@@ -11,11 +11,6 @@ namespace qv {
 
 namespace {
 
-Currency above(Currency soFar, Currency amount, Currency base) {
-    const Currency after = soFar + amount;
-    return after > base ? after - std::max(soFar, base) : Currency();
-}
-
 // The tax of a running sum's next amount: the tax of the sum through it
 // less that of the sum before it, so the steps add up to the tax of the sum.
 Currency stepOf(Currency& through, Currency amount, Rate rate) {
@@ -30,8 +25,12 @@ std::vector<PayDateTaxes> employerTaxes(const FilingYear& y, const UnemploymentR
     const PayrollFigures& fig = y.payroll;
     std::vector<EmployeePeriodTaxes> all;
     for (const FiledEmployee& e : y.employees) {
-        Currency futaSoFar;
-        std::map<std::string, Currency> suiSoFar;  // the employee's gross of the year in each state
+        // The employee's FUTA and SUI wages of the year before the period,
+        // from the opening balances', which use the bases up first. The SUI
+        // wages run across the states paid in, as the state's report counts
+        // them towards its base.
+        Currency futaSoFar = e.opening.futa;
+        Currency suiSoFar = e.opening.sui;
         for (const FiledPeriod& p : e.periods) {
             EmployeePeriodTaxes t;
             t.employee = e.base;
@@ -42,13 +41,12 @@ std::vector<PayDateTaxes> employerTaxes(const FilingYear& y, const UnemploymentR
             const PeriodWages& w = p.wages;
             t.ssMatch = taxOn(w.socialSecurity, fig.ssRate);
             t.medicareMatch = taxOn(w.medicare, fig.medicareRate);
-            t.futaWages = w.futa - above(futaSoFar, w.futa, fig.futaWageBase);
+            t.futaWages = w.futa - aboveBase(futaSoFar, w.futa, fig.futaWageBase);
             futaSoFar += w.futa;
-            Currency& suiBefore = suiSoFar[t.state];
-            t.suiWages = w.gross - (state.suiBase() > 0
-                                        ? above(suiBefore, w.gross, Currency::fromDouble(state.suiBase()))
-                                        : Currency());
-            suiBefore += w.gross;
+            t.suiWages =
+                w.sui -
+                (state.suiBase() > 0 ? aboveBase(suiSoFar, w.sui, Currency::fromDouble(state.suiBase())) : Currency());
+            suiSoFar += w.sui;
             all.push_back(t);
         }
     }

@@ -49,7 +49,9 @@ struct PayDateTaxes {
 // credit reduction the same with each state's wages at that state's rate, as
 // Form 940 figures them; the SUI the same within its quarter and state, each
 // state's wages at that state's rate and base, as its quarterly report
-// figures it. The periods point into `year`, which must outlive the result.
+// figures it. The opening balances' wages owe nothing here: they only use
+// the bases up before the year's first period. The periods point into
+// `year`, which must outlive the result.
 std::vector<PayDateTaxes> employerTaxes(const FilingYear& year, const UnemploymentRates& rates);
 
 }  // namespace qv

@@ -31,6 +31,11 @@ auto dateKey(const Date& d) { return std::make_tuple(d.year, d.month, d.day); }
 
 }  // namespace
 
+Currency aboveBase(Currency soFar, Currency amount, Currency base) {
+    const Currency after = soFar + amount;
+    return after > base ? after - std::max(soFar, base) : Currency();
+}
+
 // A rate typed in percent (2.7 for 2.7 %) as the exact decimal typed; one
 // finer than a billionth is taken to the nearest billionth.
 Rate percentRate(double percent) {
@@ -96,18 +101,26 @@ Form940Figures form940(const FilingYear& y, const std::map<std::string, double>&
     // wages paid in it.
     std::array<Currency, 4> futaWages{};
     for (const FiledEmployee& e : y.employees) {
-        Currency soFar;  // the employee's FUTA gross of the year before the period
+        // What the opening balances paid are payments of the year, but no
+        // FUTA is owed on them here: like the wages a predecessor paid, their
+        // FUTA wages stand in line 5 beside the payments above the base, and
+        // they use the base up before the first period.
+        const PeriodWages& opening = e.opening;
+        f.line3 += opening.gross;
+        f.openingPayments += opening.gross;
+        f.line4 += opening.futaExempt;
+        f.line5 += opening.futa;
+        Currency soFar = opening.futa;  // the employee's FUTA gross of the year before the period
         for (const FiledPeriod& p : e.periods) {
             ++f.periods;
             const PeriodWages& w = p.wages;
             f.line3 += w.gross;
             f.line4 += w.futaExempt;
-            const Currency after = soFar + w.futa;
-            const Currency above = after > base ? after - std::max(soFar, base) : Currency();
+            const Currency above = aboveBase(soFar, w.futa, base);
             f.line5 += above;
             futaWages[static_cast<std::size_t>(quarterOf(p.payDate) - 1)] += w.futa - above;
             stateWages[stateOfPeriod(e, p)] += w.futa - above;
-            soFar = after;
+            soFar += w.futa;
         }
     }
     f.line6 = f.line4 + f.line5;
@@ -153,17 +166,19 @@ SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, doubl
         line.ssn = e.profile.EmpSsn;
         line.name = e.profile.EmpName.empty() ? e.base : e.profile.EmpName;
         bool paid = false;
-        Currency soFar;  // the employee's gross of the year before the period
+        // The employee's SUI wages of the year before the period, the
+        // opening balances' first: they use the base up but are reported in
+        // no quarter.
+        Currency soFar = e.opening.sui;
         for (const FiledPeriod& p : e.periods) {
-            const Currency gross = p.wages.gross;
-            const Currency after = soFar + gross;
-            const Currency above = wageBase > 0 && after > base ? after - std::max(soFar, base) : Currency();
-            soFar = after;
+            const Currency wages = p.wages.sui;
+            const Currency above = wageBase > 0 ? aboveBase(soFar, wages, base) : Currency();
+            soFar += wages;
             if (!inQuarter(p, y.year, quarter)) continue;
             if (!state.empty() && stateOfPeriod(e, p) != state) continue;
             paid = true;
             ++f.periods;
-            line.gross += gross;
+            line.gross += wages;
             line.aboveBase += above;
         }
         if (!paid) continue;
@@ -171,6 +186,7 @@ SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, doubl
         f.gross += line.gross;
         f.aboveBase += line.aboveBase;
         f.taxable += line.taxable;
+        f.openingWages += e.opening.sui;
         f.employees.push_back(line);
     }
     f.contributions = taxOn(f.taxable, percentRate(ratePercent));

@@ -39,6 +39,9 @@ struct Form940Figures {
     int year = 0;
     int periods = 0;
     Currency line3;                      // total payments to all employees
+    // The part of line 3 the opening balances paid, before the first period
+    // kept here; their FUTA wages are in line 5.
+    Currency openingPayments;
     Currency line4;                      // payments exempt from FUTA tax
     Currency line5;                      // total of payments above 7,000 to each employee
     Currency line6;                      // 4 + 5
@@ -58,13 +61,18 @@ struct Form940Figures {
     Currency line11;  // the credit reductions' total
 };
 
+// The part of `amount` above `base` in a year whose wages before it were
+// `soFar`: what a wage base leaves untaxed of a period.
+Currency aboveBase(Currency soFar, Currency amount, Currency base);
+
 // A rate typed in percent (2.7 for 2.7 %) as the exact decimal typed; one
 // finer than a billionth is taken to the nearest billionth.
 Rate percentRate(double percent);
 
 // FUTA at the year's rate (PayrollFigures) on each employee's wages up to its
-// base; each period's wages count in the state of `FiledPeriod::state`
-// (settled first). `creditReduction` gives the percent of each state that has one.
+// base, the opening balances' FUTA wages using the base up first; each
+// period's wages count in the state of `FiledPeriod::state` (settled first).
+// `creditReduction` gives the percent of each state that has one.
 Form940Figures form940(const FilingYear& y, const std::map<std::string, double>& creditReduction = {});
 
 struct SuiLine {
@@ -82,11 +90,14 @@ struct SuiFigures {
     double base = 0;                 // 0: no base, every wage taxable
     std::vector<SuiLine> employees;  // those paid in the quarter
     Currency gross, aboveBase, taxable, contributions;
+    // The opening balances' wages of those employees: in no quarter's gross,
+    // but counted towards the base.
+    Currency openingWages;
 };
 
 // The periods paid in `state` (all when empty), by each period's settled
-// state. An employee's wages of the year so far, wherever paid, count
-// towards the wage base.
+// state. An employee's wages of the year so far, wherever paid and the
+// opening balances' included, count towards the wage base.
 SuiFigures suiReport(const FilingYear& y, int quarter, double ratePercent, double wageBase,
                      const std::string& state = {});
 

@@ -83,6 +83,7 @@ bool readFilingYear(const std::filesystem::path& folder, int year, FilingYear& o
         // quarter, only towards the wage bases.
         OpeningBalances opening;
         if (!loadOpeningBalances(folder, base, year, opening, problem)) return false;
+        employee.opening = openingWages(opening, employee.profile, result.payroll);
         for (const PaySchedule weekly : kPaySchedules) {
             YearLedger ledger;
             bool closed = false;

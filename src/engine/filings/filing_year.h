@@ -34,6 +34,11 @@ struct FiledEmployee {
     // The state the employee works in, from the state certificate (a year
     // after the first); empty: the employer's own state.
     std::string workState;
+    // The wages of the year's opening balances, paid before the first
+    // period kept here and reported for their quarters before the program:
+    // they count in no quarter, they only use up the year's wage bases (all
+    // zero without opening balances).
+    PeriodWages opening;
 };
 
 // The state a period counts in: the state its post recorded, else the

@@ -58,4 +58,24 @@ PeriodWages periodWages(const LedgerRow& row, const EmployeeProfile& e, const Pa
     return periodWages(periodAmounts(paid, e), paid.socSec, year, soFar);
 }
 
+RowAmounts openingAmounts(const OpeningBalances& b) {
+    RowAmounts a;
+    a.gross = b.Gross;
+    a.tips = b.Tips;
+    a.fedTax = b.Fed;
+    a.socSec = b.SS;
+    a.medicare = b.Medi;
+    a.healthIns = b.HealthIns;
+    a.kPlan = b.Kplan;
+    a.pension = b.Pen;
+    a.cafe = b.Cafe;
+    return a;
+}
+
+PeriodWages openingWages(const OpeningBalances& opening, const EmployeeProfile& e, const PayrollFigures& year) {
+    const RowAmounts paid = openingAmounts(opening);
+    YearSoFar start;
+    return periodWages(periodAmounts(paid, e), paid.socSec, year, start);
+}
+
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "engine/ledger/opening_balances.h"
 #include "engine/ledger/year_ledger.h"
 #include "engine/paysheet/model.h"
 #include "engine/paysheet/payroll_figures.h"
@@ -45,5 +46,12 @@ PeriodWages periodWages(const PeriodAmounts& amounts, Currency withheldSocSec, c
 // The same for the period `row` records.
 PeriodWages periodWages(const LedgerRow& row, const EmployeeProfile& profile, const PayrollFigures& year,
                         YearSoFar& soFar);
+
+// The opening balances stand for the pay of the year before its first period
+// kept here: their amounts as one row's, and their wages as the rules of one
+// period at the start of the year find them: what they used up of each wage
+// base.
+RowAmounts openingAmounts(const OpeningBalances& opening);
+PeriodWages openingWages(const OpeningBalances& opening, const EmployeeProfile& profile, const PayrollFigures& year);
 
 }  // namespace qv

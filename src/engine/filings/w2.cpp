@@ -65,22 +65,6 @@ struct Sums {
     }
 };
 
-// The opening balances stand for the pay of the year before its first period
-// kept here, and are taxed by the rules of one period at the start of the year.
-RowAmounts openingAmounts(const OpeningBalances& b) {
-    RowAmounts a;
-    a.gross = b.Gross;
-    a.tips = b.Tips;
-    a.fedTax = b.Fed;
-    a.socSec = b.SS;
-    a.medicare = b.Medi;
-    a.healthIns = b.HealthIns;
-    a.kPlan = b.Kplan;
-    a.pension = b.Pen;
-    a.cafe = b.Cafe;
-    return a;
-}
-
 // The state wages and tax of each state, in the order of each state's first
 // pay date.
 struct StateSums {
@@ -125,10 +109,8 @@ W2Figures w2FiguresOf(const W2Sources& s, const PayrollFigures& figures, std::ve
     Sums sum;
     StateSums byState;
     const OpeningBalances& o = s.opening;
-    const RowAmounts openingPaid = openingAmounts(o);
-    YearSoFar start;
-    const PeriodWages openingWages = periodWages(periodAmounts(openingPaid, e), openingPaid.socSec, figures, start);
-    sum.add(openingWages, o.State, o.City, openingPaid);
+    const PeriodWages opening = openingWages(o, e, figures);
+    sum.add(opening, o.State, o.City, openingAmounts(o));
     std::optional<Date> first;
     std::string locality;
 
@@ -158,7 +140,7 @@ W2Figures w2FiguresOf(const W2Sources& s, const PayrollFigures& figures, std::ve
         }
     }
     // The opening balances were paid before the first period kept here.
-    byState.addFirst(s.state, openingWages.state, o.State);
+    byState.addFirst(s.state, opening.state, o.State);
 
     W2Figures f;
     f.base = s.base;

@@ -20,6 +20,9 @@ TaxedWages taxedWages(const PeriodAmounts& a, const YearSoFar& before, const Pay
     w.state = w.local - (a.cafeForState ? a.cafe : Currency());
     w.federal = w.local - a.pension - a.cafe;
     w.futa = notBelowZeroUnlessCorrection(a.gross - a.healthIns - a.cafe, a.gross);
+    // The pay sheet's own SUI is figured on the whole gross, and the
+    // employer's contributions on the same wages.
+    w.sui = a.gross;
     if (a.ssMediExempt) return w;
 
     const Currency base = year.ssWageBase;

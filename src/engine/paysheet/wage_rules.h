@@ -19,6 +19,7 @@
 //                                threshold, Y deciding how much of the
 //                                period lies above it
 //   federal unemployment         G - H - F (before its own base)
+//   state unemployment           G, the full gross (before the state's base)
 // Social Security, Medicare and unemployment wages are not below 0 in a
 // period of positive pay (deductions larger than the pay); a negative period
 // (a correction) lowers them as it lowers its gross. An employee exempt from
@@ -61,6 +62,7 @@ struct TaxedWages {
     Currency medicare;
     Currency addlMedicare;  // the part of the Medicare wages above the threshold
     Currency futa;          // before the unemployment tax's own base
+    Currency sui;           // before the state's base: no deduction lowers it
 };
 
 // The wages of each tax in the period with `amounts`, after `before`.

@@ -135,6 +135,10 @@ FilingReport report940(const EmployerRecord& employer, const Form940Figures& f) 
     }
     if (f.periods == 0) r.notes.push_back("No pay periods were paid in this year.");
     r.notes.push_back(std::to_string(f.periods) + " pay periods counted.");
+    if (f.openingPayments != Currency())
+        r.notes.push_back("Line 3 includes " + moneyText(f.openingPayments) +
+                          " of opening balances, paid before the first pay period kept here. Their FUTA wages are "
+                          "in line 5: they use up each employee's $7,000 and owe no tax on this return.");
     return r;
 }
 
@@ -153,6 +157,10 @@ FilingReport reportSui(const EmployerRecord& employer, const SuiFigures& f) {
                       (f.base > 0 ? moneyText(Currency::fromDouble(f.base)) : std::string("none")) + ", rate " +
                       percentText(f.rate) + ": contributions " + moneyText(f.contributions) + ".");
     if (f.periods == 0) r.notes.push_back("No pay periods were paid in this quarter.");
+    if (f.openingWages != Currency())
+        r.notes.push_back("Opening balances of " + moneyText(f.openingWages) +
+                          ", paid before the first pay period kept here, count towards the wage base; they are in "
+                          "no quarter's gross wages.");
     return r;
 }
 
