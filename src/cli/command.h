@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/employee/employee_records.h"
+#include "engine/ledger/opening_balances.h"
 #include "engine/paysheet/pay_service.h"
 #include "forms/paysheet/app.h"
 #include "platform/headless/scripted_ui.h"
@@ -83,6 +84,10 @@ bool readEmployeeFiles(Session& session, const std::string& name, EmployeeRecord
 
 // The year of the session's pay date; today's year when it is no date.
 int payYear(const Session& session);
+
+// The employee's opening balances of `year`; zeros when there are none or
+// the file is damaged (the calculation tells of a damaged one).
+OpeningBalances openingOf(const Session& session, int year);
 
 // Writes `files` in their order through the App (a file found damaged is
 // kept aside first); false, after the message naming the file that could

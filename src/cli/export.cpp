@@ -8,7 +8,6 @@
 #include "cli/print_target.h"
 #include "cli/report.h"
 #include "forms/ledger/ledger_export.h"
-#include "forms/ledger/year_close.h"
 #include "platform/xlsx_spreadsheet.h"
 
 namespace qv::cli {
@@ -25,7 +24,7 @@ int run(Session& s) {
         reportMessages(s.ui);
         return kFailed;
     }
-    const OpeningBalances opening = openingBalancesOf(app, shown->year, false);
+    const OpeningBalances opening = openingOf(s, shown->year);
     const LedgerWorkbook book{ledgerWorkbookPath(app.folder(), app.UserFile, shown->closed ? shown->year : 0),
                               app.UserFile, app.profile, opening,
                               ledgerSheetTextOf(shown->ledger, opening, scheduleOf(app.profile)), shown->year};

@@ -20,7 +20,6 @@
 #include "engine/ledger/period_states.h"
 #include "engine/ledger/opening_balances.h"
 #include "engine/ledger/year_ledger.h"
-#include "forms/ledger/year_files.h"
 #include "forms/paysheet/app.h"
 
 namespace qv::cli {

@@ -6,7 +6,6 @@
 #include "cli/report.h"
 #include "common/date.h"
 #include "engine/printing/print_heading.h"
-#include "forms/ledger/year_close.h"
 
 namespace qv::cli {
 namespace {
@@ -26,7 +25,7 @@ int run(Session& session) {
     // The heading as the stub takes it: its file, else the employer record.
     app.heading = printHeadingOf(app.folder(), app.heading, nullptr);
     printLedger(*app.printer, LedgerPrintSources{app.heading, app.UserFile, shortDate(app.clock().today()), app.profile,
-                                                 shown->ledger, openingBalancesOf(app, shown->year, false)});
+                                                 shown->ledger, openingOf(session, shown->year)});
     reportMessages(session.ui);
     return printer->finish();
 }

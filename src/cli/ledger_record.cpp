@@ -3,8 +3,6 @@
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "engine/ledger/ledger_years.h"
-#include "forms/ledger/year_close.h"
-#include "forms/ledger/year_files.h"
 
 namespace qv::cli {
 
@@ -39,7 +37,7 @@ std::optional<ShownLedger> shownLedger(Session& session, const std::optional<int
     auto open = openLedgerOfFile(session);
     if (!open) return std::nullopt;
     // The open ledger's year: that of its rows, else the pay date's.
-    shown.year = ledgerYear(*open) != 0 ? ledgerYear(*open) : openLedgerYear(app);
+    shown.year = ledgerYear(*open) != 0 ? ledgerYear(*open) : payYear(session);
     if (year && shown.year != *year) {
         app.ui().message(noLedgerOfYearMessage(*year));
         return std::nullopt;

@@ -14,8 +14,6 @@
 #include "common/format.h"
 #include "common/messages.h"
 #include "engine/ledger/ledger_years.h"
-#include "forms/ledger/opening_balances_form.h"
-#include "forms/ledger/year_close.h"
 
 namespace qv::cli {
 namespace {
@@ -84,7 +82,9 @@ int run(Session& s) {
             reportMessage(kNonNumeric);
             return kFailed;
         }
-        if (!saveOpeningBalances(app, o.year, *typed)) {
+        const std::filesystem::path path = openingBalancesPath(app.folder(), app.UserFile, o.year);
+        if (std::string error; !app.saveFile(path, openingBalancesText(*typed), &error)) {
+            s.ui.message(cannotWriteMessage(path.filename().string(), error));
             reportMessages(s.ui);
             return kFailed;
         }

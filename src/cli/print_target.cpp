@@ -10,7 +10,6 @@
 #include "engine/ledger/ledger_years.h"
 #include "engine/paysheet/pay_sheet_snapshot.h"
 #include "engine/printing/print_heading.h"
-#include "forms/ledger/year_close.h"
 #include "platform/headless/text_printer.h"
 
 #ifdef QUORVANE_HAS_DESKTOP
@@ -154,8 +153,8 @@ std::optional<StubData> periodPrintData(Session& session, const SheetAmounts& am
     d.period = app.period;
     const std::string payDate = session.options.date.value_or(d.today);
     d.sheet = sheetOfPeriod(app.period, app.profile, printedAmountBoxes(amounts.boxes), payDate, !amounts.ot2x);
-    const int year = ledgerYear(*ledger) != 0 ? ledgerYear(*ledger) : openLedgerYear(app);
-    d.ytd = yearToDateOf(withOpening(*ledger, openingBalancesOf(app, year, false)));
+    const int year = ledgerYear(*ledger) != 0 ? ledgerYear(*ledger) : payYear(session);
+    d.ytd = yearToDateOf(withOpening(*ledger, openingOf(session, year)));
     if (!completeStubData(d, app.DefaultRate)) {
         app.ui().message(kStubAmountTooLarge);
         return std::nullopt;

@@ -103,6 +103,13 @@ int payYear(const Session& session) {
     return session.clock.today().year;
 }
 
+OpeningBalances openingOf(const Session& session, int year) {
+    OpeningBalances b;
+    std::string problem;
+    loadOpeningBalances(session.app->folder(), session.app->UserFile, year, b, &problem);
+    return b;
+}
+
 bool saveFiles(Session& session, const std::vector<FileWrite>& files) {
     for (const FileWrite& f : files) {
         std::string error;

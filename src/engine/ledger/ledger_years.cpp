@@ -13,8 +13,10 @@ namespace {
 
 std::string extensionOf(PaySchedule schedule) { return std::string(ledgerExtension(schedule)); }
 
-// Reads a ledger file whole; false with `problem` when it cannot be read.
-bool readLedgerFile(const std::filesystem::path& path, PaySchedule schedule, YearLedger& out, std::string* problem) {
+// Reads a ledger file that must be there into an empty ledger; false, with
+// `problem` naming the file and the fault, when it cannot be read.
+bool readLedgerOrProblem(const std::filesystem::path& path, PaySchedule schedule, YearLedger& out,
+                         std::string* problem) {
     const std::string name = path.filename().string();
     auto content = readWholeFile(path);
     try {
@@ -59,13 +61,13 @@ bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& ba
     const std::filesystem::path closedFile = closedYearPath(folder, base, schedule, year);
     if (fileExists(closedFile)) {
         if (closed) *closed = true;
-        return readLedgerFile(closedFile, schedule, out, problem);
+        return readLedgerOrProblem(closedFile, schedule, out, problem);
     }
     out = YearLedger{};
     const std::filesystem::path open = openLedgerPath(folder, base, schedule);
     if (!fileExists(open)) return true;
     YearLedger ledger;
-    if (!readLedgerFile(open, schedule, ledger, problem)) return false;
+    if (!readLedgerOrProblem(open, schedule, ledger, problem)) return false;
     const int openYear = ledgerYear(ledger);
     if (openYear == year) out = ledger;
     return true;
@@ -90,6 +92,29 @@ std::vector<int> closedYears(const std::filesystem::path& folder, const std::str
     }
     std::sort(years.begin(), years.end());
     return years;
+}
+
+bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearLedger& ledger, std::string* damaged) {
+    if (!fileExists(path)) return true;
+    const std::string name = path.filename().string();
+    auto content = readWholeFile(path);
+    try {
+        if (!content) throw RecordReadError(name, "cannot be read");
+        YearLedger read = ledger;
+        readYearLedgerText(*content, name, weekly, read);
+        recomputeRowOnlySums(read);
+        ledger = std::move(read);
+    } catch (const RecordReadError&) {
+        if (damaged) *damaged = name;
+        return false;
+    }
+    return true;
+}
+
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
+                        YearLedger& out, std::string* damaged) {
+    out = YearLedger{};
+    return readLedgerFile(openLedgerPath(folder, base, weekly), weekly, out, damaged);
 }
 
 }  // namespace qv

@@ -36,4 +36,18 @@ bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& ba
 // The years of closed-year files of the employee for a frequency, ascending.
 std::vector<int> closedYears(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule);
 
+// Reads the ledger file `path` over `ledger`: its rows and sums, the sums
+// kept only in the rows (SDI, SUI, cafeteria) worked out from them; slots
+// past the frequency's keep what they held. No file: nothing changes. False,
+// with `ledger` unchanged and the file's name in `damaged`, when it cannot be
+// read. The one reader of the ledger files the window and the commands use.
+bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearLedger& ledger, std::string* damaged);
+
+// The open ledger file of the employee `base` in `folder` read as LoadAnnual
+// reads it, into an empty ledger: the sums the file holds, those kept only in
+// the rows (SDI, SUI, cafeteria) worked out from them. No file: an empty
+// ledger. False, with the file's name in `damaged`, when it cannot be read.
+bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
+                        YearLedger& out, std::string* damaged);
+
 }  // namespace qv

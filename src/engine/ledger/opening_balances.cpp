@@ -1,6 +1,10 @@
 #include "engine/ledger/opening_balances.h"
 
+#include <cmath>
+
 #include "common/file_io.h"
+#include "common/format.h"
+#include "common/numbers.h"
 #include "common/record_line.h"
 
 namespace qv {
@@ -88,6 +92,23 @@ YearLedger withOpening(const YearLedger& ledger, const OpeningBalances& o) {
     currency(l.TotNet, o.Net);
     currency(l.TotTips, o.Tips);
     return l;
+}
+
+namespace {
+// An opening amount is a year's pay, never near this.
+constexpr double kLargestOpening = 1e9;
+}  // namespace
+
+std::optional<OpeningBalances> openingFromTexts(const std::array<std::string, 18>& texts) {
+    OpeningBalances b;
+    for (std::size_t k = 0; k < kOpeningFields.size(); ++k) {
+        if (texts[k].find_first_not_of(" \t") == std::string::npos) continue;
+        auto v = convertNumber(texts[k]);
+        if (!v || std::fabs(*v) > kLargestOpening) return std::nullopt;
+        // Amounts are kept to the cent, as the pay sheet shows them.
+        b.*kOpeningFields[k].member = Currency::fromDouble(roundCents(*v));
+    }
+    return b;
 }
 
 }  // namespace qv

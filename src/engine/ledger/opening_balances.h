@@ -38,6 +38,10 @@ std::filesystem::path openingBalancesPath(const std::filesystem::path& folder, c
 // The file's text: one record line of the eighteen amounts.
 std::string openingBalancesText(const OpeningBalances& b);
 
+// Reads the amounts as typed, in the file's order (a blank one is 0).
+// Nothing when a text is no amount.
+std::optional<OpeningBalances> openingFromTexts(const std::array<std::string, 18>& texts);
+
 // Reads the year's opening balances; true with zeros when the file is absent.
 // False, with `problem` naming the file, when it is damaged; `out` then holds
 // zeros.

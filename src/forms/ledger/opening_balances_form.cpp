@@ -14,11 +14,6 @@ namespace qv {
 
 OpeningBalancesForm& App::openingBalancesForm() { return formIn(openingBalancesForm_); }
 
-namespace {
-// An opening amount is a year's pay, never near this.
-constexpr double kLargestOpening = 1e9;
-}  // namespace
-
 OpeningBalancesForm::OpeningBalancesForm(App& app) : Form(app) {
     for (std::size_t k = 0; k < kOpeningFields.size(); ++k) lbOpening[k] = kOpeningFields[k].caption;
 }
@@ -55,18 +50,6 @@ void OpeningBalancesForm::Form_Load() {
     const OpeningBalances b = openingBalancesOf(a, year_, true);
     for (std::size_t k = 0; k < kOpeningFields.size(); ++k)
         txtOpening[k] = formatNumber(b.*kOpeningFields[k].member, kFmtLedger);
-}
-
-std::optional<OpeningBalances> openingFromTexts(const std::array<std::string, 18>& texts) {
-    OpeningBalances b;
-    for (std::size_t k = 0; k < kOpeningFields.size(); ++k) {
-        if (texts[k].find_first_not_of(" \t") == std::string::npos) continue;
-        auto v = convertNumber(texts[k]);
-        if (!v || std::fabs(*v) > kLargestOpening) return std::nullopt;
-        // Amounts are kept to the cent, as the pay sheet shows them.
-        b.*kOpeningFields[k].member = Currency::fromDouble(roundCents(*v));
-    }
-    return b;
 }
 
 bool saveOpeningBalances(App& app, int year, const OpeningBalances& balances) {

@@ -46,10 +46,6 @@ private:
     int year_ = 0;
 };
 
-// Reads the boxes' texts as amounts (a blank one is 0). Nothing when a text
-// is no amount.
-std::optional<OpeningBalances> openingFromTexts(const std::array<std::string, 18>& texts);
-
 // Writes the year's opening balances of the current employee; tells the user
 // and returns false when the file cannot be written.
 bool saveOpeningBalances(App& app, int year, const OpeningBalances& balances);

@@ -76,29 +76,6 @@ bool LoadAnnual(App& app) {
     return read;
 }
 
-bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearLedger& ledger, std::string* damaged) {
-    if (!fileExists(path)) return true;
-    const std::string name = path.filename().string();
-    auto content = readWholeFile(path);
-    try {
-        if (!content) throw RecordReadError(name, "cannot be read");
-        YearLedger read = ledger;
-        readYearLedgerText(*content, name, weekly, read);
-        recomputeRowOnlySums(read);
-        ledger = std::move(read);
-    } catch (const RecordReadError&) {
-        if (damaged) *damaged = name;
-        return false;
-    }
-    return true;
-}
-
-bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
-                        YearLedger& out, std::string* damaged) {
-    out = YearLedger{};
-    return readLedgerFile(openLedgerPath(folder, base, weekly), weekly, out, damaged);
-}
-
 std::string annualFileText(App& app) {
     const PaySchedule weekly = scheduleOf(app.profile);
     if (!app.ledgerGridForm().loaded) return yearLedgerFileText(app.ledger, weekly);

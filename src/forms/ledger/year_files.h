@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/ledger/ledger_years.h"
 #include "engine/ledger/year_ledger.h"
 
 namespace qv {
@@ -28,20 +29,6 @@ void AddAnnual(App& app);
 // grid. A damaged file is reported, the record keeps what it held and false
 // is returned.
 bool LoadAnnual(App& app);
-
-// Reads the ledger file `path` over `ledger`: its rows and sums, the sums
-// kept only in the rows (SDI, SUI, cafeteria) worked out from them; slots
-// past the frequency's keep what they held. No file: nothing changes. False,
-// with `ledger` unchanged and the file's name in `damaged`, when it cannot be
-// read. The one reader of the ledger files the window and the commands use.
-bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearLedger& ledger, std::string* damaged);
-
-// The open ledger file of the employee `base` in `folder` read as LoadAnnual
-// reads it, into an empty ledger: the sums the file holds, those kept only in
-// the rows (SDI, SUI, cafeteria) worked out from them. No file: an empty
-// ledger. False, with the file's name in `damaged`, when it cannot be read.
-bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
-                        YearLedger& out, std::string* damaged);
 
 // The text SaveAnnual writes: the rows with the grid's cells when the grid
 // is loaded, else the record's; the trailer from the sums as they stand.
