@@ -39,7 +39,7 @@ int run(Session& s) {
         reportError("import-employees", "\"" + o.file + "\" cannot be read.");
         return kFailed;
     }
-    const ImportOutcome outcome = importEmployees(s.options.folder, s.options.shipped, s.clock, *text, o.update);
+    const ImportOutcome outcome = importEmployees(s.options.folder, s.clock, *text, o.update);
     if (o.json) {
         nlohmann::ordered_json j;
         j["ok"] = outcome.ok;

@@ -13,22 +13,23 @@
 #include "common/file_batch.h"
 #include "common/file_io.h"
 #include "common/key_filter.h"
+#include "common/messages.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "engine/employee/employee_files.h"
 #include "engine/employee/employee_list.h"
+#include "engine/employee/employee_records.h"
 #include "engine/employee/employment.h"
+#include "engine/employee/new_employee.h"
 #include "engine/employee/profile_entry.h"
 #include "engine/employee/ssn_on_paper.h"
 #include "engine/federal/form_w4.h"
 #include "engine/federal/form_w4_entry.h"
+#include "engine/paysheet/pay_service.h"
+#include "engine/paysheet/sheet_opening.h"
 #include "engine/statetax/certificate_file.h"
 #include "forms/employee/import_bank_account.h"
-#include "forms/employee/new_open_save.h"
-#include "forms/employee/w4_file.h"
-#include "forms/state/certificate_file.h"
-#include "forms/paysheet/app.h"
-#include "platform/headless/scripted_ui.h"
-#include "common/text.h"
+#include "platform/ui.h"
 
 namespace qv {
 
@@ -83,7 +84,7 @@ std::optional<bool> yesNo(const std::string& text) {
 // What is wrong with one cell; empty when it is fine.
 std::string cellProblem(const std::string& column, const std::string& v) {
     if (column == "ssn" && !ssnShaped(v)) return "\"" + v + "\" is not nine digits (123456789 or 123-45-6789).";
-    if ((column == "rate" || column == "rate2" || column.starts_with("w4_step") ) && column != "w4_step2" &&
+    if ((column == "rate" || column == "rate2" || column.starts_with("w4_step")) && column != "w4_step2" &&
         !typedNumber(v))
         return "\"" + v + "\" is not a number.";
     if (column == "status" && v != "Single" && v != "Married") return "\"" + v + "\" is not Single or Married.";
@@ -91,10 +92,10 @@ std::string cellProblem(const std::string& column, const std::string& v) {
         return "\"" + v + "\" is not an exemption count from 0 to 9.";
     if (column == "frequency" && lower(v) != "weekly" && lower(v) != "bi-weekly" && lower(v) != "biweekly")
         return "\"" + v + "\" is not Weekly or Bi-Weekly.";
-    if ((column == "hired" || column == "ended") && !parseShortDate(v)) return "\"" + v + "\" is not a date (M/D/YYYY).";
+    if ((column == "hired" || column == "ended") && !parseShortDate(v))
+        return "\"" + v + "\" is not a date (M/D/YYYY).";
     if (column == "w4" && v != "2019" && v != "2020") return "\"" + v + "\" is not 2019 or 2020.";
-    if (column == "w4_status" &&
-        std::find(kW4StatusNames.begin(), kW4StatusNames.end(), v) == kW4StatusNames.end())
+    if (column == "w4_status" && std::find(kW4StatusNames.begin(), kW4StatusNames.end(), v) == kW4StatusNames.end())
         return "\"" + v + "\" is not a filing status of the form (\"" + std::string(kW4StatusNames[0]) + "\", \"" +
                std::string(kW4StatusNames[1]) + "\" or \"" + std::string(kW4StatusNames[2]) + "\").";
     if (column == "w4_step2" && !yesNo(v)) return "\"" + v + "\" is not yes or no.";
@@ -131,8 +132,10 @@ std::vector<Row> readRows(const fs::path& folder, std::string_view text, bool up
     std::set<std::string> seen;
     for (std::string& name : header) {
         name = lower(trimmed(name));
-        if (!knownColumn(name)) problems.push_back("Row 1: \"" + name + "\" is not a column this import knows.");
-        else if (!seen.insert(name).second) problems.push_back("Row 1: the column \"" + name + "\" is named twice.");
+        if (!knownColumn(name))
+            problems.push_back("Row 1: \"" + name + "\" is not a column this import knows.");
+        else if (!seen.insert(name).second)
+            problems.push_back("Row 1: the column \"" + name + "\" is named twice.");
     }
     if (!seen.count("employee")) problems.push_back("Row 1: the header names no \"employee\" column.");
     if (!problems.empty()) return {};
@@ -146,8 +149,8 @@ std::vector<Row> readRows(const fs::path& folder, std::string_view text, bool up
         r.number = i + 1;
         const auto fields = splitCsv(lines[i]);
         if (!fields || fields->size() != header.size()) {
-            problems.push_back(at(r, "") + (fields ? "it has " + std::to_string(fields->size()) + " cells, the header " +
-                                                         std::to_string(header.size()) + "."
+            problems.push_back(at(r, "") + (fields ? "it has " + std::to_string(fields->size()) +
+                                                         " cells, the header " + std::to_string(header.size()) + "."
                                                    : std::string("a quoted cell is not closed.")));
             continue;
         }
@@ -163,14 +166,16 @@ std::vector<Row> readRows(const fs::path& folder, std::string_view text, bool up
             continue;
         }
         if (std::string p = employeeNameProblem(*name); !p.empty()) problems.push_back(at(r, "employee") + p);
-        if (BankCellRefusal b = importBankRowProblem(r.cells); !b.why.empty()) problems.push_back(at(r, b.column) + b.why);
+        if (BankCellRefusal b = importBankRowProblem(r.cells); !b.why.empty())
+            problems.push_back(at(r, b.column) + b.why);
         if (auto [it, fresh] = names.emplace(*name, r.number); !fresh)
             problems.push_back(at(r, "employee") + "\"" + *name + "\" is also on row " + std::to_string(it->second) +
                                ".");
         r.exists = std::binary_search(existing.begin(), existing.end(), *name);
         if (r.exists && !update)
-            problems.push_back(at(r, "employee") + "\"" + *name + "\" is an employee already (import with update to "
-                                                                  "change the named fields).");
+            problems.push_back(at(r, "employee") + "\"" + *name +
+                               "\" is an employee already (import with update to "
+                               "change the named fields).");
         rows.push_back(std::move(r));
     }
     if (rows.empty() && problems.empty()) problems.push_back("The file has no employee rows.");
@@ -221,22 +226,25 @@ bool stage(const fs::path& folder, const fs::path& to, const std::vector<Row>& r
     return !ec;
 }
 
-// A program of its own on the staging folder, started as the command line
-// starts it, for one step of one row.
-struct Session {
-    Session(const fs::path& folder, const fs::path& data, platform::Clock& clock) : app(ui, clock, folder) {
-        app.dataFolder = data;
-        app.askToCloseYear = false;
-        app.paySheetForm();
+// The messages of one step as one text.
+std::string joined(const std::vector<std::string>& messages) {
+    std::string out;
+    for (const std::string& m : messages) out += (out.empty() ? "" : " ") + m;
+    return out;
+}
+
+// Writes each file into the staging folder; false, with the message naming
+// the file in `why`, at the first that cannot be written.
+bool writeStaged(const std::vector<FileWrite>& files, std::string& why) {
+    for (const FileWrite& f : files) {
+        std::string error;
+        if (!replaceFile(f.path, f.bytes, &error)) {
+            why = cannotSaveFileMessage(f.path.filename().string(), error);
+            return false;
+        }
     }
-    std::string said() const {
-        std::string out;
-        for (const std::string& m : ui.messages()) out += (out.empty() ? "" : " ") + m;
-        return out;
-    }
-    platform::ScriptedUi ui;
-    App app;
-};
+    return true;
+}
 
 bool anyOf(const Row& r, std::initializer_list<const char*> columns) {
     return std::any_of(columns.begin(), columns.end(), [&](const char* c) { return r.cell(c) != nullptr; });
@@ -246,13 +254,9 @@ bool anyOf(const Row& r, std::initializer_list<const char*> columns) {
 // one when there is none, worked by the state's rules), the state from the
 // "state" cell or the certificate; another state's form starts blank. Saved
 // as the certificate window saves it; the refusal in `problem`.
-bool saveRowCertificate(Session& s, const Row& r, std::string& problem) {
-    App& app = s.app;
-    std::optional<statetax::EmployeeStateCertificate> saved;
-    if (!loadStateCertificate(app, saved)) {
-        problem = at(r, "") + "the state certificate cannot be read. " + s.said();
-        return false;
-    }
+bool saveRowCertificate(const fs::path& stage, const EmployeeRecords& rec, platform::Clock& clock, const Row& r,
+                        std::string& problem) {
+    const std::optional<statetax::EmployeeStateCertificate>& saved = rec.stateCertificate;
     statetax::EmployeeStateCertificate c = saved.value_or(statetax::EmployeeStateCertificate{});
     if (!saved) c.useStateRules = true;
     if (const std::string* state = r.cell(std::string(kImportStateColumn.name)); state && *state != c.state) {
@@ -270,12 +274,17 @@ bool saveRowCertificate(Session& s, const Row& r, std::string& problem) {
         else if (const std::string_view field = certificateFieldOf(column); !field.empty())
             c.certificate.fields[std::string(field)] = value;
     }
+    // The year of the pay date a cleared sheet proposes for the employee.
+    const int payYear = payDateOnOrAfter(stage, scheduleOf(rec.profile), clock.today()).year;
     statetax::StateRules rules;
-    if (const int year = certificateYear(app, c.state);
-        year != 0 && statetax::readStateRules(app.folder(), year, c.state, rules, nullptr))
+    if (const int year = statetax::stateRulesYearFor(stage, c.state, payYear);
+        year != 0 && statetax::readStateRules(stage, year, c.state, rules, nullptr))
         c.certificate = statetax::canonicalFields(rules, c.certificate);
-    if (!saveStateCertificate(app, c)) {
-        problem = at(r, "") + "the state certificate is refused. " + s.said();
+    std::string why = statetax::certificateSaveRefusal(stage, payYear, c);
+    if (!why.empty() || !writeStaged({{stage / (rec.name + std::string(statetax::kStateCertificateExt)),
+                                       statetax::stateCertificateFileText(c)}},
+                                     why)) {
+        problem = at(r, "") + "the state certificate is refused. " + why;
         return false;
     }
     return true;
@@ -285,28 +294,41 @@ bool saveRowCertificate(Session& s, const Row& r, std::string& problem) {
 // the profile window, the Form W-4 window, the Direct Deposit window and the
 // dates would, each step a fresh start of the program on the employee; the
 // refusal in `problem`.
-bool makeEmployee(const fs::path& stageFolder, const fs::path& data, platform::Clock& clock, const Row& r,
-                  std::string& problem) {
+bool makeEmployee(const fs::path& stageFolder, platform::Clock& clock, const Row& r, std::string& problem) {
     const std::string name = r.cells.at("employee");
     const std::string rowAt = at(r, "");
     if (!r.exists) {
-        Session s(stageFolder, data, clock);
-        s.ui.answerNo().answerInput(name);
-        if (const std::string* state = r.cell("state")) s.ui.answerInput(*state);
-        if (!NewUser(s.app)) {
-            problem = rowAt + "the employee cannot be made. " + s.said();
+        // As File "New" makes the employee on a fresh start of the program:
+        // the start-up's profile of no files before, the sheet on today.
+        NewEmployeeRequest request;
+        request.name = name;
+        request.payDate = shortDate(clock.today());
+        request.todayYear = clock.today().year;
+        if (const std::string* state = r.cell("state")) request.stateAnswer = *state;
+        request.before = profileOnScreenOpening(EmployeeProfile{});
+        const NewEmployeeFiles made = newEmployeeFiles(stageFolder, request);
+        std::vector<std::string> said = made.first.messages;
+        if (!made.stateMessage.empty()) said.insert(said.begin(), made.stateMessage);
+        if (!made.refusal.empty()) said = {made.refusal};
+        std::string why;
+        if (!made.refusal.empty() || made.first.outcome != PayOutcome::Done || !writeStaged(made.settingsFiles, why) ||
+            !writeStaged(made.first.files, why)) {
+            problem = rowAt + "the employee cannot be made. " + joined(said) + (why.empty() ? "" : " " + why);
             return false;
         }
     }
-    auto opened = [&](Session& s) {
-        if (openEmployee(s.app, stageFolder, name)) return true;
-        problem = rowAt + "the employee's files cannot be read. " + s.said();
+    // Each step reads the employee's files as they stand after the one before.
+    EmployeeRecords rec;
+    auto opened = [&]() {
+        if (auto bad = readEmployeeRecords(stageFolder, name, rec); !bad)
+            return true;
+        else
+            problem = rowAt + "the employee's files cannot be read. " + corruptFileMessage(*bad);
         return false;
     };
     if (anyOf(r, {"name", "ssn", "address", "city_state_zip", "rate", "rate2", "status", "exemptions", "frequency"})) {
-        Session s(stageFolder, data, clock);
-        if (!opened(s)) return false;
-        const EmployeeProfile before = profileAsOpened(s.app.profile);
+        if (!opened()) return false;
+        const EmployeeProfile before = profileAsOpened(rec.profile);
         ProfileBoxes b = openedBoxes(before);
         auto set = [&](const char* column, std::string& box) {
             if (const std::string* v = r.cell(column)) box = *v;
@@ -328,16 +350,16 @@ bool makeEmployee(const fs::path& stageFolder, const fs::path& data, platform::C
             problem = rowAt + std::string(entry.refusal);
             return false;
         }
-        s.app.profile = *entry.profile;
-        if (!saveEmployeeFiles(s.app)) {
-            problem = rowAt + "the profile cannot be saved. " + s.said();
+        // The screen's Save: every file of the employee, as the save-all writes them.
+        std::string why;
+        if (!writeStaged(employeeFileWrites(stageFolder, rec, *entry.profile, prepareSettings(rec)), why)) {
+            problem = rowAt + "the profile cannot be saved. " + why;
             return false;
         }
     }
     if (anyOf(r, {"w4", "w4_status", "w4_step2", "w4_step3", "w4_step4a", "w4_step4b", "w4_step4c"})) {
-        Session s(stageFolder, data, clock);
-        if (!opened(s)) return false;
-        W4Boxes b = boxesOfFormW4(s.app.w4, s.app.profile.FedAddL);
+        if (!opened()) return false;
+        W4Boxes b = boxesOfFormW4(rec.w4, rec.profile.FedAddL);
         if (const std::string* v = r.cell("w4")) b.from2020 = *v == "2020";
         if (const std::string* v = r.cell("w4_status")) b.filingStatus = *v;
         if (const std::string* v = r.cell("w4_step2")) b.step2 = *yesNo(*v) ? 1 : 0;
@@ -348,19 +370,26 @@ bool makeEmployee(const fs::path& stageFolder, const fs::path& data, platform::C
             problem = at(r, "w4") + "the steps of a Form W-4 from 2020 on need w4 2020.";
             return false;
         }
-        const W4Entry entry = formW4FromBoxes(s.app.w4, b);
+        const W4Entry entry = formW4FromBoxes(rec.w4, b);
         if (!entry.w4) {
-            problem = rowAt + entry.refusal + " " + s.said();
+            problem = rowAt + entry.refusal;
             return false;
         }
-        if (!saveFormW4(s.app, *entry.w4, entry.fedAddL)) {
-            problem = rowAt + "the Form W-4 cannot be saved. " + s.said();
+        // The form and its Step 4(c), which the state file carries with the
+        // profile's other federal fields.
+        rec.w4 = *entry.w4;
+        rec.profile.FedAddL = entry.fedAddL;
+        const StateTaxSettings state = prepareSettings(rec).state;
+        std::vector<FileWrite> files = profileFileWrites(stageFolder, rec, rec.profile, state);
+        files.push_back(stateFileWrite(stageFolder, name, rec.profile, state));
+        std::string why;
+        if (!writeStaged(files, why)) {
+            problem = rowAt + "the Form W-4 cannot be saved. " + why;
             return false;
         }
     }
     if (std::any_of(r.cells.begin(), r.cells.end(), [](const auto& c) { return certificateColumn(c.first); })) {
-        Session s(stageFolder, data, clock);
-        if (!opened(s) || !saveRowCertificate(s, r, problem)) return false;
+        if (!opened() || !saveRowCertificate(stageFolder, rec, clock, r, problem)) return false;
     }
     if (std::any_of(r.cells.begin(), r.cells.end(), [](const auto& c) { return importBankColumn(c.first); }))
         if (BankCellRefusal b = saveImportedBankAccount(stageFolder, name, r.cells); !b.why.empty()) {
@@ -389,8 +418,7 @@ bool makeEmployee(const fs::path& stageFolder, const fs::path& data, platform::C
 
 }  // namespace
 
-ImportOutcome importEmployees(const fs::path& folder, const fs::path& dataFolder, platform::Clock& clock,
-                              std::string_view csvText, bool update) {
+ImportOutcome importEmployees(const fs::path& folder, platform::Clock& clock, std::string_view csvText, bool update) {
     ImportOutcome out;
     const std::vector<Row> rows = readRows(folder, csvText, update, out.messages);
     if (!out.messages.empty()) return out;
@@ -401,7 +429,7 @@ ImportOutcome importEmployees(const fs::path& folder, const fs::path& dataFolder
         return out;
     }
     for (const Row& r : rows)
-        if (!makeEmployee(staging.path, dataFolder, clock, r, problem)) {
+        if (!makeEmployee(staging.path, clock, r, problem)) {
             out.messages.push_back(problem + " Nothing was imported.");
             return out;
         }

@@ -80,12 +80,12 @@ struct ImportOutcome {
     std::vector<std::string> created, updated;
 };
 
-// Imports `csvText` into `folder` (`dataFolder`: the shipped files). Without
+// Imports `csvText` into `folder`, working each row out in a staging folder
+// through the engine and writing every file in one step at the end. Without
 // `update` every row is a new employee and a name already there is refused;
 // with it a row of an existing employee changes only the fields its columns
 // give (an empty cell changes nothing), and a row of a new one creates it.
 // `clock` dates the first calculation of each new employee, as File "New".
-ImportOutcome importEmployees(const std::filesystem::path& folder, const std::filesystem::path& dataFolder,
-                              platform::Clock& clock, std::string_view csvText, bool update);
+ImportOutcome importEmployees(const std::filesystem::path& folder, platform::Clock& clock, std::string_view csvText, bool update);
 
 }  // namespace qv

@@ -49,7 +49,7 @@ bool ImportEmployeesChosen(App& app) {
         "Rows that name an employee who is there already: change the fields their cells give?\r\n"
         "(No: such a row is refused and nothing is imported.)",
         kImportTitle, platform::DefaultAnswer::No);
-    const ImportOutcome outcome = importEmployees(app.folder(), app.dataFolder, app.clock(), *text, update);
+    const ImportOutcome outcome = importEmployees(app.folder(), app.clock(), *text, update);
     std::string said;
     for (const std::string& m : outcome.messages) said += (said.empty() ? "" : "\r\n") + m;
     app.ui().message(said, kImportTitle);
