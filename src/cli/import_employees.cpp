@@ -8,7 +8,7 @@
 #include "cli/report.h"
 #include "cli/sheet_output.h"
 #include "common/file_io.h"
-#include "forms/employee/import_employees.h"
+#include "engine/employee/import_employees.h"
 
 namespace qv::cli {
 namespace {
@@ -39,7 +39,7 @@ int run(Session& s) {
         reportError("import-employees", "\"" + o.file + "\" cannot be read.");
         return kFailed;
     }
-    const ImportOutcome outcome = importEmployees(s.options.folder, s.clock, *text, o.update);
+    const ImportOutcome outcome = importEmployees(s.options.folder, s.clock.today(), *text, o.update);
     if (o.json) {
         nlohmann::ordered_json j;
         j["ok"] = outcome.ok;

@@ -1,6 +1,6 @@
 // The import's bank cells over an employee's accounts: only the first
 // account changes, and it stays proved only while it is the same account.
-#include "forms/employee/import_bank_account.h"
+#include "engine/employee/import_bank_account.h"
 
 #include <gtest/gtest.h>
 

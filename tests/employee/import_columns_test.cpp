@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "common/file_io.h"
-#include "forms/employee/import_employees.h"
+#include "engine/employee/import_employees.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/file_io.h"
 #include "engine/employee/delete_employee.h"
-#include "forms/employee/import_employees.h"
+#include "engine/employee/import_employees.h"
 #include "forms/paysheet/app.h"
 
 namespace qv {
@@ -49,7 +49,7 @@ bool ImportEmployeesChosen(App& app) {
         "Rows that name an employee who is there already: change the fields their cells give?\r\n"
         "(No: such a row is refused and nothing is imported.)",
         kImportTitle, platform::DefaultAnswer::No);
-    const ImportOutcome outcome = importEmployees(app.folder(), app.clock(), *text, update);
+    const ImportOutcome outcome = importEmployees(app.folder(), app.clock().today(), *text, update);
     std::string said;
     for (const std::string& m : outcome.messages) said += (said.empty() ? "" : "\r\n") + m;
     app.ui().message(said, kImportTitle);

@@ -1,4 +1,4 @@
-#include "forms/employee/import_employees.h"
+#include "engine/employee/import_employees.h"
 
 #include <stdlib.h>
 
@@ -28,8 +28,7 @@
 #include "engine/paysheet/pay_service.h"
 #include "engine/paysheet/sheet_opening.h"
 #include "engine/statetax/certificate_file.h"
-#include "forms/employee/import_bank_account.h"
-#include "platform/ui.h"
+#include "engine/employee/import_bank_account.h"
 
 namespace qv {
 
@@ -254,7 +253,7 @@ bool anyOf(const Row& r, std::initializer_list<const char*> columns) {
 // one when there is none, worked by the state's rules), the state from the
 // "state" cell or the certificate; another state's form starts blank. Saved
 // as the certificate window saves it; the refusal in `problem`.
-bool saveRowCertificate(const fs::path& stage, const EmployeeRecords& rec, platform::Clock& clock, const Row& r,
+bool saveRowCertificate(const fs::path& stage, const EmployeeRecords& rec, const Date& today, const Row& r,
                         std::string& problem) {
     const std::optional<statetax::EmployeeStateCertificate>& saved = rec.stateCertificate;
     statetax::EmployeeStateCertificate c = saved.value_or(statetax::EmployeeStateCertificate{});
@@ -275,7 +274,7 @@ bool saveRowCertificate(const fs::path& stage, const EmployeeRecords& rec, platf
             c.certificate.fields[std::string(field)] = value;
     }
     // The year of the pay date a cleared sheet proposes for the employee.
-    const int payYear = payDateOnOrAfter(stage, scheduleOf(rec.profile), clock.today()).year;
+    const int payYear = payDateOnOrAfter(stage, scheduleOf(rec.profile), today).year;
     statetax::StateRules rules;
     if (const int year = statetax::stateRulesYearFor(stage, c.state, payYear);
         year != 0 && statetax::readStateRules(stage, year, c.state, rules, nullptr))
@@ -294,7 +293,7 @@ bool saveRowCertificate(const fs::path& stage, const EmployeeRecords& rec, platf
 // the profile window, the Form W-4 window, the Direct Deposit window and the
 // dates would, each step a fresh start of the program on the employee; the
 // refusal in `problem`.
-bool makeEmployee(const fs::path& stageFolder, platform::Clock& clock, const Row& r, std::string& problem) {
+bool makeEmployee(const fs::path& stageFolder, const Date& today, const Row& r, std::string& problem) {
     const std::string name = r.cells.at("employee");
     const std::string rowAt = at(r, "");
     if (!r.exists) {
@@ -302,8 +301,8 @@ bool makeEmployee(const fs::path& stageFolder, platform::Clock& clock, const Row
         // the start-up's profile of no files before, the sheet on today.
         NewEmployeeRequest request;
         request.name = name;
-        request.payDate = shortDate(clock.today());
-        request.todayYear = clock.today().year;
+        request.payDate = shortDate(today);
+        request.todayYear = today.year;
         if (const std::string* state = r.cell("state")) request.stateAnswer = *state;
         request.before = profileOnScreenOpening(EmployeeProfile{});
         const NewEmployeeFiles made = newEmployeeFiles(stageFolder, request);
@@ -389,7 +388,7 @@ bool makeEmployee(const fs::path& stageFolder, platform::Clock& clock, const Row
         }
     }
     if (std::any_of(r.cells.begin(), r.cells.end(), [](const auto& c) { return certificateColumn(c.first); })) {
-        if (!opened() || !saveRowCertificate(stageFolder, rec, clock, r, problem)) return false;
+        if (!opened() || !saveRowCertificate(stageFolder, rec, today, r, problem)) return false;
     }
     if (std::any_of(r.cells.begin(), r.cells.end(), [](const auto& c) { return importBankColumn(c.first); }))
         if (BankCellRefusal b = saveImportedBankAccount(stageFolder, name, r.cells); !b.why.empty()) {
@@ -418,7 +417,7 @@ bool makeEmployee(const fs::path& stageFolder, platform::Clock& clock, const Row
 
 }  // namespace
 
-ImportOutcome importEmployees(const fs::path& folder, platform::Clock& clock, std::string_view csvText, bool update) {
+ImportOutcome importEmployees(const fs::path& folder, const Date& today, std::string_view csvText, bool update) {
     ImportOutcome out;
     const std::vector<Row> rows = readRows(folder, csvText, update, out.messages);
     if (!out.messages.empty()) return out;
@@ -429,7 +428,7 @@ ImportOutcome importEmployees(const fs::path& folder, platform::Clock& clock, st
         return out;
     }
     for (const Row& r : rows)
-        if (!makeEmployee(staging.path, clock, r, problem)) {
+        if (!makeEmployee(staging.path, today, r, problem)) {
             out.messages.push_back(problem + " Nothing was imported.");
             return out;
         }

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace qv {
+#include "common/date.h"
 
-namespace platform {
-class Clock;
-}
+namespace qv {
 
 struct ImportColumn {
     std::string_view name;
@@ -85,7 +83,8 @@ struct ImportOutcome {
 // `update` every row is a new employee and a name already there is refused;
 // with it a row of an existing employee changes only the fields its columns
 // give (an empty cell changes nothing), and a row of a new one creates it.
-// `clock` dates the first calculation of each new employee, as File "New".
-ImportOutcome importEmployees(const std::filesystem::path& folder, platform::Clock& clock, std::string_view csvText, bool update);
+// `today` dates the first calculation of each new employee, as File "New".
+ImportOutcome importEmployees(const std::filesystem::path& folder, const Date& today, std::string_view csvText,
+                              bool update);
 
 }  // namespace qv

@@ -1,11 +1,11 @@
-#include "forms/employee/import_bank_account.h"
+#include "engine/employee/import_bank_account.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "common/text.h"
 #include "engine/deposit/deposit_accounts.h"
-#include "forms/employee/import_employees.h"
+#include "engine/employee/import_employees.h"
 
 namespace qv {
 
