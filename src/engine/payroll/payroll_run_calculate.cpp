@@ -1,6 +1,7 @@
 // The run's Calculate: the earlier years closed first when the caller said
 // so, then every included employee worked out by the pay service.
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 #include "common/file_io.h"
@@ -146,7 +147,10 @@ PayrollRun::Calculation PayrollRun::calculate(const CalculateOptions& options) {
     // Every employee's files are read once and worked out by the pay
     // service, the employees side by side.
     std::string refusal;
-    const std::optional<PayYear> year = loadPayYear(folder_, payDate_, &refusal);
+    std::optional<PayYear> year = loadPayYear(folder_, payDate_, &refusal);
+    // The folder is listed once for everybody's closed years, after the
+    // earlier years above were closed.
+    if (year) year->closedYears = std::make_shared<const ClosedYearFiles>(folder_);
     std::vector<PayrollRequest> requests;
     std::vector<PayrollLine*> asked;
     for (auto& l : lines_) {
