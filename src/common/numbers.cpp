@@ -294,7 +294,8 @@ std::optional<Rate> Rate::ofPercent(double percent) {
 }
 
 Currency centsShown(float v) {
-    if (std::isnan(v)) return Currency();
+    // An empty row's zero (either sign) shows no cents.
+    if (std::isnan(v) || v == 0) return Currency();
     if (std::isinf(v)) return Currency::fromDouble(v);
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
