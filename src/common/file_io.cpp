@@ -128,10 +128,11 @@ bool fileExists(const fs::path& path) {
     return true;
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
-    struct stat st {};
-    int fd = openForReading(path, &st);
-    if (fd < 0) return std::nullopt;
+namespace {
+
+// The content of a file already open; nothing when it is not a regular file
+// of at most kLargestFileSize bytes or cannot be read. Closes `fd`.
+std::optional<std::string> readOpened(int fd, const struct stat& st) {
     if (!S_ISREG(st.st_mode) || st.st_size < 0 || static_cast<std::size_t>(st.st_size) > kLargestFileSize) {
         ::close(fd);
         return std::nullopt;
@@ -151,13 +152,36 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
             return std::nullopt;
         }
         if (n == 0) break;
+        const std::size_t asked = out.size() - used;
         used += static_cast<std::size_t>(n);
+        // A regular file gives less than asked only at its end: no second
+        // read is needed to see it.
+        if (static_cast<std::size_t>(n) < asked) break;
     }
     ::close(fd);
     if (used > kLargestFileSize) return std::nullopt;
     out.resize(used);
     out.shrink_to_fit();
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+    struct stat st {};
+    int fd = openForReading(path, &st);
+    if (fd < 0) return std::nullopt;
+    return readOpened(fd, st);
+}
+
+FileRead readFileIfThere(const fs::path& path, std::string& content) {
+    struct stat st {};
+    int fd = openForReading(path, &st);
+    if (fd < 0) return FileRead::Absent;
+    std::optional<std::string> read = readOpened(fd, st);
+    if (!read) return FileRead::Unreadable;
+    content = std::move(*read);
+    return FileRead::Read;
 }
 
 bool replaceFile(const fs::path& path, std::string_view content, std::string* error) {

@@ -25,6 +25,12 @@ bool fileExists(const std::filesystem::path& path);
 // huge file is refused rather than hanging the program or exhausting memory.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
+// fileExists and readWholeFile in one opening of the file: Absent when
+// fileExists would say false, Unreadable when it exists but readWholeFile
+// would give nothing, Read with `content` set otherwise.
+enum class FileRead { Absent, Unreadable, Read };
+FileRead readFileIfThere(const std::filesystem::path& path, std::string& content);
+
 // Writes a temporary file beside the file, flushes and syncs it, renames it
 // over the file and syncs the folder. A symbolic link is followed: the file it
 // points to is replaced, the link stays. A replaced file keeps its permission

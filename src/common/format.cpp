@@ -213,7 +213,8 @@ std::string fileNumber(double v) {
     // double, which no reader takes back: such a value is written one unit of
     // its last digit nearer zero. The last digit is never 0 (zeros are
     // trimmed), so this never borrows.
-    if (std::isinf(std::strtod(fileText(d, 15).c_str(), nullptr))) --d.digits.back();
+    // Below 1e308 no 15-digit rounding reaches the largest double.
+    if (std::fabs(v) > 1e308 && std::isinf(std::strtod(fileText(d, 15).c_str(), nullptr))) --d.digits.back();
     return fileText(d, 15);
 }
 std::string fileNumber(Currency v) { return fileText(currencyDecimal(v), 19); }

@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -51,7 +52,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Parses a plain decimal (sign, digits, point, digits, optional exponent) from
 // already-cleaned text; returns the number of characters consumed (0: none).
-std::size_t parseDecimal(const std::string& s, double& out) {
+std::size_t parseDecimal(std::string_view s, double& out) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t digits = 0;
@@ -68,6 +69,7 @@ std::size_t parseDecimal(const std::string& s, double& out) {
     }
     if (digits == 0) return 0;
     std::size_t end = i;
+    bool dExponent = false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
@@ -76,18 +78,27 @@ std::size_t parseDecimal(const std::string& s, double& out) {
             ++j;
             ++expDigits;
         }
-        if (expDigits > 0) end = j;
+        if (expDigits > 0) {
+            end = j;
+            dExponent = s[i] == 'd' || s[i] == 'D';
+        }
     }
-    std::string text = s.substr(s[0] == '+' ? 1 : 0, s[0] == '+' ? end - 1 : end);
-    for (char& c : text)
-        if (c == 'd' || c == 'D') c = 'e';
+    std::string_view text = s.substr(s[0] == '+' ? 1 : 0, s[0] == '+' ? end - 1 : end);
+    // Only a "d" exponent needs a copy: from_chars reads "e" alone.
+    std::string withE;
+    if (dExponent) {
+        withE.assign(text);
+        for (char& c : withE)
+            if (c == 'd' || c == 'D') c = 'e';
+        text = withE;
+    }
     // from_chars reads the decimal point whatever the C locale says; a value
     // beyond a double's range reads as infinity, as strtod gives it.
     auto res = std::from_chars(text.data(), text.data() + text.size(), out);
     if (res.ec == std::errc::result_out_of_range) {
         const bool negative = !text.empty() && text[0] == '-';
         std::size_t e = text.find_first_of("eE");
-        const bool tiny = e != std::string::npos && text.find('-', e) != std::string::npos;
+        const bool tiny = e != std::string_view::npos && text.find('-', e) != std::string_view::npos;
         out = tiny ? (negative ? -0.0 : 0.0)
                    : (negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity());
     }
@@ -97,12 +108,17 @@ std::size_t parseDecimal(const std::string& s, double& out) {
 }  // namespace
 
 double valueOf(std::string_view text) {
+    auto spaceOrLineEnd = [](char c) { return isBlank(c) || c == '\n' || c == '\r'; };
+    // Most texts hold no blank: those are read in place.
     std::string cleaned;
-    cleaned.reserve(text.size());
-    for (char c : text)
-        if (!isBlank(c) && c != '\n' && c != '\r') cleaned.push_back(c);
+    if (std::any_of(text.begin(), text.end(), spaceOrLineEnd)) {
+        cleaned.reserve(text.size());
+        for (char c : text)
+            if (!spaceOrLineEnd(c)) cleaned.push_back(c);
+        text = cleaned;
+    }
     double v = 0;
-    if (parseDecimal(cleaned, v) == 0) return 0;
+    if (parseDecimal(text, v) == 0) return 0;
     if (!std::isfinite(v)) return 0;
     return v;
 }
@@ -278,7 +294,8 @@ std::optional<Rate> Rate::ofPercent(double percent) {
 }
 
 Currency centsShown(float v) {
-    if (std::isnan(v)) return Currency();
+    // An empty row's zero (either sign) shows no cents.
+    if (std::isnan(v) || v == 0) return Currency();
     if (std::isinf(v)) return Currency::fromDouble(v);
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);

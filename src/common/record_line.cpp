@@ -180,6 +180,8 @@ double RecordReader::number(const char* what) {
     if (blank) return 0.0;
     if (t == "#TRUE#") return -1.0;
     if (t == "#FALSE#") return 0.0;
+    // Most fields of a ledger are its empty rows' zeros.
+    if (t == "0") return 0.0;
     auto v = convertNumber(t);
     if (!v) fail("field " + std::to_string(pos_) + " is not a number: \"" + t + "\"");
     return *v;

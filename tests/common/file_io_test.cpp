@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,42 @@ TEST_F(FileIo, OnlyRegularFilesUpToTheLimitAreRead) {
     EXPECT_FALSE(readWholeFile("/dev/zero").has_value());
     fs::create_symlink("/dev/zero", folder_ / "Smith.sta");
     EXPECT_FALSE(readWholeFile(folder_ / "Smith.sta").has_value());
+}
+
+// The one-opening read says what the existence test and the whole read say
+// apart: a FIFO or an oversized file is there but unreadable (a damaged
+// file), never absent (a file the employee does not have).
+TEST_F(FileIo, OneOpeningReadAgreesWithExistenceAndWholeRead) {
+    const fs::path empty = folder_ / "Smith.and", text = folder_ / "Smith.use", fifo = folder_ / "Smith.ovw",
+                   big = folder_ / "Smith.yrw", locked = folder_ / "Smith.cfe";
+    write(empty, "");
+    write(text, "\"Smith\",12.5\r\n");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    write(big, std::string(kLargestFileSize + 1, 'x'));
+    write(locked, "x");
+    fs::permissions(locked, fs::perms::none);
+    const bool root = ::geteuid() == 0;  // root reads whatever the permissions say
+    const struct {
+        fs::path path;
+        FileRead expected;
+    } cases[] = {
+        {folder_ / "Smith.sta", FileRead::Absent},
+        {folder_, FileRead::Absent},
+        {text / "below", FileRead::Absent},
+        {empty, FileRead::Read},
+        {text, FileRead::Read},
+        {fifo, FileRead::Unreadable},
+        {big, FileRead::Unreadable},
+        {locked, root ? FileRead::Read : FileRead::Absent},
+    };
+    for (const auto& c : cases) {
+        std::string content = "left alone";
+        const FileRead got = readFileIfThere(c.path, content);
+        EXPECT_EQ(got, c.expected) << c.path;
+        EXPECT_EQ(fileExists(c.path), got != FileRead::Absent) << c.path;
+        EXPECT_EQ(readWholeFile(c.path), got == FileRead::Read ? std::optional(content) : std::nullopt) << c.path;
+        if (got != FileRead::Read) EXPECT_EQ(content, "left alone") << c.path;
+    }
 }
 
 TEST_F(FileIo, ALinkIsFollowedAndKept) {

@@ -40,12 +40,15 @@ TEST(YearEdges, PayDatesTheOpenLedgerTakes) {
         {&of2026, "1/9/2026", "Smith.2026.yrw"},  // the year's closed file stands, whatever the ledger holds
         {&of2027, "not a date", ""},              // refused elsewhere, as no date
     };
+    // The same answers when a run lists the folder once for everybody.
+    const ClosedYearFiles listing(dir);
     for (const Case& c : cases) {
         const std::string why = payDateYearProblem(dir, "Smith", true, *c.ledger, c.payDate);
         if (*c.refusalHas == '\0')
             EXPECT_EQ(why, "") << c.payDate;
         else
             EXPECT_NE(why.find(c.refusalHas), std::string::npos) << c.payDate << ": " << why;
+        EXPECT_EQ(payDateYearProblem(dir, "Smith", true, *c.ledger, c.payDate, &listing), why) << c.payDate;
     }
     // Another employee, or the other frequency, has no closed year.
     EXPECT_EQ(payDateYearProblem(dir, "Jones", true, empty, "12/18/2026"), "");
@@ -54,6 +57,23 @@ TEST(YearEdges, PayDatesTheOpenLedgerTakes) {
     EXPECT_NE(payDateYearProblem(dir, "Jones", true, of2026, "12/26/2025"), "");
     // A 2018 ledger keeps its ways: a December 2017 week goes into it.
     EXPECT_EQ(payDateYearProblem(dir, "Jones", true, ledgerWith({{0, "1/5/2018"}}), "12/29/2017"), "");
+}
+
+// One listing of the folder gives each employee the closed years a listing
+// of its own gives: names with dots, other employees' names that begin alike
+// and files that only look like a closed year.
+TEST(YearEdges, OneListingGivesEveryEmployeeItsOwnClosedYears) {
+    testing::TempFolder dir;
+    for (const char* name : {"Smith.2026.yrw", "Smith.2024.yrw", "Smith.2025.yrb", "Smithe.2023.yrw", "A.B.2022.yrw",
+                             "A.2021.yrw", "Smith.26.yrw", "Smith.2026.yrwx", "Smith.20x6.yrw", "Smith.yrw", "Jones.2026",
+                             ".2020.yrw", "Smith.2026.yrw.2019.yrw"})
+        ASSERT_TRUE(replaceFile(dir / name, "kept", nullptr));
+    const ClosedYearFiles listing(dir);
+    for (const char* base : {"Smith", "Smithe", "A", "A.B", "Jones", "", "Smith.2026.yrw", "Nobody"})
+        for (const PaySchedule schedule : kPaySchedules)
+            EXPECT_EQ(listing.of(base, schedule), closedYears(dir, base, schedule))
+                << base << " " << schedule.ledgerRows();
+    EXPECT_EQ(listing.of("Smith", true), (std::vector<int>{2024, 2026}));
 }
 
 TEST(YearEdges, TheRunProposesTheRowAfterTheLastPostedAndEachDateOnce) {

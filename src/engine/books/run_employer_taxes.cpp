@@ -1,6 +1,7 @@
 #include "engine/books/run_employer_taxes.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "common/record_line.h"
 #include "engine/books/journal.h"
@@ -12,10 +13,14 @@ bool runEmployerTaxes(const std::filesystem::path& folder, const Date& payDate, 
                       std::vector<EmployeePeriodTaxes>& out, std::string* problem) {
     FilingYear filing;
     if (!readFilingYear(folder, payDate.year, filing, problem)) return false;
+    // A run pays a thousand employees: each is found by its name, not by a
+    // walk through all of them (the first of a name, as before).
+    std::unordered_map<std::string, FiledEmployee*> filed;
+    for (FiledEmployee& f : filing.employees) filed.try_emplace(f.base, &f);
     for (const RunLedger& l : ledgers) {
-        auto e = std::find_if(filing.employees.begin(), filing.employees.end(),
-                              [&](const FiledEmployee& f) { return f.base == l.employee; });
-        if (e == filing.employees.end()) continue;
+        const auto found = filed.find(l.employee);
+        if (found == filed.end()) continue;
+        FiledEmployee* e = found->second;
         YearLedger ledger;
         try {
             readYearLedgerText(l.text, l.employee + std::string(ledgerExtension(l.schedule)), l.schedule, ledger);
@@ -32,15 +37,20 @@ bool runEmployerTaxes(const std::filesystem::path& folder, const Date& payDate, 
     }
     BooksYear books;
     if (!booksOfYear(folder, std::move(filing), books, problem)) return false;
+    std::unordered_map<std::string, std::vector<std::size_t>> lineOf;
+    for (std::size_t i = 0; i < ledgers.size(); ++i) lineOf[ledgers[i].employee].push_back(i);
     std::vector<EmployeePeriodTaxes> taxes(ledgers.size());
     for (const PayDateTaxes& d : books.taxes) {
         if (!(d.payDate == payDate)) continue;
-        for (const EmployeePeriodTaxes& t : d.employees)
-            for (std::size_t i = 0; i < ledgers.size(); ++i)
-                if (ledgers[i].employee == t.employee && ledgers[i].schedule == t.period->schedule) {
+        for (const EmployeePeriodTaxes& t : d.employees) {
+            const auto lines = lineOf.find(t.employee);
+            if (lines == lineOf.end()) continue;
+            for (std::size_t i : lines->second)
+                if (ledgers[i].schedule == t.period->schedule) {
                     taxes[i] = t;
                     taxes[i].period = nullptr;
                 }
+        }
     }
     out = std::move(taxes);
     return true;

@@ -17,17 +17,20 @@ bool readIfThere(const std::filesystem::path& folder, const std::string& fileNam
                  bool* exists = nullptr) {
     const std::filesystem::path path = folder / fileName;
     if (exists) *exists = false;
-    if (!fileExists(path) || (out.setAside && out.setAside->contains(path))) return true;
-    auto content = readWholeFile(path);
-    if (!content) return false;
+    if (out.setAside && out.setAside->contains(path)) return true;
+    // One opening of the file: the run reads a thousand employees' files.
+    std::string content;
+    const FileRead got = readFileIfThere(path, content);
+    if (got == FileRead::Absent) return true;
+    if (got == FileRead::Unreadable) return false;
     try {
-        read(*content);
+        read(content);
     } catch (const RecordReadError&) {
         return false;
     }
     // Only a file read whole counts as there: its settings are the employee's.
     if (exists) *exists = true;
-    out.fileBytes[fileName] = std::move(*content);
+    out.fileBytes[fileName] = std::move(content);
     return true;
 }
 

@@ -11,6 +11,13 @@ namespace qv {
 
 namespace {
 
+// Most cells of a ledger are its empty rows' zeros, which all show alike and
+// read back as zero: the text is made once.
+const std::string& zeroCell() {
+    static const std::string zero = formatNumber(0.0f, kFmtLedger);
+    return zero;
+}
+
 std::size_t columnIndex(float LedgerRow::*field) {
     for (std::size_t k = 0; k < kLedgerCellColumns.size(); ++k)
         if (kLedgerCellColumns[k] == field) return k;
@@ -82,20 +89,28 @@ float shownLedgerAmount(const std::string& shown) {
 }
 
 LedgerCells ledgerCellsOf(const YearLedger& ledger, PaySchedule schedule) {
+    const std::string& zero = zeroCell();
     LedgerCells cells;
     for (int i = 0; i < activeSlots(schedule); ++i) {
         const LedgerRow& row = ledger.rows[static_cast<std::size_t>(i)];
         cells.date[static_cast<std::size_t>(i)] = row.YrDate;
-        for (auto f : kLedgerCellColumns) cells.cell(i, f) = formatNumber(row.*f, kFmtLedger);
+        for (std::size_t k = 0; k < kLedgerCellColumns.size(); ++k) {
+            const float v = row.*kLedgerCellColumns[k];
+            cells.amount[k][static_cast<std::size_t>(i)] = v == 0 ? zero : formatNumber(v, kFmtLedger);
+        }
     }
     return cells;
 }
 
 void ledgerCellsIntoRecord(const LedgerCells& cells, PaySchedule schedule, YearLedger& ledger) {
+    const std::string& zero = zeroCell();
     for (int i = 0; i < activeSlots(schedule); ++i) {
         LedgerRow& row = ledger.rows[static_cast<std::size_t>(i)];
         row.YrDate = cells.date[static_cast<std::size_t>(i)];
-        for (auto f : kLedgerCellColumns) row.*f = ledgerCellSingle(ledgerCellValue(cells.cell(i, f)));
+        for (std::size_t k = 0; k < kLedgerCellColumns.size(); ++k) {
+            const std::string& text = cells.amount[k][static_cast<std::size_t>(i)];
+            row.*kLedgerCellColumns[k] = text == zero ? 0.0f : ledgerCellSingle(ledgerCellValue(text));
+        }
     }
 }
 

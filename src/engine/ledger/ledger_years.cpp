@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "common/date.h"
 #include "common/file_io.h"
@@ -71,6 +72,39 @@ bool readLedgerOfYear(const std::filesystem::path& folder, const std::string& ba
     const int openYear = ledgerYear(ledger);
     if (openYear == year) out = ledger;
     return true;
+}
+
+namespace {
+
+// A file name's year when it reads as four characters from_chars takes
+// whole, as closedYears reads them.
+std::optional<int> fourDigitYear(const char* b) {
+    int year = 0;
+    auto r = std::from_chars(b, b + 4, year);
+    if (r.ec != std::errc() || r.ptr != b + 4) return std::nullopt;
+    return year;
+}
+
+}  // namespace
+
+ClosedYearFiles::ClosedYearFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // Every way the name splits as NAME "." YYYY extension.
+        for (std::size_t dot = name.find('.'); dot != std::string::npos; dot = name.find('.', dot + 1)) {
+            if (dot + 5 > name.size()) break;
+            const std::optional<int> year = fourDigitYear(name.data() + dot + 1);
+            if (!year) continue;
+            years_[name.substr(0, dot) + '\0' + name.substr(dot + 5)].push_back(*year);
+        }
+    }
+    for (auto& [key, years] : years_) std::sort(years.begin(), years.end());
+}
+
+std::vector<int> ClosedYearFiles::of(const std::string& base, PaySchedule schedule) const {
+    const auto found = years_.find(base + '\0' + extensionOf(schedule));
+    return found == years_.end() ? std::vector<int>{} : found->second;
 }
 
 std::vector<int> closedYears(const std::filesystem::path& folder, const std::string& base, PaySchedule schedule) {

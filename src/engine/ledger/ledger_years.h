@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ledger/year_ledger.h"
@@ -49,5 +50,18 @@ bool readLedgerFile(const std::filesystem::path& path, PaySchedule weekly, YearL
 // ledger. False, with the file's name in `damaged`, when it cannot be read.
 bool readOpenLedgerFile(const std::filesystem::path& folder, const std::string& base, PaySchedule weekly,
                         YearLedger& out, std::string* damaged);
+
+// The closed years of every employee of a folder from one listing of it: what
+// closedYears gives, for a caller asking about a thousand employees, each of
+// whose calls would list the whole folder again.
+class ClosedYearFiles {
+public:
+    explicit ClosedYearFiles(const std::filesystem::path& folder);
+    std::vector<int> of(const std::string& base, PaySchedule schedule) const;
+
+private:
+    // By the name without its year: NAME, a zero character, the extension.
+    std::unordered_map<std::string, std::vector<int>> years_;
+};
 
 }  // namespace qv

@@ -16,16 +16,19 @@ bool yearEdgesApply(const YearLedger& ledger, const std::string& payDate) {
 }
 
 std::string payDateYearProblem(const std::filesystem::path& folder, const std::string& name, PaySchedule schedule,
-                               const YearLedger& ledger, const std::string& payDate) {
+                               const YearLedger& ledger, const std::string& payDate, const ClosedYearFiles* listing) {
     const int payYear = payDateYear(payDate);
     if (payYear == 0 || !yearEdgesApply(ledger, payDate)) return {};
     const std::filesystem::path closed = closedYearPath(folder, name, schedule, payYear);
     if (fileExists(closed)) return payDateInClosedYearMessage(payDate, payYear, closed.filename().string());
     // An open ledger without a dated row is of the year after the last one
     // closed.
+    // Only then are the closed years needed: listing them reads the whole folder.
     int latest = ledgerYear(ledger);
-    const std::vector<int> years = closedYears(folder, name, schedule);
-    if (latest == 0 && !years.empty()) latest = years.back() + 1;
+    if (latest == 0) {
+        const std::vector<int> years = listing ? listing->of(name, schedule) : closedYears(folder, name, schedule);
+        if (!years.empty()) latest = years.back() + 1;
+    }
     if (latest != 0 && payYear < latest) return payDateBeforeLedgerYearMessage(payDate, latest);
     return {};
 }

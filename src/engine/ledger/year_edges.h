@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ledger/ledger_years.h"
 #include "engine/ledger/year_ledger.h"
 
 namespace qv {
@@ -20,9 +21,11 @@ bool yearEdgesApply(const YearLedger& ledger, const std::string& payDate);
 // Why a period paid on `payDate` cannot go into the employee's open ledger
 // `ledger`: the pay date's year is one the employee has closed, or is before
 // the ledger's year (or before the last closed year). Empty when it can. A
-// later year is not this function's concern (it is closed first).
+// later year is not this function's concern (it is closed first). The
+// closed years come from `listing` when given, else from the folder.
 std::string payDateYearProblem(const std::filesystem::path& folder, const std::string& name, PaySchedule schedule,
-                               const YearLedger& ledger, const std::string& payDate);
+                               const YearLedger& ledger, const std::string& payDate,
+                               const ClosedYearFiles* listing = nullptr);
 
 // True when two date texts name the same pay date (spaces aside; an empty
 // text names none).

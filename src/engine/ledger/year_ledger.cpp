@@ -34,6 +34,13 @@ constexpr long double kCurrencyLimit = 922337203685477.0L;
 // a column of ten-cent amounts adds up to the nearest single of its decimal
 // total instead of drifting.
 bool addThroughText(float& sum, float value) {
+    // Adding a zero (an empty row) leaves the sum as it is: the sum is
+    // already the single of its own 7-digit text, which reads back as the
+    // same single, so no text is needed.
+    if (value == 0 && std::isfinite(sum)) {
+        sum = sgl(ext(sum) + ext(value));
+        return true;
+    }
     float s = sgl(ext(sum) + ext(value));
     if (!std::isfinite(s)) return false;
     // The same decimal as the file text (7 significant digits of the exact

@@ -78,19 +78,22 @@ PayrollPay payForRun(const std::filesystem::path& folder, const PayYear& year, c
     return out;
 }
 
-std::vector<PayrollPay> payAllForRun(const std::filesystem::path& folder, const PayYear& year,
-                                     const std::vector<PayrollRequest>& requests, unsigned threads) {
-    std::vector<PayrollPay> out(requests.size());
-    threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(requests.size())));
-    // Each thread takes every n-th employee; nothing is shared but the
-    // year's tables, which nobody changes.
+void eachSideBySide(std::size_t n, unsigned threads, const std::function<void(std::size_t)>& job) {
+    threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(n)));
     auto work = [&](unsigned first) {
-        for (std::size_t i = first; i < requests.size(); i += threads) out[i] = payForRun(folder, year, requests[i]);
+        for (std::size_t i = first; i < n; i += threads) job(i);
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, t);
     work(0);
     for (std::thread& t : pool) t.join();
+}
+
+std::vector<PayrollPay> payAllForRun(const std::filesystem::path& folder, const PayYear& year,
+                                     const std::vector<PayrollRequest>& requests, unsigned threads) {
+    std::vector<PayrollPay> out(requests.size());
+    // Nothing is shared but the year's tables, which nobody changes.
+    eachSideBySide(requests.size(), threads, [&](std::size_t i) { out[i] = payForRun(folder, year, requests[i]); });
     return out;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ std::optional<int> runLedgerSlot(const std::string& text, PaySchedule weekly);
 
 // Works one employee out for the run's pay date.
 PayrollPay payForRun(const std::filesystem::path& folder, const PayYear& year, const PayrollRequest& request);
+
+// Calls `job` with every index below `n`, on up to `threads` threads, each
+// thread taking every n-th index. The jobs share nothing they change.
+void eachSideBySide(std::size_t n, unsigned threads, const std::function<void(std::size_t)>& job);
 
 // Every request, on up to `threads` threads; the results in request order.
 std::vector<PayrollPay> payAllForRun(const std::filesystem::path& folder, const PayYear& year,

@@ -1,6 +1,8 @@
 // The run's Calculate: the earlier years closed first when the caller said
 // so, then every included employee worked out by the pay service.
 #include <algorithm>
+#include <memory>
+#include <thread>
 
 #include "common/file_io.h"
 #include "engine/employee/employee_records.h"
@@ -34,8 +36,8 @@ void takeResult(PayrollLine& line, PayrollPay&& paid) {
             return;
         }
     }
-    line.sheet = paid.pay.sheet;
-    line.period = paid.pay.period;
+    line.sheet = std::move(paid.pay.sheet);
+    line.period = std::move(paid.pay.period);
     line.heldDate = paid.heldDate;
     line.ledgerAfter = std::move(paid.ledgerAfter);
     line.ledgerPath = paid.ledgerPath;
@@ -53,18 +55,26 @@ std::vector<EarlierYearLedger> PayrollRun::earlierYears() const {
     const int payYear = payDateYear(payDate_);
     TaxYear tables;
     if (payYear == 0 || !readTaxYearFile(folder_, payYear, tables, nullptr)) return earlier;
-    for (const auto& l : lines_) {
-        if (!l.include) continue;
-        const PaySchedule schedule = readSchedule(folder_, l.name);
-        const auto ledger = readOpenLedger(folder_, l.name, schedule);
+    const std::optional<Date> paid = parseShortDate(payDate_);
+    std::vector<const PayrollLine*> included;
+    for (const auto& l : lines_)
+        if (l.include) included.push_back(&l);
+    // Every employee's ledger is read before anyone is calculated: side by
+    // side, the years found kept in the lines' order.
+    std::vector<std::optional<EarlierYearLedger>> found(included.size());
+    eachSideBySide(included.size(), std::thread::hardware_concurrency(), [&](std::size_t i) {
+        const std::string& name = included[i]->name;
+        const PaySchedule schedule = readSchedule(folder_, name);
+        const auto ledger = readOpenLedger(folder_, name, schedule);
         const int year = ledger ? ledgerYear(*ledger) : 0;
-        if (year == 0 || year >= payYear) continue;
+        if (year == 0 || year >= payYear) return;
         // The pay date is past that year's end: what may be missing are the
         // year's own pay dates the schedule gives after the last one posted.
-        const std::optional<Date> paid = parseShortDate(payDate_);
         const std::optional<EarlyClose> soon = paid ? earlyClose(*ledger, schedule, *paid) : std::nullopt;
-        earlier.push_back({l.name, year, soon ? shortDate(soon->date) : std::string()});
-    }
+        found[i] = EarlierYearLedger{name, year, soon ? shortDate(soon->date) : std::string()};
+    });
+    for (auto& f : found)
+        if (f) earlier.push_back(std::move(*f));
     return earlier;
 }
 
@@ -110,10 +120,15 @@ PayrollRun::Calculation PayrollRun::calculate(const CalculateOptions& options) {
         return out;
     }
     if (const std::vector<EarlierYearLedger> earlier = earlierYears(); !earlier.empty()) {
+        // The years come in the lines' order: each line is found from the
+        // one before, not from the top (a year-end run holds them all).
         std::vector<PayrollLine*> held;
-        for (const EarlierYearLedger& e : earlier)
-            held.push_back(&*std::find_if(lines_.begin(), lines_.end(),
-                                          [&](const PayrollLine& l) { return l.include && l.name == e.employee; }));
+        auto from = lines_.begin();
+        for (const EarlierYearLedger& e : earlier) {
+            from = std::find_if(from, lines_.end(),
+                                [&](const PayrollLine& l) { return l.include && l.name == e.employee; });
+            held.push_back(&*from);
+        }
         if (!options.closeEarlierYears) {
             for (std::size_t i = 0; i < held.size(); ++i)
                 held[i]->message = runYearNotClosedRow(earlier[i].year, payDate_);
@@ -132,7 +147,10 @@ PayrollRun::Calculation PayrollRun::calculate(const CalculateOptions& options) {
     // Every employee's files are read once and worked out by the pay
     // service, the employees side by side.
     std::string refusal;
-    const std::optional<PayYear> year = loadPayYear(folder_, payDate_, &refusal);
+    std::optional<PayYear> year = loadPayYear(folder_, payDate_, &refusal);
+    // The folder is listed once for everybody's closed years, after the
+    // earlier years above were closed.
+    if (year) year->closedYears = std::make_shared<const ClosedYearFiles>(folder_);
     std::vector<PayrollRequest> requests;
     std::vector<PayrollLine*> asked;
     for (auto& l : lines_) {

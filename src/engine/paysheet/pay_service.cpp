@@ -212,7 +212,8 @@ PayResult payEmployee(const std::filesystem::path& folder, const EmployeeRecords
     }
     // Nor may a period go into a ledger of a later year than its own: it
     // would be counted in no year's filings.
-    if (std::string past = payDateYearProblem(folder, rec.name, scheduleOf(rec.profile), rec.ledger, input.payDate);
+    if (std::string past = payDateYearProblem(folder, rec.name, scheduleOf(rec.profile), rec.ledger, input.payDate,
+                                                  year.closedYears.get());
         !past.empty())
         return refused(PayRefusal::PastYear, std::move(past));
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/employee/employee_records.h"
 #include "engine/federal/federal_tables.h"
 #include "engine/federal/tax_year.h"
+#include "engine/ledger/ledger_years.h"
 #include "engine/ledger/period_states.h"
 #include "engine/local/city_tables.h"
 #include "engine/local/non_city_table.h"
@@ -98,6 +100,9 @@ struct PayYear {
     // Shown at every calculation when the year's federal table file is
     // missing or damaged; the period is then incomplete.
     std::vector<std::string> federalMessages;
+    // The folder's closed years listed once for a run of many employees;
+    // none for one calculation, which lists them itself when it needs them.
+    std::shared_ptr<const ClosedYearFiles> closedYears;
 };
 
 // Why the amount boxes cannot be worked out (the message), or empty when
