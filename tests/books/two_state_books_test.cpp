@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "books/books_fixture.h"
+#include "books/books_queries.h"
 #include "common/file_io.h"
 #include "engine/books/deposit_book.h"
 #include "engine/books/journal.h"
@@ -28,31 +29,13 @@ protected:
         ASSERT_TRUE(replaceFile(dir / "TaxYear2026.txt",
                                 *year + "\"FUTA credit reduction\",\"OR\",.003,\"WA\",.009\r\n"));
     }
-    Filing filing(FilingKind kind, int quarter) {
-        Filing f;
-        std::string message;
-        EXPECT_TRUE(makeFiling(dir, {kind, 2026, quarter}, f, &message)) << message;
-        return f;
-    }
+    Filing filing(FilingKind kind, int quarter) { return books_test::filingOf(dir, kind, 2026, quarter); }
     // What the journal owes on `account` over the pay dates of the range.
     Currency owed(Account account, const Date& from, const Date& to) {
-        std::vector<JournalEntry> entries;
-        std::string problem;
-        EXPECT_TRUE(journalOfRange(dir, from, to, entries, &problem)) << problem;
-        Currency sum;
-        for (const JournalEntry& e : entries)
-            for (const Split& s : e.splits)
-                if (s.account == account) sum -= s.amount;
-        return sum;
+        return books_test::journalOwed(dir, account, from, to);
     }
     Currency calendar(DepositKind kind, const std::string& period) {
-        DepositBook book;
-        std::string problem;
-        EXPECT_TRUE(readDepositBook(dir, 2026, book, &problem)) << problem;
-        Currency sum;
-        for (const Liability& l : book.liabilities)
-            if (l.kind == kind && l.period == period) sum += l.amount;
-        return sum;
+        return books_test::calendarOwed(dir, 2026, kind, period);
     }
     testing::TempFolder dir{"qv_two_states_"};
 };
