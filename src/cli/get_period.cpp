@@ -28,8 +28,7 @@ int run(Session& s) {
         file = app.folder() / file;
     else if (file.is_relative())
         file = std::filesystem::absolute(file);
-    const std::optional<PaySheetSnapshot> saved =
-        fileExists(file) ? restoredPeriodSheet(file) : std::optional<PaySheetSnapshot>{};
+    const std::optional<PaySheetSnapshot> saved = restoredPeriodSheet(file);
     if (!saved) {
         reportError("get-period", notASavedPeriodMessage(opts().file));
         return printSheet(s, opts().json, kFailed);

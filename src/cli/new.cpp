@@ -36,23 +36,11 @@ SheetView newSheetView(Session& s, const NewEmployeeFiles& made, const std::stri
     SheetView view = openedSheetView(s);
     view.payDate = payDate;
     view.amounts = {};
-    for (auto& line : view.taxDed) line.clear();
-    view.sdi.clear();
-    view.sui.clear();
-    view.cafe.clear();
-    view.gross.clear();
-    view.taxes.clear();
-    view.deduct.clear();
-    view.net.clear();
+    view.clearResultLines();
     view.overT.clear();
     view.tips.clear();
     view.period = PayPeriod{};
-    const EmployeeProfile& p = made.records.profile;
-    view.tags[5] = p.DedName5;
-    view.tags[6] = p.DedName6;
-    view.tags[7] = p.DedName7;
-    view.tags[8] = p.DedName8;
-    view.tags[9] = p.DedName9;
+    view.showDeductionCaptions(made.records.profile);
     if (made.year) view.taxYear = made.year->taxYear.year;
     return sheetViewAfter(view, made.first, made.records.name, 0);
 }

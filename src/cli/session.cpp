@@ -16,12 +16,6 @@ namespace qv::cli {
 
 namespace {
 
-// Every file of the employee, in the order the engine reads them.
-constexpr std::initializer_list<EmployeeFile> kEveryFile = {
-    EmployeeFile::Use,      EmployeeFile::And,     EmployeeFile::Cfe,   EmployeeFile::PayPlan,
-    EmployeeFile::Overtime, EmployeeFile::Ledger,  EmployeeFile::State, EmployeeFile::Certificate,
-    EmployeeFile::City,     EmployeeFile::NonCity, EmployeeFile::W4,    EmployeeFile::Leave};
-
 void openRecords(App& app, const EmployeeRecords& rec) {
     app.UserFile = rec.name;
     app.profile = rec.profile;
@@ -70,7 +64,7 @@ int prepareEmployee(Session& session) {
         // The default files: what can be read is read; a damaged file is
         // said, and kept aside from the next save.
         std::vector<std::filesystem::path> damaged;
-        qv::readEmployeeFiles(app.folder(), "", kEveryFile, rec, damaged);
+        qv::readEmployeeFiles(app.folder(), "", kEveryEmployeeFile, rec, damaged);
         for (const std::filesystem::path& path : damaged) {
             app.fileDamaged(path);
             session.ui.message(corruptFileMessage(path.filename().string()));

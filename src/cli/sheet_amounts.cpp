@@ -64,12 +64,10 @@ PaidPeriod payPeriod(Session& s, const SheetAmounts& a) {
         result.messages.emplace_back(amounts);
     } else if (year = loadPayYear(app.folder(), input.payDate, &problem); !year) {
         result.messages.push_back(problem);
-    } else if (auto damaged = readEmployeeRecords(app.folder(), app.UserFile, rec, &app.damagedFiles())) {
-        result.messages.push_back(corruptFileMessage(*damaged));
     } else {
-        // The employee as opened: the profile with the defaults the opening
-        // filled in where the files have none.
-        rec.profile = app.profile;
+        // The employee as opened (the records read once, when the command
+        // started; a damaged file of the default files read as missing).
+        rec = s.records;
         result = payEmployee(app.folder(), rec, *year, input, app.DefaultRate);
     }
     for (const std::string& m : result.messages) s.ui.message(m);

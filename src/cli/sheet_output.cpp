@@ -61,15 +61,29 @@ SheetView openedSheetView(const Session& session) {
     v.taxYear = app.taxYear.year;
     v.amounts[kSalaryBox] = proposedSalaryText(app.profile);
     for (std::size_t i = 0; i < v.tags.size(); ++i) v.tags[i] = PaySheetForm::kTaxTagCaptions[i];
-    const EmployeeProfile& p = app.profile;
-    v.tags[5] = p.DedName5;
-    v.tags[6] = p.DedName6;
-    v.tags[7] = p.DedName7;
-    v.tags[8] = p.DedName8;
-    v.tags[9] = p.DedName9;
+    v.showDeductionCaptions(app.profile);
     v.period = app.period;
     v.totalGross = app.ledger.TotGross.toDouble();
     return v;
+}
+
+void SheetView::clearResultLines() {
+    for (auto& line : taxDed) line.clear();
+    sdi.clear();
+    sui.clear();
+    cafe.clear();
+    gross.clear();
+    taxes.clear();
+    deduct.clear();
+    net.clear();
+}
+
+void SheetView::showDeductionCaptions(const EmployeeProfile& p) {
+    tags[5] = p.DedName5;
+    tags[6] = p.DedName6;
+    tags[7] = p.DedName7;
+    tags[8] = p.DedName8;
+    tags[9] = p.DedName9;
 }
 
 void SheetView::showLines(const PaySheetSnapshot& shown) {
@@ -87,14 +101,7 @@ SheetView sheetViewAfter(SheetView v, const PayResult& r, const std::string& use
     v.totalGross = totalGross;
     if (r.outcome == PayOutcome::Refused) {
         // A refusal leaves no figure that belongs to other input.
-        for (auto& line : v.taxDed) line.clear();
-        v.sdi.clear();
-        v.sui.clear();
-        v.cafe.clear();
-        v.gross.clear();
-        v.taxes.clear();
-        v.deduct.clear();
-        v.net.clear();
+        v.clearResultLines();
         v.period.clearResults();
         return v;
     }

@@ -27,6 +27,10 @@ struct SheetView {
 
     // The amount boxes and every result line but the gross, as `shown` holds them.
     void showLines(const PaySheetSnapshot& shown);
+    // Every tax and deduction line and the four totals emptied.
+    void clearResultLines();
+    // The captions of deduction lines 5 to 9 as the profile names them.
+    void showDeductionCaptions(const EmployeeProfile& p);
 };
 
 // The sheet of the employee opened, before any calculation: as a cleared pay

@@ -90,9 +90,7 @@ int run(Session& s) {
         app.profile.FedAddL = entry.fedAddL;
         EmployeeRecords rec = s.records;
         rec.w4 = app.w4;
-        std::vector<FileWrite> files = profileFileWrites(app.folder(), rec, app.profile, app.state);
-        files.push_back(stateFileWrite(app.folder(), app.UserFile, app.profile, app.state));
-        if (!saveFiles(s, files)) {
+        if (!saveFiles(s, formW4FileWrites(app.folder(), rec, app.profile, app.state))) {
             reportMessages(s.ui);
             return kFailed;
         }

@@ -178,10 +178,7 @@ std::optional<std::string> readEmployeeRecords(const std::filesystem::path& fold
                                                EmployeeRecords& out, const DamagedFiles* setAside) {
     EmployeeFileReader reader(folder, name, out);
     out.setAside = setAside;
-    using F = EmployeeFile;
-    // The frequency read first picks the overtime and year files.
-    for (F f : {F::Use, F::And, F::Cfe, F::PayPlan, F::Overtime, F::Ledger, F::State, F::Certificate, F::City,
-                F::NonCity, F::W4, F::Leave})
+    for (EmployeeFile f : kEveryEmployeeFile)
         if (auto bad = reader.read(f)) return bad;
     reader.finish();
     return std::nullopt;

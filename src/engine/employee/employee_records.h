@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -75,6 +75,13 @@ enum class EmployeeFile {
     W4,           // the Form W-4
     Leave,        // ".hol"
 };
+
+// Every file of the employee, in the order readEmployeeRecords reads them
+// (the profile's frequency, read first, picks the overtime and year files).
+inline constexpr std::initializer_list<EmployeeFile> kEveryEmployeeFile = {
+    EmployeeFile::Use,      EmployeeFile::And,     EmployeeFile::Cfe,   EmployeeFile::PayPlan,
+    EmployeeFile::Overtime, EmployeeFile::Ledger,  EmployeeFile::State, EmployeeFile::Certificate,
+    EmployeeFile::City,     EmployeeFile::NonCity, EmployeeFile::W4,    EmployeeFile::Leave};
 
 // Reads only the files in `order`, in that order, each one that cannot be
 // read left at its empty value and its path added to `damaged`, the others

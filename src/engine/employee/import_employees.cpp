@@ -378,11 +378,8 @@ bool makeEmployee(const fs::path& stageFolder, const Date& today, const Row& r, 
         // profile's other federal fields.
         rec.w4 = *entry.w4;
         rec.profile.FedAddL = entry.fedAddL;
-        const StateTaxSettings state = prepareSettings(rec).state;
-        std::vector<FileWrite> files = profileFileWrites(stageFolder, rec, rec.profile, state);
-        files.push_back(stateFileWrite(stageFolder, name, rec.profile, state));
         std::string why;
-        if (!writeStaged(files, why)) {
+        if (!writeStaged(formW4FileWrites(stageFolder, rec, rec.profile, prepareSettings(rec).state), why)) {
             problem = rowAt + "the Form W-4 cannot be saved. " + why;
             return false;
         }

@@ -1,4 +1,3 @@
-#include "engine/employee/pay_plan_file.h"
 #include "engine/paysheet/pay_service.h"
 
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/record_line.h"
+#include "engine/employee/pay_plan_file.h"
 #include "engine/employee/profile_files.h"
 #include "engine/employee/w4_file.h"
 #include "engine/federal/tax_year_file.h"
@@ -102,6 +102,13 @@ std::vector<FileWrite> employeeFileWrites(const std::filesystem::path& folder, c
     files.push_back(stateFileWrite(folder, rec.name, profile, settings.state));
     files.push_back({path(".cti"), cityTablesText(settings.city)});
     files.push_back({path(".nci"), nonCityTableText(settings.nonCity)});
+    return files;
+}
+
+std::vector<FileWrite> formW4FileWrites(const std::filesystem::path& folder, const EmployeeRecords& rec,
+                                        const EmployeeProfile& profile, const StateTaxSettings& state) {
+    std::vector<FileWrite> files = profileFileWrites(folder, rec, profile, state);
+    files.push_back(stateFileWrite(folder, rec.name, profile, state));
     return files;
 }
 

@@ -82,6 +82,11 @@ struct PreparedSettings;
 // non-resident settings.
 std::vector<FileWrite> employeeFileWrites(const std::filesystem::path& folder, const EmployeeRecords& rec,
                                           const EmployeeProfile& profile, const PreparedSettings& settings);
+// What the Form W-4's save writes: the profile files (the form among them)
+// and the state file, which carries Step 4(c) with the profile's other
+// federal fields.
+std::vector<FileWrite> formW4FileWrites(const std::filesystem::path& folder, const EmployeeRecords& rec,
+                                        const EmployeeProfile& profile, const StateTaxSettings& state);
 // The state settings' file, which carries some of the profile's fields.
 FileWrite stateFileWrite(const std::filesystem::path& folder, const std::string& name, const EmployeeProfile& profile,
                          const StateTaxSettings& state);
